@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes sure Debian's packages that the build needs are present. As root it installs the
+# missing ones; otherwise it prints the apt-get line to run and fails.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev fonts-ipafont-gothic
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev
+)
+# Extra tools for the screenshots and the fuzzers, asked for by name.
+for extra in "$@"; do
+  case "$extra" in
+    --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --valgrind) packages+=(valgrind) ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "Missing packages. Install them with:" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+build=${SPHERION_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${SPHERION_BUILD_TYPE:-RelWithDebInfo}
+cmake --build "$build"
+if [ -x "$build/src/app/spherion" ]; then
+  exec "$build/src/app/spherion" "$@"
+fi
+exec "$build/tools/batch/spherion-batch" "$@"

@@ -1,0 +1,22 @@
+#include "acos.h"
+
+#include <cmath>
+
+namespace spherion {
+
+double Acos(double x)
+{
+  const double pi = 4 * std::atan(1.0);
+  if (x == 0)
+    return pi / 2;
+  if (x >= 1)
+    return 0;
+  if (x <= -1)
+    return pi;
+  // acos(x) = atan(sin/cos); the negative half needs pi added to land in (pi/2, pi).
+  if (x > 0)
+    return std::atan(std::sqrt(1 - x * x) / x);
+  return std::atan(std::sqrt(1 - x * x) / x) + pi;
+}
+
+} // namespace spherion

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace spherion {
+
+struct SimState;
+
+using Triple = std::array<double, 3>;
+using TextTriple = std::array<std::string, 3>;
+
+// What the configuration window shows: the parameters and the collision frame, with the
+// angle in degrees of every vector with each axis. Element k stands for slot k + 1.
+struct ConfigValues {
+  double massA = 0, massB = 0;
+  double speedA = 0, speedB = 0;
+  Triple dirA{}, dirB{}, angleA{}, angleB{};
+  Triple dirN{}, dirT{}, dirC{}, angleN{}, angleT{}, angleC{};
+};
+
+// The thirty-four field texts, named after their fields.
+struct ConfigTexts {
+  std::string txtMA, txtMB, txtVA, txtVB;
+  TextTriple txtDA, txtDB, txtAA, txtAB;
+  TextTriple txtDN, txtDT, txtDC, txtAN, txtAT, txtAC;
+};
+
+ConfigTexts formatConfig(const ConfigValues& v);
+
+// Values of the current state with every angle computed, as the set-up shows them.
+ConfigValues configValuesWithAngles(const SimState& s);
+
+// Values of the current state with every angle 0.0, as the close of a batch run's status
+// window rewrites the fields (the directions as they stand, not normalised).
+ConfigValues configValuesWithoutAngles(const SimState& s);
+
+// Receives what the set-up shows. The configuration window and the batch tool implement it.
+class ConfigObserver {
+public:
+  virtual ~ConfigObserver() = default;
+  virtual void showConfig(const ConfigValues& values) = 0;
+};
+
+} // namespace spherion

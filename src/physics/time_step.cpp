@@ -1,0 +1,226 @@
+#include "time_step.h"
+
+#include "dv_set.h"
+#include "sim_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace spherion {
+
+WallResult applyWallRule(double r, double traceHalf, double timeStep, const MagVector& p,
+                         MagVector& q, const MagVector& velocity, MagVector& direction,
+                         std::array<std::int64_t, 4>& counters)
+{
+  const double lower = r - traceHalf;
+  const double upper = traceHalf - r;
+
+  // An axis is reached only when the step moves the sphere toward that wall. From inside
+  // the box that is always so, and the fraction is at most 1. A sphere that a collision
+  // left beyond a plane can also stand still along that axis (0 / 0) or already be heading
+  // back (a fraction above 1 would throw it across the box): it is simply not reached.
+  // The fraction is clamped to 1 for one still moving outward from beyond the plane.
+  std::array<double, 4> f{};
+  std::array<bool, 4> reached{};
+  bool any = false;
+  for (int k = 1; k <= 3; ++k) {
+    const double d = q[k] - p[k];
+    if (q[k] <= lower && d < 0) {
+      f[k] = std::fabs(p[k] - lower) / std::fabs(d);
+    } else if (q[k] >= upper && d > 0) {
+      f[k] = std::fabs(p[k] - upper) / std::fabs(d);
+    } else {
+      continue;
+    }
+    f[k] = std::min(f[k], 1.0);
+    reached[k] = true;
+    any = true;
+  }
+
+  WallResult result;
+  if (!any)
+    return result;
+
+  double fmin = 0;
+  bool first = true;
+  for (int k = 1; k <= 3; ++k) {
+    if (reached[k] && (first || f[k] < fmin)) {
+      fmin = f[k];
+      first = false;
+    }
+  }
+  // Every axis reached at the smallest fraction (a corner) is reflected and counted.
+  for (int k = 1; k <= 3; ++k) {
+    if (reached[k] && f[k] == fmin) {
+      direction[k] = -direction[k];
+      counters[k] += 1;
+      result.reflectedAxes |= 1u << (k - 1);
+    }
+  }
+  // Back to where the wall was reached, with the velocity from before the reflection.
+  for (int k = 1; k <= 3; ++k)
+    q[k] = p[k] + velocity[k] * timeStep * fmin;
+  result.fraction = fmin;
+  return result;
+}
+
+namespace {
+
+// The frame of the impact: vecN from B's centre to A's, vecC the normal turned by a right
+// angle in the plane of vecN and the y axis, vecT = vecN x vecC (in the x-z plane).
+void buildFrame(SimState& s)
+{
+  MagVector& N = s.vecN;
+  MagVector& C = s.vecC;
+  MagVector& T = s.vecT;
+  for (int k = 1; k <= 3; ++k)
+    N[k] = s.posA[k] - s.posB[k];
+  N[0] = slotLength(N);
+  for (int k = 1; k <= 3; ++k)
+    N[k] = N[k] / N[0];
+  N[0] = slotLength(N);
+
+  // Turn N about y into the x-y plane, by a right angle about z, and back about y.
+  const double g = N[1] != 0 ? std::atan(N[3] / N[1]) : s.PI / 2;
+  C[1] = N[3] * std::sin(g) + N[1] * std::cos(g);
+  C[2] = N[2];
+  C[3] = N[3] * std::cos(g) - N[1] * std::sin(g);
+
+  const double half = s.PI / 2;
+  T[1] = C[1] * std::cos(half) - C[2] * std::sin(half);
+  T[2] = C[1] * std::sin(half) + C[2] * std::cos(half);
+  T[3] = C[3];
+
+  C[1] = T[3] * std::sin(-g) + T[1] * std::cos(-g);
+  C[2] = T[2];
+  C[3] = T[3] * std::cos(-g) - T[1] * std::sin(-g);
+  C[0] = slotLength(C);
+
+  T[1] = N[2] * C[3] - N[3] * C[2];
+  T[2] = N[3] * C[1] - N[1] * C[3];
+  T[3] = N[1] * C[2] - N[2] * C[1];
+  T[0] = slotLength(T);
+}
+
+double project(const MagVector& axis, const MagVector& v)
+{
+  double sum = 0;
+  for (int k = 1; k <= 3; ++k)
+    sum += axis[k] * v[k];
+  return sum;
+}
+
+// One frame axis of the exchange. The two pairs that keep both momentum and energy along
+// the axis are the unchanged one and the elastic exchange; solving the quadratic for them
+// loses all accuracy at extreme mass ratios, so both are written in closed form. The choice
+// by change products is kept: the normal axis takes the pair that changes more, a
+// tangential axis the one that changes less (candidate 1 is the larger root, as the
+// quadratic would order them).
+void exchange(double mA, double mB, double& a, double& b, bool normalAxis)
+{
+  const double xSwap = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
+  const double ySwap = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
+  const bool swapFirst = xSwap > a;
+  const double x1 = swapFirst ? xSwap : a, y1 = swapFirst ? ySwap : b;
+  const double x2 = swapFirst ? a : xSwap, y2 = swapFirst ? b : ySwap;
+  const double c1 = std::fabs((a - x1) * (b - y1));
+  const double c2 = std::fabs((a - x2) * (b - y2));
+  const bool takeFirst = normalAxis ? c1 >= c2 : c1 <= c2;
+  a = takeFirst ? x1 : x2;
+  b = takeFirst ? y1 : y2;
+}
+
+} // namespace
+
+void resolveImpact(SimState& s, const ContactResult& contact, ConfigObserver* observer)
+{
+  for (int k = 1; k <= 3; ++k) {
+    s.posA[k] = contact.contactA[k - 1];
+    s.posB[k] = contact.contactB[k - 1];
+  }
+  buildFrame(s);
+
+  const MagVector* frame[] = {nullptr, &s.vecN, &s.vecC, &s.vecT};
+  MagVector uA{}, uB{};
+  for (int j = 1; j <= 3; ++j) {
+    uA[j] = project(*frame[j], s.velA);
+    uB[j] = project(*frame[j], s.velB);
+  }
+  for (int j = 1; j <= 3; ++j)
+    exchange(s.massA, s.massB, uA[j], uB[j], j == 1);
+
+  for (int k = 1; k <= 3; ++k) {
+    s.velA[k] = (uA[1] * s.vecN[k] + uA[2] * s.vecC[k]) + uA[3] * s.vecT[k];
+    s.velB[k] = (uB[1] * s.vecN[k] + uB[2] * s.vecC[k]) + uB[3] * s.vecT[k];
+  }
+  s.velA[0] = slotLength(s.velA);
+  s.velB[0] = slotLength(s.velB);
+
+  for (int k = 1; k <= 3; ++k) {
+    s.dirA[k] = s.velA[k];
+    s.dirB[k] = s.velB[k];
+  }
+  DV_set(s, observer);
+}
+
+StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
+{
+  const bool animated = mode == RunMode::Animated;
+  StepResult step;
+
+  // Count.
+  s.stepCount += 1;
+
+  // Free flight, A completely before B.
+  for (int k = 1; k <= 3; ++k) {
+    step.prevA[k] = s.posA[k];
+    s.posA[k] = s.posA[k] + s.velA[k] * s.timeStep;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    step.prevB[k] = s.posB[k];
+    s.posB[k] = s.posB[k] + s.velB[k] * s.timeStep;
+  }
+
+  if (animated)
+    s.hitFlagAB = false;
+
+  // Sphere-sphere test.
+  step.contact = Col_judge(s.radiusA, s.radiusB, step.prevA, s.posA, step.prevB, s.posB);
+
+  if (!step.contact.touched()) {
+    // Walls, A then B, each followed by one set-up if it was reflected at all.
+    if (animated)
+      s.zWallFlagA = false;
+    const WallResult wa = applyWallRule(s.radiusA, s.traceHalf, s.timeStep, step.prevA, s.posA,
+                                        s.velA, s.dirA, s.wallHitsA);
+    if (animated && wa.reflected(3))
+      s.zWallFlagA = true;
+    if (wa.reflectedAxes)
+      DV_set(s, hooks.configObserver());
+
+    if (animated)
+      s.zWallFlagB = false;
+    const WallResult wb = applyWallRule(s.radiusB, s.traceHalf, s.timeStep, step.prevB, s.posB,
+                                        s.velB, s.dirB, s.wallHitsB);
+    if (animated && wb.reflected(3))
+      s.zWallFlagB = true;
+    if (wb.reflectedAxes)
+      DV_set(s, hooks.configObserver());
+
+    hooks.afterWalls(s);
+    return step;
+  }
+
+  // Collision response.
+  if (animated)
+    hooks.beforeImpact(s);
+  resolveImpact(s, step.contact, hooks.configObserver());
+
+  if (animated)
+    s.hitFlagAB = true;
+  s.hitCountAB += 1;
+  hooks.afterImpact(s, step.contact);
+  return step;
+}
+
+} // namespace spherion
