@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+namespace spherion::ui {
+
+// Window layouts are given in twips; 15 twips make one logical pixel, and Qt scales
+// logical pixels on dense screens.
+int px(int twips);
+QRect twipRect(int left, int top, int width, int height);
+
+// The program's font: a Japanese proportional Gothic, 9 points, bold.
+QFont programFont();
+
+// The standard 16-colour palette, by index.
+QColor paletteColour(int index);
+
+// Background of the input fields.
+QColor inputBackground();
+
+} // namespace spherion::ui
