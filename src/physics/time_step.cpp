@@ -15,24 +15,24 @@ WallResult applyWallRule(double r, double traceHalf, double timeStep, const MagV
   const double lower = r - traceHalf;
   const double upper = traceHalf - r;
 
-  // An axis is reached only when the step moves the sphere toward that wall. From inside
-  // the box that is always so, and the fraction is at most 1. A sphere that a collision
-  // left beyond a plane can also stand still along that axis (0 / 0) or already be heading
-  // back (a fraction above 1 would throw it across the box): it is simply not reached.
-  // The fraction is clamped to 1 for one still moving outward from beyond the plane.
+  // An axis is reached only when the step moves the sphere toward that wall; from inside
+  // the box that is always so, and the fraction lies in 0 to 1. Only a sphere that a
+  // collision left beyond a plane can do otherwise. Standing still along that axis (0 / 0)
+  // or already heading back in, it is not reached. Still moving out, it reached the wall
+  // before the step began: fraction 0, so it turns at once instead of being carried
+  // further out.
   std::array<double, 4> f{};
   std::array<bool, 4> reached{};
   bool any = false;
   for (int k = 1; k <= 3; ++k) {
     const double d = q[k] - p[k];
     if (q[k] <= lower && d < 0) {
-      f[k] = std::fabs(p[k] - lower) / std::fabs(d);
+      f[k] = p[k] <= lower ? 0.0 : std::fabs(p[k] - lower) / std::fabs(d);
     } else if (q[k] >= upper && d > 0) {
-      f[k] = std::fabs(p[k] - upper) / std::fabs(d);
+      f[k] = p[k] >= upper ? 0.0 : std::fabs(p[k] - upper) / std::fabs(d);
     } else {
       continue;
     }
-    f[k] = std::min(f[k], 1.0);
     reached[k] = true;
     any = true;
   }
