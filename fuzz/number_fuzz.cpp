@@ -1,0 +1,73 @@
+// The numeric reading and the input check on arbitrary text: whatever is accepted must be
+// finite, inside the bounds, and lead to a finite set-up.
+#include "config_texts.h"
+#include "dv_set.h"
+#include "mvd_check.h"
+#include "number_format.h"
+#include "sim_state.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace spherion;
+
+namespace {
+
+void require(bool condition)
+{
+  if (!condition)
+    std::abort();
+}
+
+// A formatted number is digits, a point and exactly the pattern's decimals, and reads back.
+void checkFormat(double value, Pattern pattern, std::size_t decimals)
+{
+  const std::string text = formatNumber(value, pattern);
+  const auto point = text.find('.');
+  require(point != std::string::npos && point > 0 && text.size() - point - 1 == decimals);
+  require(readNumber(text).has_value());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  if (const auto value = readNumber(input)) {
+    require(std::isfinite(*value));
+    checkFormat(*value, Pattern::OneDecimal, 1);
+    checkFormat(*value, Pattern::ThreeDecimals, 3);
+    checkFormat(*value, Pattern::FiveDecimals, 5);
+  }
+
+  // The same bytes as the ten fields of the check, split at '|'.
+  ParameterTexts texts;
+  std::string* fields[] = {&texts.massA,   &texts.massB,   &texts.speedA,  &texts.speedB,
+                           &texts.dirA[0], &texts.dirA[1], &texts.dirA[2], &texts.dirB[0],
+                           &texts.dirB[1], &texts.dirB[2]};
+  std::size_t start = 0;
+  for (std::string* field : fields) {
+    const auto end = input.find('|', start);
+    *field = std::string(input.substr(start, end == std::string_view::npos ? input.npos : end - start));
+    start = end == std::string_view::npos ? input.size() : end + 1;
+  }
+  // One state for all inputs: building one allocates the model tables, which would cost
+  // more than the check itself. An accepted check has rewritten every value it looks at.
+  static SimState s;
+  applyStartupConstants(s);
+  if (!MVD_check(s, texts)) {
+    require(s.massA > 0 && s.massA <= kMaxMass && s.massB > 0 && s.massB <= kMaxMass);
+    require(s.velA[0] >= 0 && s.velA[0] <= kMaxSpeed && s.velB[0] >= 0 && s.velB[0] <= kMaxSpeed);
+    DV_set(s, nullptr);
+    for (int k = 0; k <= 3; ++k)
+      require(std::isfinite(s.dirA[k]) && std::isfinite(s.dirB[k]) && std::isfinite(s.velA[k]) &&
+              std::isfinite(s.velB[k]));
+    require(std::fabs(s.dirA[0] - 1) < 1e-12 && std::fabs(s.dirB[0] - 1) < 1e-12);
+    formatConfig(configValuesWithAngles(s));
+  }
+  return 0;
+}
