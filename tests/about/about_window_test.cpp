@@ -155,14 +155,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutWindowClose, ::testing::ValuesIn(kCloseCases
 TEST_F(AboutWindowTest, SecondVersionClickBringsTheOneWindowToTheFront)
 {
   AboutWindow* first = open();
-  owner.show();
-  owner.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
 
   AboutWindow* second = launcher.show(&owner);
   EXPECT_EQ(second, first);
   EXPECT_EQ(openAboutWindows(), 1);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(second));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == second; }));
 }
 
 TEST_F(AboutWindowTest, AltSStartsTheSystemInformationTool)
@@ -213,7 +214,7 @@ TEST_F(AboutWindowTest, EtchedSeparatorIsAGreyLineWithAWhiteOneBelowAndRight)
   EXPECT_NE(image.pixelColor(grey.x2(), 119), QColor(128, 128, 128));
 }
 
-// Share of pixels whose colour is clearly dominated by one channel.
+// How many pixels pass the colour test.
 int pixelsWhere(const QImage& image, const std::function<bool(QColor)>& test)
 {
   int count = 0;
