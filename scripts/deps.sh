@@ -9,12 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
 )
-# Extra tools for the screenshots and the fuzzers, asked for by name.
+# Extra tools for the screenshots, the fuzzers and redrawing the icon, asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --valgrind) packages+=(valgrind) ;;
+    --icons) packages+=(librsvg2-bin) ;;
   esac
 done
 

@@ -1,0 +1,162 @@
+#include "about_window.h"
+
+#include "program_icon.h"
+#include "program_style.h"
+#include "spherion_version.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace spherion {
+
+namespace {
+
+// Places in twips.
+constexpr int kLeft = 2340;
+constexpr int kTop = 1935;
+constexpr int kWidth = 5730;
+constexpr int kHeight = 3555;
+
+constexpr int kTextLeft = 1050;
+constexpr int kTextWidth = 3885;
+
+// The separator: a grey line, and one pixel (15 twips) lower and one pixel further right a
+// white line two pixels wide, so that it looks cut into the window.
+constexpr int kSeparatorLeft = 90;
+constexpr int kSeparatorRight = 5655;
+constexpr int kSeparatorTop = 1800;
+constexpr int kEtchOffset = 15;
+constexpr int kWhiteLineWidth = 2;
+const QColor kGrey(128, 128, 128);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place,
+              Qt::Alignment alignment)
+{
+  auto* result = new QLabel(text, parent);
+  result->setObjectName(QLatin1String(name));
+  result->setGeometry(place);
+  result->setAlignment(alignment);
+  QPalette palette = result->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  result->setPalette(palette);
+  return result;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place)
+{
+  auto* result = new QPushButton(text, parent);
+  result->setObjectName(QLatin1String(name));
+  result->setGeometry(place);
+  return result;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(const SysInfoServices& services, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      services_(services)
+{
+  setObjectName(QStringLiteral("frmAbout"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setFont(ui::programFont());
+  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  setFixedSize(ui::px(kWidth), ui::px(kHeight));
+  move(ui::px(kLeft), ui::px(kTop));
+  buildControls();
+  Form_Load();
+}
+
+void AboutWindow::buildControls()
+{
+  constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+
+  picIcon_ = new QLabel(this);
+  picIcon_->setObjectName(QStringLiteral("picIcon"));
+  const int iconSide = ui::px(540);
+  picIcon_->setPixmap(programIcon().pixmap(iconSide, iconSide));
+  picIcon_->setGeometry(ui::twipRect(240, 240, 540, 540));
+
+  lblTitle_ = label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480),
+                    centred);
+  lblVersion_ = label(this, "lblVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ"),
+                      ui::twipRect(kTextLeft, 780, kTextWidth, 270), centred);
+  lblDescription_ = label(this, "lblDescription", QStringLiteral("三次元空間のSpherion"),
+                          ui::twipRect(kTextLeft, 1125, kTextWidth, 450), centred);
+  lblDisclaimer_ = label(this, "lblDisclaimer",
+                         QStringLiteral("このプログラムは無保証で提供されます。"
+                                        "使用の結果について、作者は一切の責任を負いません。"),
+                         ui::twipRect(255, 2625, 3870, 825), Qt::AlignLeft | Qt::AlignTop);
+  lblDisclaimer_->setWordWrap(true);
+
+  cmdOK_ = button(this, "cmdOK", QStringLiteral("OK"), ui::twipRect(4245, 2625, 1260, 345));
+  cmdOK_->setDefault(true);
+  cmdSysInfo_ = button(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                       ui::twipRect(4260, 3075, 1245, 345));
+  setTabOrder(cmdOK_, cmdSysInfo_);
+  cmdOK_->setFocus();
+
+  connect(cmdOK_, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
+  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
+}
+
+void AboutWindow::Form_Load()
+{
+  const QString title = QString::fromUtf8(version::kTitle);
+  setWindowTitle(title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+  lblVersion_->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                           .arg(version::kMajor)
+                           .arg(version::kMinor)
+                           .arg(version::kPatch));
+  lblTitle_->setText(title);
+}
+
+void AboutWindow::cmdOK_Click()
+{
+  close();
+}
+
+void AboutWindow::cmdSysInfo_Click()
+{
+  StartSysInfo(services_, this);
+}
+
+void AboutWindow::reject()
+{
+  cmdOK_->click();
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event)
+{
+  // Closing through the frame unloads the window like "OK"; the dialog's own handling
+  // would go through reject() and so press "OK" a second time.
+  event->accept();
+}
+
+QLine AboutWindow::greyLine()
+{
+  const int y = ui::px(kSeparatorTop);
+  return QLine(ui::px(kSeparatorLeft), y, ui::px(kSeparatorRight), y);
+}
+
+QLine AboutWindow::whiteLine()
+{
+  const int y = ui::px(kSeparatorTop + kEtchOffset);
+  return QLine(ui::px(kSeparatorLeft + kEtchOffset), y, ui::px(kSeparatorRight), y);
+}
+
+void AboutWindow::paintEvent(QPaintEvent* event)
+{
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  // Filled rectangles put each line on exactly the pixel rows it names.
+  const QLine grey = greyLine();
+  painter.fillRect(QRect(grey.p1(), QSize(grey.dx() + 1, 1)), kGrey);
+  const QLine white = whiteLine();
+  painter.fillRect(QRect(white.p1(), QSize(white.dx() + 1, kWhiteLineWidth)), Qt::white);
+}
+
+} // namespace spherion

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "registry.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace spherion {
+
+// A registry value that filled the whole receiving buffer without a terminating zero byte.
+class RegistryValueError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Access mask the lookup opens its keys with: read control with query value, set value,
+// create subkey, enumerate subkeys, notify and create link.
+inline constexpr std::uint32_t kKeyValueAccess = 0x2003Fu;
+// Bytes the lookup receives at most.
+inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
+
+// Reads the value SubKeyRef of the key KeyName below KeyRoot as text into KeyVal.
+// Strings come as their text, 32-bit numbers as "&h" and eight hexadecimal digits, and any
+// other type leaves KeyVal as it was. Returns false, with KeyVal empty, when the key or the
+// value cannot be opened or read (a value longer than the buffer included); throws
+// RegistryValueError when the buffer holds no zero byte. The key is always closed.
+bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const QString& KeyName,
+                 const QString& SubKeyRef, QString& KeyVal);
+
+} // namespace spherion

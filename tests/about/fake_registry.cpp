@@ -1,0 +1,79 @@
+#include "fakes.h"
+
+#include <cstring>
+
+namespace spherion::test {
+
+void FakeRegistry::setValue(const QByteArray& path, const QByteArray& name, Value value,
+                            std::uint32_t root)
+{
+  keys_[{root, path}][name] = std::move(value);
+}
+
+void FakeRegistry::setString(const QByteArray& path, const QByteArray& name,
+                             const QByteArray& text)
+{
+  QByteArray data = text;
+  data.append('\0');
+  setValue(path, name, {registry::kTypeString, data});
+}
+
+void FakeRegistry::setDword(const QByteArray& path, const QByteArray& name, std::uint32_t number)
+{
+  QByteArray data;
+  for (int i = 0; i < 4; ++i) {
+    data.append(static_cast<char>((number >> (8 * i)) & 0xffu));
+  }
+  setValue(path, name, {registry::kTypeDword, data});
+}
+
+void FakeRegistry::addKey(const QByteArray& path, std::uint32_t root)
+{
+  keys_[{root, path}];
+}
+
+std::int32_t FakeRegistry::openKey(std::uint32_t root, const QByteArray& path,
+                                   std::uint32_t access, Key& key)
+{
+  openCalls_.push_back({root, path, access});
+  if (keys_.find({root, path}) == keys_.end()) {
+    return registry::kFileNotFound;
+  }
+  key = nextKey_++;
+  open_[key] = {root, path};
+  return registry::kSuccess;
+}
+
+std::int32_t FakeRegistry::queryValue(Key key, const QByteArray& name, std::uint32_t& type,
+                                      std::span<std::byte> buffer, std::uint32_t& size)
+{
+  queriedNames_.push_back(name);
+  const auto open = open_.find(key);
+  if (open == open_.end()) {
+    return registry::kInvalidHandle;
+  }
+  const auto& values = keys_.at(open->second);
+  const auto value = values.find(name);
+  if (value == values.end()) {
+    return registry::kFileNotFound;
+  }
+  const auto& data = value->second.data;
+  size = static_cast<std::uint32_t>(data.size());
+  type = value->second.type;
+  if (static_cast<std::size_t>(data.size()) > buffer.size()) {
+    return registry::kMoreData;
+  }
+  std::memcpy(buffer.data(), data.constData(), static_cast<std::size_t>(data.size()));
+  return registry::kSuccess;
+}
+
+std::int32_t FakeRegistry::closeKey(Key key)
+{
+  if (open_.erase(key) == 0) {
+    ++badCloses_;
+    return registry::kInvalidHandle;
+  }
+  return registry::kSuccess;
+}
+
+} // namespace spherion::test

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "desktop.h"
+#include "registry.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace spherion::test {
+
+// An in-memory registry that behaves like the Windows one for the three calls and keeps
+// count of what is opened and closed.
+class FakeRegistry final : public Registry {
+public:
+  struct Value {
+    std::uint32_t type = 0;
+    QByteArray data;
+  };
+  struct OpenCall {
+    std::uint32_t root = 0;
+    QByteArray path;
+    std::uint32_t access = 0;
+  };
+
+  void setValue(const QByteArray& path, const QByteArray& name, Value value,
+                std::uint32_t root = registry::kLocalMachine);
+  // A zero-terminated string value.
+  void setString(const QByteArray& path, const QByteArray& name, const QByteArray& text);
+  void setDword(const QByteArray& path, const QByteArray& name, std::uint32_t number);
+  // A key without values.
+  void addKey(const QByteArray& path, std::uint32_t root = registry::kLocalMachine);
+
+  std::int32_t openKey(std::uint32_t root, const QByteArray& path, std::uint32_t access,
+                       Key& key) override;
+  std::int32_t queryValue(Key key, const QByteArray& name, std::uint32_t& type,
+                          std::span<std::byte> buffer, std::uint32_t& size) override;
+  std::int32_t closeKey(Key key) override;
+
+  std::size_t openKeyCount() const { return open_.size(); }
+  int badCloses() const { return badCloses_; }
+  const std::vector<OpenCall>& openCalls() const { return openCalls_; }
+  const std::vector<QByteArray>& queriedNames() const { return queriedNames_; }
+
+private:
+  using KeyId = std::pair<std::uint32_t, QByteArray>;
+  std::map<KeyId, std::map<QByteArray, Value>> keys_;
+  std::map<Key, KeyId> open_;
+  Key nextKey_ = 0x100;
+  int badCloses_ = 0;
+  std::vector<OpenCall> openCalls_;
+  std::vector<QByteArray> queriedNames_;
+};
+
+class FakeLauncher final : public ProcessLauncher {
+public:
+  struct Start {
+    QString program;
+    QStringList arguments;
+    WindowMode mode;
+  };
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     WindowMode mode) override
+  {
+    starts.push_back({program, arguments, mode});
+    return startSucceeds;
+  }
+  bool openUrl(const QString& url) override
+  {
+    urls.push_back(url);
+    return true;
+  }
+
+  bool startSucceeds = true;
+  std::vector<Start> starts;
+  QStringList urls;
+};
+
+class FakeMessages final : public MessageSink {
+public:
+  struct Shown {
+    bool errorIcon;
+    QPointer<QWidget> parent;
+    QString title;
+    QString text;
+  };
+  void error(QWidget* parent, const QString& title, const QString& text) override
+  {
+    shown.push_back({true, parent, title, text});
+  }
+  void message(QWidget* parent, const QString& title, const QString& text) override
+  {
+    shown.push_back({false, parent, title, text});
+  }
+
+  std::vector<Shown> shown;
+};
+
+// Which files exist, and which the code asked about.
+struct FakeFiles {
+  std::set<QString> existing;
+  QStringList asked;
+  bool exists(const QString& path)
+  {
+    asked.push_back(path);
+    return existing.count(path) != 0;
+  }
+};
+
+} // namespace spherion::test
