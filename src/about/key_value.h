@@ -15,9 +15,10 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Access mask the lookup opens its keys with: read control with query value, set value,
-// create subkey, enumerate subkeys, notify and create link.
-inline constexpr std::uint32_t kKeyValueAccess = 0x2003Fu;
+// Access mask the lookup opens its keys with: read only (KEY_READ). The lookup never writes,
+// and asking for write rights under HKEY_LOCAL_MACHINE is refused to ordinary users, who
+// would then never reach the tool.
+inline constexpr std::uint32_t kKeyValueAccess = 0x20019u;
 // Bytes the lookup receives at most.
 inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
 

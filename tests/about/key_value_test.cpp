@@ -79,7 +79,7 @@ TEST_P(GetKeyValueRead, ReturnsTheValueAsTextAndClosesTheKey)
   ASSERT_EQ(registry.openCalls().size(), 1u);
   EXPECT_EQ(registry.openCalls()[0].root, registry::kLocalMachine);
   EXPECT_EQ(registry.openCalls()[0].path, kPath);
-  EXPECT_EQ(registry.openCalls()[0].access, 0x2003Fu);
+  EXPECT_EQ(registry.openCalls()[0].access, 0x20019u); // KEY_READ
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GetKeyValueRead, ::testing::ValuesIn(kReadCases),
