@@ -1,12 +1,13 @@
 #pragma once
 
+#include "trace_window.h"
+
 #include <QPointer>
 
 namespace spherion {
 
 struct SimState;
 class RunHost;
-class TraceWindow;
 
 // The animated run: "start" on the configuration window, one time step per tick of
 // tmrTrace with the trace view and the status window following it, "stop"/"resume",
