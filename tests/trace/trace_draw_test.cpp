@@ -100,6 +100,10 @@ struct Segment {
   int x0, y0, dx, dy, length; // pixels (x0 + i*dx, y0 + i*dy), i = 0 .. length-1
   int sideX, sideY;           // offset to a neighbouring pixel off the line
 };
+void PrintTo(const Segment& s, std::ostream* os)
+{
+  *os << s.name;
+}
 
 class BoxLines : public testing::TestWithParam<Segment> {};
 
@@ -179,6 +183,10 @@ struct Placement {
   const char* name;
   MagVector posA;
 };
+void PrintTo(const Placement& p, std::ostream* os)
+{
+  *os << p.name;
+}
 
 class SpherePlacement : public testing::TestWithParam<Placement> {};
 
@@ -204,6 +212,10 @@ struct ColourCase {
   bool hit, zA, zB;
   int colourA, colourB;
 };
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class SphereColours : public testing::TestWithParam<ColourCase> {};
 
@@ -294,6 +306,10 @@ struct OrderCase {
   double zA, zB;
   int colourOnTop;
 };
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class DepthOrder : public testing::TestWithParam<OrderCase> {};
 
