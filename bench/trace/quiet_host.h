@@ -1,0 +1,41 @@
+#pragma once
+
+#include "config_texts.h"
+#include "run_host.h"
+#include "sim_state.h"
+
+namespace spherion::bench {
+
+// A host that accepts fixed parameters and shows nothing, so only the run itself costs.
+class QuietHost final : public RunHost {
+public:
+  explicit QuietHost(SimState& s) : s_(s) {}
+
+  bool checkInput() override
+  {
+    s_.massA = 10;
+    s_.massB = 7;
+    s_.velA[0] = 50;
+    s_.velB[0] = 30;
+    s_.dirA = {0, 1, 0.7, 0.3};
+    s_.dirB = {0, -0.4, 1, 0.9};
+    return true;
+  }
+  ConfigObserver* configDisplay() override { return nullptr; }
+  void setConfigButtonsEnabled(bool) override {}
+  void showConfig() override {}
+  void refreshStatus() override {}
+  void showStatus() override {}
+  void setStatusCloseEnabled(bool) override {}
+  void closeStatus() override {}
+  void showContacts(const ContactResult&) override {}
+  void beep() override {}
+  bool collisionSituationWanted() override { return false; }
+  void showCollisionScene(const StepResult&) override {}
+  void quit() override {}
+
+private:
+  SimState& s_;
+};
+
+} // namespace spherion::bench

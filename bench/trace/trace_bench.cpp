@@ -1,0 +1,58 @@
+#include "animated_run.h"
+#include "quiet_host.h"
+#include "sim_state.h"
+#include "trace_draw.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace spherion {
+namespace {
+
+// One frame into the retained image, at a normal and at a dense screen's density.
+void BM_TDraw(benchmark::State& state)
+{
+  SimState s;
+  applyStartupConstants(s);
+  s.zWallFlagA = true;
+  const qreal dpr = static_cast<qreal>(state.range(0));
+  QImage image = makeTraceImage(s.traceHalf, dpr);
+  for (auto _ : state) {
+    T_Draw(image, s);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TDraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A whole tick as the timer runs it: the step, the frame, the host's refresh.
+void BM_AnimatedTick(benchmark::State& state)
+{
+  SimState s;
+  applyStartupConstants(s);
+  bench::QuietHost host(s);
+  AnimatedRun run(s, host);
+  run.cmdStart_Click();
+  run.cmdStop_Click(); // ticks come from the loop below only
+  for (auto _ : state)
+    run.tmrTrace_Timer();
+  state.counters["steps"] = static_cast<double>(s.stepCount);
+}
+BENCHMARK(BM_AnimatedTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace spherion
+
+int main(int argc, char** argv)
+{
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

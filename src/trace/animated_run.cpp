@@ -1,0 +1,176 @@
+#include "animated_run.h"
+
+#include "run_host.h"
+#include "run_start.h"
+#include "sim_state.h"
+#include "time_step.h"
+#include "trace_draw.h"
+#include "trace_surface.h"
+#include "trace_window.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace spherion {
+
+// The display actions inside an animated step.
+class AnimatedRun::Hooks final : public StepHooks {
+public:
+  explicit Hooks(AnimatedRun& run) : run_(run) {}
+
+  ConfigObserver* configObserver() override { return run_.host_.configDisplay(); }
+
+  // The collision view shows the speeds from before the impact; every collision records
+  // them, whether or not the view is wanted.
+  void beforeImpact(SimState& s) override
+  {
+    s.pathA[0][0] = s.velA[0];
+    s.pathB[0][0] = s.velB[0];
+  }
+
+  void afterWalls(SimState&) override
+  {
+    run_.T_Draw();
+    run_.host_.refreshStatus();
+  }
+
+  void afterImpact(SimState&, const ContactResult& contact) override
+  {
+    run_.host_.beep();
+    run_.T_Draw();
+    run_.host_.refreshStatus();
+    run_.host_.showContacts(contact);
+  }
+
+private:
+  AnimatedRun& run_;
+};
+
+AnimatedRun::AnimatedRun(SimState& state, RunHost& host) : s_(state), host_(host)
+{
+  ensureWindow();
+}
+
+AnimatedRun::~AnimatedRun()
+{
+  delete retired_.data();
+  delete window_.data();
+}
+
+TraceWindow& AnimatedRun::ensureWindow()
+{
+  if (window_)
+    return *window_;
+  auto* w = new TraceWindow;
+  window_ = w;
+  // The window is the context of every connection, so a closed window calls nothing.
+  QObject::connect(w->tmrTrace(), &QTimer::timeout, w, [this] { tmrTrace_Timer(); });
+  QObject::connect(w->cmdStop(), &QPushButton::clicked, w, [this] { cmdStop_Click(); });
+  QObject::connect(w->cmdEnd(), &QPushButton::clicked, w, [this] { cmdEnd_Click(); });
+  QObject::connect(w->cmdQuit(), &QPushButton::clicked, w, [this] { cmdQuit_Click(); });
+  QObject::connect(w, &TraceWindow::closeRequested, w, [this] { frameCloseRequested(); });
+  return *w;
+}
+
+void AnimatedRun::T_Draw()
+{
+  TraceWindow& w = ensureWindow();
+  spherion::T_Draw(w.picTrace()->prepareImage(), s_);
+  w.picTrace()->update();
+  w.show();
+}
+
+void AnimatedRun::cmdStart_Click()
+{
+  if (!host_.checkInput())
+    return;
+  // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
+  beginAnimatedRun(s_, host_.configDisplay());
+  T_Draw();
+  host_.setConfigButtonsEnabled(false);
+  TraceWindow& w = *window_;
+  w.cmdStop()->setEnabled(true);
+  w.cmdEnd()->setEnabled(true);
+  w.cmdQuit()->setEnabled(true);
+  // The first step comes one period from now; until then the starting picture shows.
+  w.tmrTrace()->start();
+  host_.refreshStatus();
+  host_.setStatusCloseEnabled(false);
+  host_.showStatus();
+}
+
+void AnimatedRun::tmrTrace_Timer()
+{
+  if (!window_)
+    return;
+  Hooks hooks(*this);
+  const StepResult step = timeStep(s_, RunMode::Animated, hooks);
+  if (step.contact.touched() && host_.collisionSituationWanted()) {
+    window_->tmrTrace()->stop();
+    window_->cmdStop()->setEnabled(false);
+    window_->cmdEnd()->setEnabled(false);
+    host_.showCollisionScene(step);
+  }
+}
+
+void AnimatedRun::cmdStop_Click()
+{
+  if (!window_)
+    return;
+  QTimer* timer = window_->tmrTrace();
+  const bool wasRunning = timer->isActive();
+  if (wasRunning)
+    timer->stop();
+  else
+    timer->start();
+  window_->cmdStop()->setText(wasRunning ? QStringLiteral("resume") : QStringLiteral("stop"));
+}
+
+void AnimatedRun::cmdEnd_Click()
+{
+  if (!window_)
+    return;
+  TraceWindow* w = window_;
+  w->tmrTrace()->stop();
+  w->cmdStop()->setText(QStringLiteral("stop"));
+  w->cmdStop()->setEnabled(false);
+  w->cmdEnd()->setEnabled(false);
+  w->cmdQuit()->setEnabled(false);
+
+  // This may run inside one of the window's own signals, so it goes away later.
+  w->hide();
+  delete retired_.data();
+  retired_ = w;
+  w->deleteLater();
+  window_ = nullptr;
+
+  host_.closeStatus();
+  host_.setConfigButtonsEnabled(true);
+  host_.showConfig();
+}
+
+void AnimatedRun::cmdQuit_Click()
+{
+  // No tick may follow, however the host ends the program.
+  if (window_)
+    window_->tmrTrace()->stop();
+  host_.quit();
+}
+
+void AnimatedRun::resumeAfterCollisionView()
+{
+  if (!window_)
+    return;
+  window_->tmrTrace()->start();
+  window_->cmdStop()->setEnabled(true);
+  window_->cmdEnd()->setEnabled(true);
+}
+
+void AnimatedRun::frameCloseRequested()
+{
+  // While the collision view holds the run, "end" is disabled and so is this way out.
+  if (window_ && window_->cmdEnd()->isEnabled())
+    cmdEnd_Click();
+}
+
+} // namespace spherion

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "trace_window.h"
+
+#include <QPointer>
+
+namespace spherion {
+
+struct SimState;
+class RunHost;
+
+// The animated run: "start" on the configuration window, one time step per tick of
+// tmrTrace with the trace view and the status window following it, "stop"/"resume",
+// "end", "quit", and the pause for the collision view. frmTrace exists hidden from the
+// moment this object is made; "end" destroys it and the next run creates it again.
+class AnimatedRun {
+public:
+  AnimatedRun(SimState& state, RunHost& host);
+  ~AnimatedRun();
+  AnimatedRun(const AnimatedRun&) = delete;
+  AnimatedRun& operator=(const AnimatedRun&) = delete;
+
+  // frmTrace while it exists (null between "end" and the next start).
+  TraceWindow* window() const { return window_; }
+
+  // "start" of the configuration window.
+  void cmdStart_Click();
+  // One tick of tmrTrace: one step with the run's drawing, status and collision actions.
+  void tmrTrace_Timer();
+  // "stop" / "resume".
+  void cmdStop_Click();
+  // "end", and closing frmTrace through its frame while "end" is enabled.
+  void cmdEnd_Click();
+  // "quit" of frmTrace: the program ends.
+  void cmdQuit_Click();
+  // The collision view's "close": the run goes on.
+  void resumeAfterCollisionView();
+
+private:
+  class Hooks;
+
+  TraceWindow& ensureWindow();
+  void frameCloseRequested();
+  // Draws the current state on picTrace and shows frmTrace.
+  void T_Draw();
+
+  SimState& s_;
+  RunHost& host_;
+  QPointer<TraceWindow> window_;
+  QPointer<TraceWindow> retired_; // closed by "end", deleted once its handler has returned
+};
+
+} // namespace spherion

@@ -1,0 +1,36 @@
+#include "trace_surface.h"
+
+#include "surface_layout.h"
+#include "trace_draw.h"
+
+#include <QPainter>
+
+namespace spherion {
+
+TraceSurface::TraceSurface(int innerSide, QWidget* parent)
+    : QFrame(parent), innerSide_(innerSide)
+{
+  // A plain panel has a fixed width whatever the style, so the inside stays exact.
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(layout::kSurfaceBorderPx);
+  setFixedSize(innerSide + 2 * layout::kSurfaceBorderPx, innerSide + 2 * layout::kSurfaceBorderPx);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  image_ = makeTraceImage(innerSide / 2.0, devicePixelRatioF());
+}
+
+QImage& TraceSurface::prepareImage()
+{
+  const qreal dpr = devicePixelRatioF();
+  if (image_.devicePixelRatio() != dpr)
+    image_ = makeTraceImage(innerSide_ / 2.0, dpr);
+  return image_;
+}
+
+void TraceSurface::paintEvent(QPaintEvent* event)
+{
+  QFrame::paintEvent(event);
+  QPainter p(this);
+  p.drawImage(contentsRect().topLeft(), image_);
+}
+
+} // namespace spherion

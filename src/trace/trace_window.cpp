@@ -1,0 +1,59 @@
+#include "trace_window.h"
+
+#include "program_style.h"
+#include "surface_layout.h"
+#include "trace_surface.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace spherion {
+
+namespace {
+
+constexpr int kTickMs = 100;
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int leftTwips)
+{
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromUtf8(name));
+  button->setGeometry(ui::twipRect(leftTwips, 7080, 1215, 375));
+  return button;
+}
+
+} // namespace
+
+TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+  setObjectName(QStringLiteral("frmTrace"));
+  setWindowTitle(QStringLiteral("Spherion Sphere Trace"));
+  setFont(ui::programFont());
+
+  // The place is the frame's corner, the size the inside; nothing in it stretches.
+  const QRect place = ui::twipRect(7680, 2895, 6975, 7695);
+  setFixedSize(place.size());
+  move(place.topLeft());
+
+  picTrace_ = new TraceSurface(layout::kTraceInnerPx, this);
+  picTrace_->setObjectName(QStringLiteral("picTrace"));
+  picTrace_->move(ui::twipRect(120, 120, 0, 0).topLeft());
+
+  // The only pacing of the run: one step per tick, so the tick must not drift.
+  tmrTrace_ = new QTimer(this);
+  tmrTrace_->setObjectName(QStringLiteral("tmrTrace"));
+  tmrTrace_->setInterval(kTickMs);
+  tmrTrace_->setTimerType(Qt::PreciseTimer);
+
+  cmdStop_ = makeButton(this, "cmdStop", "stop", 1080);
+  cmdEnd_ = makeButton(this, "cmdEnd", "end", 2880);
+  cmdQuit_ = makeButton(this, "cmdQuit", "quit", 4680);
+}
+
+void TraceWindow::closeEvent(QCloseEvent* event)
+{
+  event->ignore();
+  emit closeRequested();
+}
+
+} // namespace spherion

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "config_texts.h"
+#include "run_host.h"
+#include "sim_state.h"
+
+#include <string>
+#include <vector>
+
+namespace spherion::test {
+
+// Records what the run asks of the rest of the program, in order. Its input check writes
+// the masses, speeds and directions a test chose, as the configuration fields would.
+class FakeRunHost final : public RunHost, public ConfigObserver {
+public:
+  explicit FakeRunHost(SimState& s) : s_(s) {}
+
+  bool acceptInput = true;
+  bool wantCollisionView = false;
+  double massA = 10, massB = 10, speedA = 50, speedB = 30;
+  MagVector dirA{0, 1, 1, 1}, dirB{0, 1, 1, 1};
+
+  std::vector<std::string> log;
+  int beeps = 0;
+  int configShown = 0; // set-up displays received
+  std::vector<ContactResult> contacts;
+  std::vector<StepResult> scenes;
+
+  bool checkInput() override
+  {
+    log.push_back("checkInput");
+    if (!acceptInput)
+      return false;
+    s_.massA = massA;
+    s_.massB = massB;
+    s_.velA[0] = speedA;
+    s_.velB[0] = speedB;
+    for (int k = 1; k <= 3; ++k) {
+      s_.dirA[k] = dirA[k];
+      s_.dirB[k] = dirB[k];
+    }
+    return true;
+  }
+  ConfigObserver* configDisplay() override { return this; }
+  void showConfig(const ConfigValues&) override { ++configShown; }
+
+  void setConfigButtonsEnabled(bool enabled) override
+  {
+    log.push_back(enabled ? "configButtons on" : "configButtons off");
+  }
+  void showConfig() override { log.push_back("showConfig"); }
+  void refreshStatus() override { log.push_back("refreshStatus"); }
+  void showStatus() override { log.push_back("showStatus"); }
+  void setStatusCloseEnabled(bool enabled) override
+  {
+    log.push_back(enabled ? "statusClose on" : "statusClose off");
+  }
+  void closeStatus() override { log.push_back("closeStatus"); }
+  void showContacts(const ContactResult& contact) override
+  {
+    log.push_back("showContacts");
+    contacts.push_back(contact);
+  }
+  void beep() override
+  {
+    log.push_back("beep");
+    ++beeps;
+  }
+  bool collisionSituationWanted() override
+  {
+    log.push_back("chkCS");
+    return wantCollisionView;
+  }
+  void showCollisionScene(const StepResult& step) override
+  {
+    log.push_back("showCollisionScene");
+    scenes.push_back(step);
+  }
+  void quit() override { log.push_back("quit"); }
+
+private:
+  SimState& s_;
+};
+
+} // namespace spherion::test
