@@ -20,11 +20,13 @@ ContactResult Col_judge(double rA, double rB, const MagVector& a0, const MagVect
   const double s = (rA + rB) * (rA + rB);
   const double D = b * b - a * (((dx0 * dx0 + dy0 * dy0) + dz0 * dz0) - s);
 
+  // Written so that NaN fails too: centres so far apart that the squares overflow give
+  // inf - inf, and such spheres do not touch.
   ContactResult r;
-  if (a == 0 || D < 0)
+  if (!(a > 0) || !(D >= 0))
     return r;
   const double tIn = (-b - std::sqrt(D)) / a;
-  if (tIn < 0 || tIn > 1)
+  if (!(tIn >= 0 && tIn <= 1))
     return r;
   r.contact = D > 0 ? Contact::Crossing : Contact::Grazing;
   r.tIn = tIn;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace spherion {
@@ -36,6 +37,40 @@ void incrementDigits(std::string& digits)
   digits.insert(digits.begin(), '1');
 }
 
+// The shortest round-trip decimal of a finite, non-negative value as its integer digits
+// (at least one) and its fraction digits (possibly none).
+void splitShortestDecimal(double magnitude, std::string& whole, std::string& frac)
+{
+  char buf[64]; // "d.dddddddddddddddde-324" at most
+  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
+  const auto ePos = sci.find('e');
+  std::string digits(1, sci[0]);
+  if (ePos > 1)
+    digits.append(sci.substr(2, ePos - 2)); // skip the point
+  int exponent = 0;
+  std::string_view e = sci.substr(ePos + 1);
+  const bool negativeExponent = e.front() == '-';
+  e.remove_prefix(1); // to_chars always writes the exponent's sign
+  std::from_chars(e.data(), e.data() + e.size(), exponent);
+  if (negativeExponent)
+    exponent = -exponent;
+
+  // digits = d1 d2 d3 ..., the value d1.d2d3... x 10^exponent: exponent + 1 integer digits.
+  const long pointAt = exponent + 1;
+  const long count = static_cast<long>(digits.size());
+  if (pointAt <= 0) {
+    whole.assign(1, '0');
+    frac = std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+  } else if (pointAt >= count) {
+    whole = digits + std::string(static_cast<std::size_t>(pointAt - count), '0');
+    frac.clear();
+  } else {
+    whole = digits.substr(0, static_cast<std::size_t>(pointAt));
+    frac = digits.substr(static_cast<std::size_t>(pointAt));
+  }
+}
+
 } // namespace
 
 std::string formatNumber(double value, Pattern pattern)
@@ -48,14 +83,11 @@ std::string formatNumber(double value, Pattern pattern)
   const int decimals = decimalsOf(pattern);
   const bool negative = std::signbit(value);
 
-  // Shortest fixed-notation text that reads back as |value|: at most 309 integer digits
-  // and 1074 decimals, so this buffer always fits.
-  char buf[1500];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-  std::string text(buf, ec == std::errc{} ? end : buf);
-  const auto dot = text.find('.');
-  std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
-  std::string frac = dot == std::string::npos ? std::string{} : text.substr(dot + 1);
+  // The shortest decimal that reads back as |value|, written out without an exponent. Its
+  // digits come from the scientific form: the fixed form of a large value would print the
+  // binary value's exact digits (1e23 as 99999999999999991611392) instead.
+  std::string whole, frac;
+  splitShortestDecimal(std::fabs(value), whole, frac);
 
   const bool roundUp = frac.size() > static_cast<std::size_t>(decimals) && frac[decimals] >= '5';
   frac.resize(decimals, '0');

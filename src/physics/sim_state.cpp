@@ -11,10 +11,16 @@ double slotLength(const MagVector& v)
   return std::sqrt((v[1] * v[1] + v[2] * v[2]) + v[3] * v[3]);
 }
 
-SimState::SimState()
-    : modelPointsA(kModelCapacity + 1), modelPointsB(kModelCapacity + 1),
-      modelFacesA(kModelCapacity + 1), modelFacesB(kModelCapacity + 1)
+SimState::SimState() : SimState(ModelTables::Allocated) {}
+
+SimState::SimState(ModelTables tables)
 {
+  if (tables == ModelTables::None)
+    return;
+  modelPointsA.resize(kModelCapacity + 1);
+  modelPointsB.resize(kModelCapacity + 1);
+  modelFacesA.resize(kModelCapacity + 1);
+  modelFacesB.resize(kModelCapacity + 1);
 }
 
 void applyStartupConstants(SimState& s)

@@ -15,10 +15,16 @@ using ModelPointRow = std::array<double, 4>;
 // 6 and 7 spare (row 0 is the header).
 using ModelFaceRow = std::array<double, 8>;
 
+// Whether a state carries the wireframe model's tables. Only the collision-situation view
+// reads them; a state that never draws (the batch tool) spares their 3.8 MB, whose
+// zero-filling would cost more than a whole batch run.
+enum class ModelTables { Allocated, None };
+
 // Everything the program knows about the run. One instance, owned by whoever drives it
 // (the application, the batch tool, a test) and handed by reference.
 struct SimState {
   SimState();
+  explicit SimState(ModelTables tables);
 
   // Constants fixed at start-up.
   double PI = 0;
@@ -52,7 +58,8 @@ struct SimState {
   bool zWallFlagA = false; // A was reflected from a z wall in the last animated step
   bool zWallFlagB = false;
 
-  // Wireframe model, allocated once at full capacity (rows 0 to kModelCapacity).
+  // Wireframe model, allocated once at full capacity (rows 0 to kModelCapacity), or empty
+  // for a state built with ModelTables::None.
   std::vector<ModelPointRow> modelPointsA, modelPointsB;
   std::vector<ModelFaceRow> modelFacesA, modelFacesB;
   int pointCountA = 0, faceCountA = 0;

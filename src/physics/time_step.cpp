@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace spherion {
 
@@ -118,16 +119,32 @@ double project(const MagVector& axis, const MagVector& v)
 // quadratic would order them).
 void exchange(double mA, double mB, double& a, double& b, bool normalAxis)
 {
+  if (a == b)
+    return; // the two pairs coincide: nothing changes
   const double xSwap = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
   const double ySwap = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
+  // The unchanged pair's product is exactly 0. The exchange's is 4 mA mB (a - b)^2 / (mA +
+  // mB)^2, positive here; formed from the rounded results it can come out 0 when the heavy
+  // sphere's own change is lost to rounding (masses 1e12 and 1e-6), and the light sphere
+  // would keep its velocity and pass through. So it is never taken below the least positive.
+  const double cSwap = std::max(std::fabs((a - xSwap) * (b - ySwap)),
+                                std::numeric_limits<double>::denorm_min());
   const bool swapFirst = xSwap > a;
   const double x1 = swapFirst ? xSwap : a, y1 = swapFirst ? ySwap : b;
   const double x2 = swapFirst ? a : xSwap, y2 = swapFirst ? b : ySwap;
-  const double c1 = std::fabs((a - x1) * (b - y1));
-  const double c2 = std::fabs((a - x2) * (b - y2));
+  const double c1 = swapFirst ? cSwap : 0;
+  const double c2 = swapFirst ? 0 : cSwap;
   const bool takeFirst = normalAxis ? c1 >= c2 : c1 <= c2;
   a = takeFirst ? x1 : x2;
   b = takeFirst ? y1 : y2;
+}
+
+// At coordinates so large that the radii are lost to rounding (a centre near 1e18), the
+// two contact points can coincide: there is no line of centres to collide along, and the
+// step goes on as one without contact rather than divide 0 by 0.
+bool hasLineOfCentres(const ContactResult& c)
+{
+  return c.contactA != c.contactB;
 }
 
 } // namespace
@@ -186,6 +203,8 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
 
   // Sphere-sphere test.
   step.contact = Col_judge(s.radiusA, s.radiusB, step.prevA, s.posA, step.prevB, s.posB);
+  if (step.contact.touched() && !hasLineOfCentres(step.contact))
+    step.contact = ContactResult{};
 
   if (!step.contact.touched()) {
     // Walls, A then B, each followed by one set-up if it was reflected at all.

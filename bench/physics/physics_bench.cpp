@@ -1,0 +1,148 @@
+#include "config_texts.h"
+#include "mvd_check.h"
+#include "run_start.h"
+#include "sim_state.h"
+#include "time_step.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace spherion {
+namespace {
+
+// A never meets B: A flies along x on its level, B along z on another, both rebounding.
+ParameterTexts apartTexts()
+{
+  ParameterTexts texts;
+  texts.dirA = {"1", "0", "0"};
+  texts.dirB = {"0", "0", "1"};
+  return texts;
+}
+
+// Keeps the last shown parameters, as the batch tool does.
+class KeepLast : public ConfigObserver {
+public:
+  void showConfig(const ConfigValues& values) override { last = values; }
+  ConfigValues last;
+};
+
+class ToolHooks : public StepHooks {
+public:
+  ConfigObserver* configObserver() override { return &shown; }
+  KeepLast shown;
+};
+
+SimState preparedState(const ParameterTexts& texts, ConfigObserver* observer)
+{
+  SimState s(ModelTables::None);
+  applyStartupConstants(s);
+  MVD_check(s, texts);
+  beginBatchRun(s, observer);
+  return s;
+}
+
+// One step of free flight, sweep test and walls (with a rebound now and then).
+void BM_TimeStep(benchmark::State& state)
+{
+  ToolHooks hooks;
+  SimState s = preparedState(apartTexts(), &hooks.shown);
+  for (auto _ : state) {
+    const StepResult r = timeStep(s, RunMode::Batch, hooks);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["rebounds"] = static_cast<double>(s.wallHitsA[1] + s.wallHitsB[3]);
+}
+BENCHMARK(BM_TimeStep);
+
+// The collision response alone: frame, exchange, set-up.
+void BM_CollisionResponse(benchmark::State& state)
+{
+  SimState s(ModelTables::None);
+  applyStartupConstants(s);
+  s.massA = 3;
+  s.massB = 7;
+  ContactResult contact;
+  contact.contact = Contact::Crossing;
+  contact.contactA = {12, 10, -9};
+  contact.contactB = {0, 0, 0};
+  const MagVector velA{50, -30, -40, 0}, velB{30, 0, 18, 24};
+  for (auto _ : state) {
+    s.velA = velA;
+    s.velB = velB;
+    resolveImpact(s, contact, nullptr);
+    benchmark::DoNotOptimize(s.velA);
+  }
+}
+BENCHMARK(BM_CollisionResponse);
+
+// The whole batch run as the tool does it: check, snapshot, set-up and 6000 steps.
+void BM_BatchRun6000Steps(benchmark::State& state)
+{
+  const ParameterTexts texts = apartTexts();
+  SimState s(ModelTables::None);
+  applyStartupConstants(s);
+  const MagVector startA = s.posA, startB = s.posB;
+  ToolHooks hooks;
+  for (auto _ : state) {
+    s.posA = startA;
+    s.posB = startB;
+    MVD_check(s, texts);
+    beginBatchRun(s, &hooks.shown);
+    const BatchOutcome outcome = runBatch(s, hooks);
+    benchmark::DoNotOptimize(outcome);
+  }
+  if (s.stepCount != kBatchStepLimit)
+    state.SkipWithError("the run did not reach the step limit");
+  state.counters["steps"] = static_cast<double>(s.stepCount);
+}
+BENCHMARK(BM_BatchRun6000Steps)->Unit(benchmark::kMicrosecond);
+
+// Reference: the bare arithmetic of 6000 steps (free flight, the sweep quadratic, the wall
+// planes and a rebound by sign flip), without the program's structure around it.
+void BM_BareArithmetic6000Steps(benchmark::State& state)
+{
+  const double plane = 212.5, step = 0.3, s2 = 400;
+  for (auto _ : state) {
+    double a[3] = {0, 111.25, 0}, b[3] = {0, -111.25, 0};
+    double va[3] = {50, 0, 0}, vb[3] = {0, 0, 30};
+    int hits = 0;
+    for (int n = 0; n < kBatchStepLimit; ++n) {
+      double a0[3], b0[3], d[3], m[3];
+      for (int k = 0; k < 3; ++k) {
+        a0[k] = a[k];
+        b0[k] = b[k];
+        a[k] += va[k] * step;
+        b[k] += vb[k] * step;
+        d[k] = b0[k] - a0[k];
+        m[k] = (b[k] - a[k]) - d[k];
+      }
+      const double qa = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
+      const double qb = d[0] * m[0] + d[1] * m[1] + d[2] * m[2];
+      const double disc = qb * qb - qa * (d[0] * d[0] + d[1] * d[1] + d[2] * d[2] - s2);
+      if (qa > 0 && disc >= 0 && (-qb - std::sqrt(disc)) / qa <= 1)
+        ++hits;
+      for (int k = 0; k < 3; ++k) {
+        if (std::fabs(a[k]) >= plane) {
+          const double f = std::fabs(a0[k] - std::copysign(plane, a[k])) / std::fabs(a[k] - a0[k]);
+          a[k] = a0[k] + va[k] * step * f;
+          va[k] = -va[k];
+        }
+        if (std::fabs(b[k]) >= plane) {
+          const double f = std::fabs(b0[k] - std::copysign(plane, b[k])) / std::fabs(b[k] - b0[k]);
+          b[k] = b0[k] + vb[k] * step * f;
+          vb[k] = -vb[k];
+        }
+      }
+    }
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_BareArithmetic6000Steps)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace spherion
+
+BENCHMARK_MAIN();

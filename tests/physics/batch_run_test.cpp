@@ -1,0 +1,236 @@
+#include "dv_set.h"
+#include "mvd_check.h"
+#include "physics_test_support.h"
+#include "run_start.h"
+#include "status_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace spherion {
+namespace {
+
+using test::startedState;
+
+// Counts what a run shows: set-ups, steps without contact, impacts.
+class CountingHooks : public StepHooks {
+public:
+  ConfigObserver* configObserver() override { return &observer; }
+  void afterWalls(SimState&) override { ++wallSteps; }
+  void afterImpact(SimState&, const ContactResult&) override { ++impacts; }
+  test::RecordingObserver observer;
+  int wallSteps = 0;
+  int impacts = 0;
+};
+
+struct BatchFixture {
+  SimState s = startedState();
+  CountingHooks hooks;
+  BatchOutcome outcome;
+};
+
+// The simulation button: check, snapshot and set-up, then the loop.
+void runFromTexts(BatchFixture& run, const ParameterTexts& texts)
+{
+  ASSERT_EQ(MVD_check(run.s, texts), std::nullopt);
+  beginBatchRun(run.s, run.hooks.configObserver());
+  run.outcome = runBatch(run.s, run.hooks);
+}
+
+TEST(BatchRun, SpheresAtRestRunExactly6000Steps)
+{
+  BatchFixture run;
+  ParameterTexts texts;
+  texts.speedA = texts.speedB = "0";
+  runFromTexts(run, texts);
+  EXPECT_EQ(run.outcome.end, BatchEnd::StepLimit);
+  EXPECT_EQ(run.s.stepCount, 6000);
+  EXPECT_EQ(run.hooks.wallSteps, 6000);
+  EXPECT_EQ(run.s.hitCountAB, 0);
+  EXPECT_EQ(run.s.posA, (MagVector{0, 0, 111.25, 0}));
+  EXPECT_EQ(run.s.posB, (MagVector{0, 0, -111.25, 0}));
+  const StatusTexts st = statusTexts(run.s);
+  EXPECT_EQ(st.txtET, "600.0");
+  EXPECT_EQ(st.txtCTAB, "0");
+  EXPECT_EQ(st.txtCOA, (TextTriple{"0.0", "111.3", "0.0"}));
+  EXPECT_EQ(st.txtCOB, (TextTriple{"0.0", "-111.3", "0.0"}));
+}
+
+// A on its own level along x, B on another along z: they never meet, and both keep
+// rebounding for the whole 6000 steps, inside the box.
+TEST(BatchRun, MovingSpheresWithoutContactStopAtTheLimit)
+{
+  BatchFixture run;
+  ParameterTexts texts;
+  texts.dirA = {"1", "0", "0"};
+  texts.dirB = {"0", "0", "-1"};
+  runFromTexts(run, texts);
+  EXPECT_EQ(run.outcome.end, BatchEnd::StepLimit);
+  EXPECT_EQ(run.s.stepCount, 6000);
+  EXPECT_EQ(run.s.hitCountAB, 0);
+  // A rebound drops the rest of its step. A, 15 px a step, first reaches the plane 212.5
+  // away in step 15, then every 29 steps (425 / 15 rounded up): 207 rebounds by step 6000.
+  // B, 9 px a step, in step 24, then every 48: 125.
+  EXPECT_EQ(run.s.wallHitsA[1], 207);
+  EXPECT_EQ(run.s.wallHitsB[3], 125);
+  EXPECT_EQ(run.s.wallHitsA[2] + run.s.wallHitsA[3] + run.s.wallHitsB[1] + run.s.wallHitsB[2], 0);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_LE(std::fabs(run.s.posA[k]), 212.5);
+    EXPECT_LE(std::fabs(run.s.posB[k]), 212.5);
+  }
+  EXPECT_EQ(run.s.posA[2], 111.25);
+  // One set-up at the start and one per rebound.
+  EXPECT_EQ(run.hooks.observer.shown.size(), 1u + 207u + 125u);
+}
+
+TEST(BatchRun, CollisionInTheFirstStepEndsTheRun)
+{
+  BatchFixture run;
+  run.s.posA = {0, 0, 15, 0};
+  run.s.posB = {0, 0, -15, 0};
+  ParameterTexts texts;
+  texts.dirA = {"0", "-1", "0"};
+  texts.dirB = {"0", "1", "0"};
+  runFromTexts(run, texts);
+  EXPECT_EQ(run.outcome.end, BatchEnd::Collision);
+  EXPECT_EQ(run.s.stepCount, 1);
+  EXPECT_EQ(run.s.hitCountAB, 1);
+  EXPECT_EQ(run.hooks.impacts, 1);
+  EXPECT_EQ(run.hooks.wallSteps, 0);
+  // Gap 30 closing at 24 a step: they touch 20 apart after 10/24 of it.
+  EXPECT_NEAR(run.outcome.contact.contactA[1], 15 - 15 * 10.0 / 24, 1e-12);
+  EXPECT_NEAR(run.outcome.contact.contactB[1], -15 + 9 * 10.0 / 24, 1e-12);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(run.s.posA[k], run.outcome.contact.contactA[k - 1]);
+    EXPECT_EQ(run.s.posB[k], run.outcome.contact.contactB[k - 1]);
+  }
+  const ContactTexts ct = contactTexts(run.outcome.contact);
+  EXPECT_EQ(ct.txtCOABA, (TextTriple{"0.0", "8.8", "0.0"}));
+  EXPECT_EQ(ct.txtCOABB, (TextTriple{"0.0", "-11.3", "0.0"}));
+  EXPECT_EQ(statusTexts(run.s).txtET, "0.1");
+  // Equal masses head on: the velocities along y are exchanged.
+  EXPECT_NEAR(run.s.velA[2], 30, 1e-12);
+  EXPECT_NEAR(run.s.velB[2], -50, 1e-12);
+}
+
+// In the collision step the walls are not looked at, even by a sphere past a plane.
+TEST(BatchRun, CollisionStepIgnoresTheWalls)
+{
+  BatchFixture run;
+  run.s.posA = {0, 205, 15, 0};
+  run.s.posB = {0, 205, -15, 0};
+  ParameterTexts texts;
+  texts.speedA = "60";
+  texts.dirA = {"1", "-1", "0"};
+  texts.dirB = {"0", "1", "0"};
+  runFromTexts(run, texts);
+  ASSERT_EQ(run.outcome.end, BatchEnd::Collision);
+  EXPECT_EQ(run.s.stepCount, 1);
+  EXPECT_EQ(run.s.wallHitsA, (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(BatchRun, LeavesTheAnimatedRunsFlagsAlone)
+{
+  for (bool collide : {false, true}) {
+    BatchFixture run;
+    run.s.hitFlagAB = true;
+    run.s.zWallFlagA = false;
+    run.s.zWallFlagB = true;
+    ParameterTexts texts;
+    if (collide) {
+      run.s.posA = {0, 0, 15, 0};
+      run.s.posB = {0, 0, -15, 0};
+      texts.dirA = {"0", "-1", "0"};
+      texts.dirB = {"0", "1", "0"};
+    } else {
+      texts.dirA = {"0", "0", "1"}; // z rebounds would set A's flag in an animated run
+      texts.dirB = {"1", "0", "0"};
+    }
+    runFromTexts(run, texts);
+    EXPECT_EQ(run.outcome.end, collide ? BatchEnd::Collision : BatchEnd::StepLimit);
+    EXPECT_TRUE(run.s.hitFlagAB);
+    EXPECT_FALSE(run.s.zWallFlagA);
+    EXPECT_TRUE(run.s.zWallFlagB);
+  }
+}
+
+// The snapshot holds the entered values before the set-up; written back, a second run from
+// the same fields gives the same result, bit for bit.
+TEST(BatchRun, SnapshotRestoresTheStartAndRunsRepeat)
+{
+  BatchFixture run;
+  ParameterTexts texts;
+  texts.massA = "3.3";
+  texts.speedA = "47.1";
+  texts.dirA = {"0.3", "-2", "7.7"};
+  texts.dirB = {"2", "0", "0"};
+  const MagVector startA = run.s.posA;
+  runFromTexts(run, texts);
+  EXPECT_EQ(run.s.savedDirA, (MagVector{0, 0.3, -2, 7.7}));
+  EXPECT_EQ(run.s.savedDirB, (MagVector{0, 2, 0, 0}));
+  EXPECT_EQ(run.s.savedVelA, (MagVector{47.1, 0, 0, 0})); // components as before the click
+  EXPECT_EQ(run.s.savedVecN, (MagVector{0, 0, 0, 0}));
+  EXPECT_EQ(run.s.savedPosA, startA);
+  const SimState first = run.s;
+
+  restoreSnapshot(run.s);
+  EXPECT_EQ(run.s.posA, startA);
+  EXPECT_EQ(run.s.dirB, (MagVector{run.s.dirB[0], 2, 0, 0}));
+  EXPECT_EQ(configValuesWithoutAngles(run.s).dirB, (Triple{2, 0, 0}));
+  runFromTexts(run, texts);
+  EXPECT_EQ(run.s.stepCount, first.stepCount);
+  EXPECT_EQ(run.s.posA, first.posA);
+  EXPECT_EQ(run.s.posB, first.posB);
+  EXPECT_EQ(run.s.velA, first.velA);
+  EXPECT_EQ(run.s.vecN, first.vecN);
+  EXPECT_EQ(run.s.wallHitsA, first.wallHitsA);
+}
+
+// The last set-up a run shows is the state it ends in.
+TEST(BatchRun, LastShownParametersAreTheFinalState)
+{
+  BatchFixture run;
+  runFromTexts(run, ParameterTexts{});
+  ASSERT_EQ(run.outcome.end, BatchEnd::Collision);
+  const ConfigTexts last = formatConfig(run.hooks.observer.shown.back());
+  const ConfigTexts now = formatConfig(configValuesWithAngles(run.s));
+  EXPECT_EQ(last.txtDA, now.txtDA);
+  EXPECT_EQ(last.txtVB, now.txtVB);
+  EXPECT_EQ(last.txtDN, now.txtDN);
+  EXPECT_EQ(last.txtAC, now.txtAC);
+  EXPECT_NE(last.txtDN[0], "0.00000");
+}
+
+// An animated run has no step limit: the counters go well past 32767.
+TEST(Counters, WiderThanSixteenBits)
+{
+  SimState s = startedState();
+  s.massA = s.massB = 1;
+  s.velA[0] = 10000; // 3000 px a step: a rebound in every step
+  s.dirA = {0, 1, 0, 0};
+  s.dirB = {0, 0, 0, 1};
+  DV_set(s, nullptr);
+  resetCounters(s);
+  StepHooks hooks;
+  for (int i = 0; i < 40000; ++i)
+    timeStep(s, RunMode::Animated, hooks);
+  EXPECT_EQ(s.stepCount, 40000);
+  EXPECT_EQ(s.wallHitsA[1], 40000);
+  EXPECT_EQ(s.hitCountAB, 0);
+  const StatusTexts st = statusTexts(s);
+  EXPECT_EQ(st.txtET, "4000.0");
+  EXPECT_EQ(st.txtCTA[0], "40000");
+}
+
+TEST(StatusTexts, ElapsedTimeIsTenStepsASecond)
+{
+  SimState s = startedState();
+  for (auto [steps, text] : {std::pair{0, "0.0"}, {1, "0.1"}, {15, "1.5"}, {6000, "600.0"}}) {
+    s.stepCount = steps;
+    EXPECT_EQ(statusTexts(s).txtET, text);
+  }
+}
+
+} // namespace
+} // namespace spherion

@@ -1,0 +1,156 @@
+#include "time_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <ostream>
+#include <string>
+
+namespace spherion {
+namespace {
+
+constexpr double kHalf = 222.5;
+constexpr double kStep = 0.3;
+constexpr double kR = 10;
+constexpr double kPlane = kHalf - kR; // 212.5
+
+struct WallCase {
+  std::string name;
+  MagVector p, v;
+  unsigned reflected;  // bit k-1 for axis k
+  double fraction;     // -1 when no wall is reached
+};
+
+void PrintTo(const WallCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class WallRuleCases : public testing::TestWithParam<WallCase> {};
+
+TEST_P(WallRuleCases, ReflectsCountsAndPutsBack)
+{
+  const WallCase& c = GetParam();
+  MagVector q{};
+  for (int k = 1; k <= 3; ++k)
+    q[k] = c.p[k] + c.v[k] * kStep;
+  const MagVector moved = q;
+  MagVector dir = c.v;
+  std::array<std::int64_t, 4> counters{0, 5, 5, 5};
+
+  const WallResult r = applyWallRule(kR, kHalf, kStep, c.p, q, c.v, dir, counters);
+
+  EXPECT_EQ(r.reflectedAxes, c.reflected);
+  EXPECT_NEAR(r.fraction, c.fraction, 1e-12);
+  for (int k = 1; k <= 3; ++k) {
+    const bool hit = c.reflected & (1u << (k - 1));
+    EXPECT_EQ(dir[k], hit ? -c.v[k] : c.v[k]) << "axis " << k;
+    EXPECT_EQ(counters[k], hit ? 6 : 5) << "axis " << k;
+    if (c.fraction < 0)
+      EXPECT_EQ(q[k], moved[k]);
+    else
+      EXPECT_NEAR(q[k], c.p[k] + c.v[k] * kStep * c.fraction, 1e-12);
+    EXPECT_TRUE(std::isfinite(q[k]));
+  }
+}
+
+// Step lengths are v * 0.3: a speed of 10 moves 3 along its axis.
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallRuleCases,
+    testing::Values(
+        WallCase{"None", {0, 0, 0, 0}, {0, 10, 10, 10}, 0, -1},
+        WallCase{"XOnlyUpper", {0, 210, 0, 0}, {0, 10, 5, 0}, 0b001, 2.5 / 3},
+        WallCase{"YOnlyLower", {0, 0, -211, 0}, {0, 0, -10, 0}, 0b010, 1.5 / 3},
+        WallCase{"ZOnlyUpper", {0, 0, 0, 212}, {0, -3, 1, 10}, 0b100, 0.5 / 3},
+        WallCase{"TouchingThePlaneCounts", {0, 209.5, 0, 0}, {0, 10, 0, 0}, 0b001, 1},
+        WallCase{"StartingOnThePlaneOutward", {0, kPlane, 0, 0}, {0, 10, 0, 0}, 0b001, 0},
+        WallCase{"XAndYEqual", {0, 210, -210, 0}, {0, 10, -10, 0}, 0b011, 2.5 / 3},
+        WallCase{"XYZEqual", {0, -211, 211, 211}, {0, -10, 10, 10}, 0b111, 1.5 / 3},
+        WallCase{"XBeforeY", {0, 211, 210, 0}, {0, 10, 10, 0}, 0b001, 1.5 / 3},
+        WallCase{"YBeforeX", {0, 210, 211, 0}, {0, 10, 10, 0}, 0b010, 1.5 / 3},
+        WallCase{"ZBeforeXAndY", {0, 210, 210, 212}, {0, 10, 10, 10}, 0b100, 0.5 / 3},
+        WallCase{"XAndZTieBeforeY", {0, 211, 210, -211}, {0, 10, 10, -10}, 0b101, 1.5 / 3},
+        // Unequal speeds: the fraction, not the distance, decides.
+        WallCase{"FasterAxisFirst", {0, 200, 210, 0}, {0, 100, 10, 0}, 0b001, 12.5 / 30},
+        // A sphere a collision left beyond a plane: standing still along the axis (0 / 0)
+        // or heading back in is not a wall hit; still heading out reflects at once.
+        WallCase{"BeyondThePlaneStill", {0, 215, 0, 0}, {0, 0, 10, 0}, 0, -1},
+        WallCase{"BeyondThePlaneHeadingIn", {0, 230, 0, 0}, {0, -10, 0, 0}, 0, -1},
+        WallCase{"BeyondThePlaneHeadingOut", {0, -230, 0, 0}, {0, -10, 0, 0}, 0b001, 1},
+        WallCase{"BeyondOnePlaneHittingAnother", {0, 215, 211, 0}, {0, 0, 10, 0}, 0b010,
+                 1.5 / 3}),
+    [](const testing::TestParamInfo<WallCase>& info) { return info.param.name; });
+
+// The rule as first written, for a sphere that starts inside the box.
+WallResult literalRule(const MagVector& p, MagVector& q, const MagVector& v, MagVector& dir,
+                       std::array<std::int64_t, 4>& counters)
+{
+  std::array<double, 4> f{-1, -1, -1, -1};
+  for (int k = 1; k <= 3; ++k) {
+    if (q[k] <= kR - kHalf)
+      f[k] = std::fabs(p[k] - (kR - kHalf)) / std::fabs(q[k] - p[k]);
+    else if (q[k] >= kHalf - kR)
+      f[k] = std::fabs(p[k] - (kHalf - kR)) / std::fabs(q[k] - p[k]);
+  }
+  WallResult r;
+  double fmin = -1;
+  for (int k = 1; k <= 3; ++k)
+    if (f[k] >= 0 && (fmin < 0 || f[k] < fmin))
+      fmin = f[k];
+  if (fmin < 0)
+    return r;
+  for (int k = 1; k <= 3; ++k) {
+    if (f[k] == fmin) {
+      dir[k] = -dir[k];
+      counters[k] += 1;
+      r.reflectedAxes |= 1u << (k - 1);
+    }
+  }
+  for (int k = 1; k <= 3; ++k)
+    q[k] = p[k] + v[k] * kStep * fmin;
+  r.fraction = fmin;
+  return r;
+}
+
+// From inside the box the rule is the literal one, bit for bit.
+TEST(WallRule, FromInsideTheBoxMatchesTheLiteralRule)
+{
+  std::mt19937_64 rng(20240611);
+  std::uniform_real_distribution<double> nearWall(kPlane - 40, kPlane);
+  std::uniform_real_distribution<double> speed(-150, 150);
+  std::bernoulli_distribution flip(0.5), onPlane(0.05);
+  int reflections = 0;
+  for (int i = 0; i < 20000; ++i) {
+    MagVector p{}, v{};
+    for (int k = 1; k <= 3; ++k) {
+      p[k] = onPlane(rng) ? kPlane : nearWall(rng);
+      if (flip(rng))
+        p[k] = -p[k];
+      v[k] = speed(rng);
+    }
+    MagVector q1{}, q2{};
+    for (int k = 1; k <= 3; ++k)
+      q1[k] = q2[k] = p[k] + v[k] * kStep;
+    MagVector d1 = v, d2 = v;
+    std::array<std::int64_t, 4> c1{}, c2{};
+    const WallResult mine = applyWallRule(kR, kHalf, kStep, p, q1, v, d1, c1);
+    // A still sphere on a plane is the 0 / 0 the literal rule cannot settle.
+    bool undefined = false;
+    for (int k = 1; k <= 3; ++k)
+      undefined |= std::fabs(p[k]) == kPlane && v[k] == 0;
+    if (undefined)
+      continue;
+    const WallResult literal = literalRule(p, q2, v, d2, c2);
+    ASSERT_EQ(mine.reflectedAxes, literal.reflectedAxes) << i;
+    ASSERT_EQ(mine.fraction, literal.fraction) << i;
+    ASSERT_EQ(q1, q2) << i;
+    ASSERT_EQ(d1, d2) << i;
+    ASSERT_EQ(c1, c2) << i;
+    reflections += mine.reflectedAxes != 0;
+  }
+  EXPECT_GT(reflections, 5000); // the draw really exercises the walls
+}
+
+} // namespace
+} // namespace spherion

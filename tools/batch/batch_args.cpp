@@ -1,0 +1,120 @@
+#include "batch_args.h"
+
+#include "number_format.h"
+
+#include <CLI/CLI.hpp>
+
+namespace spherion::batch {
+
+std::optional<TextTriple> splitTriple(std::string_view value)
+{
+  TextTriple parts;
+  std::size_t start = 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t comma = value.find(',', start);
+    const bool last = k == 2;
+    if (last != (comma == std::string_view::npos))
+      return std::nullopt; // fewer or more than three parts
+    const std::size_t end = last ? value.size() : comma;
+    parts[k] = std::string(value.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::optional<Point3> readPoint(std::string_view value)
+{
+  const auto parts = splitTriple(value);
+  if (!parts)
+    return std::nullopt;
+  Point3 point{};
+  for (int k = 0; k < 3; ++k) {
+    const auto number = readNumber((*parts)[k]); // finite, or nothing
+    if (!number)
+      return std::nullopt;
+    point[k] = *number;
+  }
+  return point;
+}
+
+namespace {
+
+constexpr const char* kFooter =
+    "Runs the batch simulation from the given fields and prints its result as one JSON object.\n"
+    "Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,\n"
+    "73 trajectory file not created, 74 output not written.";
+
+ParsedArguments usage(const CLI::App& app, const std::string& complaint)
+{
+  ParsedArguments parsed;
+  parsed.kind = ParsedArguments::Kind::Usage;
+  parsed.text = "spherion-batch: " + complaint + "\n" + app.help();
+  return parsed;
+}
+
+} // namespace
+
+ParsedArguments parseArguments(int argc, const char* const* argv)
+{
+  ParsedArguments parsed;
+  BatchRequest& request = parsed.request;
+  std::string dirA = "1,1,1", dirB = "1,1,1";
+  std::string posA, posB, trajectory;
+
+  CLI::App app{"Two elastic spheres in a closed box: the batch run without a window.",
+               "spherion-batch"};
+  app.footer(kFooter);
+  app.add_option("--mass-a", request.texts.massA, "mass of A, as typed into its field")
+      ->capture_default_str();
+  app.add_option("--mass-b", request.texts.massB, "mass of B")->capture_default_str();
+  app.add_option("--speed-a", request.texts.speedA, "speed of A")->capture_default_str();
+  app.add_option("--speed-b", request.texts.speedB, "speed of B")->capture_default_str();
+  app.add_option("--dir-a", dirA, "direction of A: the three fields, comma-separated")
+      ->type_name("X,Y,Z")
+      ->capture_default_str();
+  app.add_option("--dir-b", dirB, "direction of B")->type_name("X,Y,Z")->capture_default_str();
+  app.add_option("--pos-a", posA, "starting centre of A (default: where the program starts it)")
+      ->type_name("X,Y,Z");
+  app.add_option("--pos-b", posB, "starting centre of B")->type_name("X,Y,Z");
+  app.add_option("--trajectory", trajectory,
+                 "write the centres after every step to this CSV file")
+      ->type_name("FILE");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    parsed.kind = ParsedArguments::Kind::Help;
+    parsed.text = app.help();
+    return parsed;
+  } catch (const CLI::ParseError& e) {
+    return usage(app, e.what());
+  }
+
+  const auto textsA = splitTriple(dirA);
+  if (!textsA)
+    return usage(app, "--dir-a needs exactly three comma-separated texts");
+  const auto textsB = splitTriple(dirB);
+  if (!textsB)
+    return usage(app, "--dir-b needs exactly three comma-separated texts");
+  request.texts.dirA = *textsA;
+  request.texts.dirB = *textsB;
+
+  if (app.count("--pos-a") > 0) {
+    request.posA = readPoint(posA);
+    if (!request.posA)
+      return usage(app, "--pos-a needs three finite numbers X,Y,Z");
+  }
+  if (app.count("--pos-b") > 0) {
+    request.posB = readPoint(posB);
+    if (!request.posB)
+      return usage(app, "--pos-b needs three finite numbers X,Y,Z");
+  }
+  if (app.count("--trajectory") > 0) {
+    if (trajectory.empty())
+      return usage(app, "--trajectory needs a file name");
+    request.trajectoryPath = trajectory;
+  }
+  return parsed;
+}
+
+} // namespace spherion::batch

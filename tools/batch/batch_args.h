@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config_texts.h"
+#include "mag_vector.h"
+#include "mvd_check.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spherion::batch {
+
+// What one invocation asks for: the ten field texts as typed, optional starting centres and
+// an optional trajectory file.
+struct BatchRequest {
+  ParameterTexts texts;
+  std::optional<Point3> posA, posB;
+  std::optional<std::string> trajectoryPath;
+};
+
+// A direction's three field texts: the value split at its commas into exactly three parts,
+// each kept as typed (an empty part is an empty field). Any other count is malformed.
+std::optional<TextTriple> splitTriple(std::string_view value);
+
+// A starting centre: exactly three parts, each a finite number in the fields' notation.
+std::optional<Point3> readPoint(std::string_view value);
+
+struct ParsedArguments {
+  enum class Kind { Run, Help, Usage };
+  Kind kind = Kind::Run;
+  BatchRequest request;
+  std::string text; // the help for Help; the complaint and the usage for Usage
+};
+
+ParsedArguments parseArguments(int argc, const char* const* argv);
+
+} // namespace spherion::batch

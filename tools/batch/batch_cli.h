@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace spherion::batch {
+
+// Exit statuses, after the BSD sysexits where one fits.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRejected = 2;    // the input check refused a field
+inline constexpr int kExitUsage = 64;      // EX_USAGE
+inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory file
+inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
+
+// The whole tool: parses the arguments, runs the batch run as the simulation button does
+// and prints the result. Returns the exit status.
+int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+} // namespace spherion::batch
