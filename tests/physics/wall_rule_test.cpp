@@ -74,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Unequal speeds: the fraction, not the distance, decides.
         WallCase{"FasterAxisFirst", {0, 200, 210, 0}, {0, 100, 10, 0}, 0b001, 12.5 / 30},
         // A sphere a collision left beyond a plane: standing still along the axis (0 / 0)
-        // or heading back in is not a wall hit; still heading out reflects at once.
+        // or heading back in is not a wall hit; still heading out reflects at once, where
+        // it stands.
         WallCase{"BeyondThePlaneStill", {0, 215, 0, 0}, {0, 0, 10, 0}, 0, -1},
         WallCase{"BeyondThePlaneHeadingIn", {0, 230, 0, 0}, {0, -10, 0, 0}, 0, -1},
-        WallCase{"BeyondThePlaneHeadingOut", {0, -230, 0, 0}, {0, -10, 0, 0}, 0b001, 1},
+        WallCase{"BeyondThePlaneHeadingOut", {0, -230, 0, 0}, {0, -10, 0, 0}, 0b001, 0},
         WallCase{"BeyondOnePlaneHittingAnother", {0, 215, 211, 0}, {0, 0, 10, 0}, 0b010,
                  1.5 / 3}),
     [](const testing::TestParamInfo<WallCase>& info) { return info.param.name; });
