@@ -141,7 +141,6 @@ void Application::showStatus()
   if (!status_)
     return;
   status_->show();
-  status_->raise();
 }
 
 void Application::setStatusCloseEnabled(bool enabled)

@@ -56,7 +56,8 @@ int main(int argc, char* argv[])
 
   // Give the windows time to map and paint before the ids are handed out.
   QTimer::singleShot(800, [&] {
-    report("config", config);
+    if (stage != QLatin1String("error"))
+      report("config", config);
     if (app.statusWindow())
       report("status", app.statusWindow());
     if (stage == QLatin1String("error")) {
