@@ -1,0 +1,189 @@
+#include "application.h"
+
+#include "config_window.h"
+#include "dv_set.h"
+#include "mvd_check.h"
+#include "run_start.h"
+#include "spherion_version.h"
+#include "status_window.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace spherion {
+
+namespace {
+
+// What a batch run shows after each step: the parameters after rebounds, the status after
+// every step, the contact centres at the collision that ends it. Nothing is drawn.
+class BatchDisplay final : public StepHooks {
+public:
+  explicit BatchDisplay(Application& app) : app_(app) {}
+  ConfigObserver* configObserver() override { return app_.configDisplay(); }
+  void afterWalls(SimState&) override { app_.refreshStatus(); }
+  void afterImpact(SimState&, const ContactResult& contact) override
+  {
+    app_.refreshStatus();
+    app_.showContacts(contact);
+  }
+
+private:
+  Application& app_;
+};
+
+} // namespace
+
+Application::Application(const Desktop& desktop, EndProgram endProgram)
+    : desktop_(desktop), endProgram_(std::move(endProgram)),
+      config_(std::make_unique<ConfigWindow>(desktop))
+{
+  if (!endProgram_)
+    endProgram_ = [] { QCoreApplication::quit(); };
+  ConfigWindow* w = config_.get();
+  QObject::connect(w, &ConfigWindow::startClicked, w, [this] { cmdStart_Click(); });
+  QObject::connect(w, &ConfigWindow::simulationClicked, w, [this] { cmdSimulation_Click(); });
+  QObject::connect(w, &ConfigWindow::versionClicked, w, [this] { cmdVersion_Click(); });
+  QObject::connect(w, &ConfigWindow::quitClicked, w, [this] { quit(); });
+  // Closing the main window through its frame ends the program as "quit" does.
+  QObject::connect(w, &ProgramWindow::closeRequested, w, [this] { quit(); });
+}
+
+Application::~Application() = default;
+
+void Application::cmdStart_Click()
+{
+  if (!checkInput())
+    return;
+  // The animated run (trace window, timer, status window) takes over from here once it is
+  // part of the program; until then "start" checks the input and shows the set-up.
+  DV_set(state_, configDisplay());
+}
+
+void Application::cmdSimulation_Click()
+{
+  if (!checkInput())
+    return;
+  beginBatchRun(state_, configDisplay());
+  setConfigButtonsEnabled(false);
+  refreshStatus();
+  setStatusCloseEnabled(false);
+  showStatus();
+
+  // The whole run happens here, without returning to the event loop.
+  BatchDisplay display(*this);
+  runBatch(state_, display);
+
+  setStatusCloseEnabled(true);
+  beep();
+}
+
+void Application::cmdVersion_Click()
+{
+  // Stands in for the version window until that window is part of the program.
+  desktop_.messages.message(config_.get(), QStringLiteral("version"),
+                            QStringLiteral("%1 %2.%3.%4")
+                                .arg(QString::fromUtf8(version::kTitle))
+                                .arg(version::kMajor)
+                                .arg(version::kMinor)
+                                .arg(version::kPatch));
+}
+
+void Application::cmdClose_Click()
+{
+  closeStatus();
+  // The batch run was a preview: the spheres go back to where it found them, and the
+  // fields show the entered values with the angles cleared.
+  restoreSnapshot(state_);
+  config_->showConfig(configValuesWithoutAngles(state_));
+  setConfigButtonsEnabled(true);
+  showConfig();
+}
+
+bool Application::checkInput()
+{
+  const auto message = MVD_check(state_, config_->parameterTexts());
+  if (!message)
+    return true;
+  desktop_.messages.error(config_.get(), QStringLiteral("error"),
+                          QString::fromStdString(*message));
+  return false;
+}
+
+ConfigObserver* Application::configDisplay()
+{
+  return config_.get();
+}
+
+void Application::setConfigButtonsEnabled(bool enabled)
+{
+  config_->setRunButtonsEnabled(enabled);
+}
+
+void Application::showConfig()
+{
+  config_->show();
+  config_->raise();
+  config_->activateWindow();
+}
+
+void Application::refreshStatus()
+{
+  if (!status_) {
+    status_ = std::make_unique<StatusWindow>();
+    QObject::connect(status_.get(), &StatusWindow::closeClicked, status_.get(),
+                     [this] { cmdClose_Click(); });
+  }
+  status_->ST_disp(state_);
+}
+
+void Application::showStatus()
+{
+  if (!status_)
+    return;
+  status_->show();
+}
+
+void Application::setStatusCloseEnabled(bool enabled)
+{
+  if (status_)
+    status_->setCloseEnabled(enabled);
+}
+
+void Application::closeStatus()
+{
+  if (!status_)
+    return;
+  // Unloaded, not hidden; deleted later because this may run inside one of its handlers.
+  status_->hide();
+  status_.release()->deleteLater();
+}
+
+void Application::showContacts(const ContactResult& contact)
+{
+  if (status_)
+    status_->showContacts(contact);
+}
+
+void Application::beep()
+{
+  desktop_.beeper.beep();
+}
+
+bool Application::collisionSituationWanted()
+{
+  return config_->collisionSituationTicked();
+}
+
+void Application::showCollisionScene(const StepResult&)
+{
+  // Only the animated run calls this, and neither it nor the collision view is part of
+  // the program yet.
+  qWarning("spherion: the collision view is not available in this build");
+}
+
+void Application::quit()
+{
+  endProgram_();
+}
+
+} // namespace spherion

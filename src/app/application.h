@@ -1,0 +1,63 @@
+#pragma once
+
+#include "desktop.h"
+#include "run_host.h"
+#include "sim_state.h"
+
+#include <functional>
+#include <memory>
+
+namespace spherion {
+
+class ConfigWindow;
+class StatusWindow;
+
+// The running program: the one simulation state, the desktop services and the windows,
+// with the handlers that reach across windows (the runs and the status window's "close")
+// and the button protocol between them. Tests build it with fake desktop services.
+class Application final : public RunHost {
+public:
+  using EndProgram = std::function<void()>;
+
+  // endProgram ends the program; by default it leaves Qt's event loop.
+  explicit Application(const Desktop& desktop, EndProgram endProgram = {});
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  SimState& state() { return state_; }
+  const Desktop& desktop() const { return desktop_; }
+  ConfigWindow* configWindow() const { return config_.get(); }
+  // The status window while a run has it open, otherwise null.
+  StatusWindow* statusWindow() const { return status_.get(); }
+
+  // Handlers of frmConfig and frmStatus.
+  void cmdStart_Click();
+  void cmdSimulation_Click();
+  void cmdVersion_Click();
+  void cmdClose_Click();
+
+  // RunHost
+  bool checkInput() override;
+  ConfigObserver* configDisplay() override;
+  void setConfigButtonsEnabled(bool enabled) override;
+  void showConfig() override;
+  void refreshStatus() override;
+  void showStatus() override;
+  void setStatusCloseEnabled(bool enabled) override;
+  void closeStatus() override;
+  void showContacts(const ContactResult& contact) override;
+  void beep() override;
+  bool collisionSituationWanted() override;
+  void showCollisionScene(const StepResult& step) override;
+  void quit() override;
+
+private:
+  SimState state_;
+  Desktop desktop_;
+  EndProgram endProgram_;
+  std::unique_ptr<ConfigWindow> config_;
+  std::unique_ptr<StatusWindow> status_;
+};
+
+} // namespace spherion

@@ -1,0 +1,151 @@
+#include "config_form.h"
+
+#include "form_builder.h"
+#include "program_style.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace spherion {
+
+namespace {
+
+// Layout in twips. Two columns of frames: the spheres on top, the normal and tangent
+// vectors in the middle, the cousin vector at the bottom left beside the buttons.
+constexpr int kColumnLeft[2] = {120, 3360};
+constexpr int kFrameWidth = 3135;
+constexpr int kSphereTop = 60, kSphereHeight = 2520;
+constexpr int kMiddleTop = 2640, kBottomTop = 4440, kVectorHeight = 1740;
+constexpr int kFieldHeight = 285;
+
+// Inside a frame: the "direction and angle" frame with rows x, y, z.
+constexpr int kInnerLeft = 120, kInnerWidth = 2895, kInnerHeight = 1395;
+constexpr int kSphereInnerTop = 990, kVectorInnerTop = 240;
+constexpr int kRowTop[3] = {270, 630, 990};
+constexpr int kAxisLeft = 150, kAxisWidth = 240;
+constexpr int kDirectionLeft = 450, kDirectionWidth = 1170;
+constexpr int kAngleLeft = 1710, kAngleWidth = 1050;
+
+// Inside a sphere frame: "mass" and "velocity" side by side above the directions.
+constexpr int kValueFrameTop = 240, kValueFrameWidth = 1395, kValueFrameHeight = 660;
+constexpr int kValueFrameLeft[2] = {120, 1620};
+
+// Buttons in two columns and three rows, the check box below them.
+constexpr int kButtonLeft[2] = {3480, 5010};
+constexpr int kButtonTop[3] = {4500, 5040, 5580};
+constexpr int kButtonWidth = 1335, kButtonHeight = 450;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+QString indexed(const char* name, int k)
+{
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
+}
+
+// The "direction and angle" frame: a direction component and its angle in each row.
+void directionFrame(QWidget* outer, const char* frameName, int top, const char* dirName,
+                    const char* angleName, FieldRow& directions, FieldRow& angles)
+{
+  QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName),
+                                  QStringLiteral("direction and angle"),
+                                  ui::twipRect(kInnerLeft, top, kInnerWidth, kInnerHeight));
+  const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+  for (int k = 0; k < 3; ++k) {
+    ui::addLabel(frame, axes[k], ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
+    directions[k] = ui::addField(frame, indexed(dirName, k),
+                                 ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth,
+                                              kFieldHeight),
+                                 QStringLiteral("1"));
+    angles[k] = ui::addField(frame, indexed(angleName, k),
+                             ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight),
+                             QStringLiteral("0"));
+  }
+}
+
+QLineEdit* valueFrame(QWidget* outer, int column, const char* frameName, const QString& caption,
+                      const char* fieldName, const QString& text)
+{
+  QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName), caption,
+                                  ui::twipRect(kValueFrameLeft[column], kValueFrameTop,
+                                               kValueFrameWidth, kValueFrameHeight));
+  // Only the direction frame shares the sphere's colour.
+  ui::setCaptionColour(frame, QApplication::palette().color(QPalette::WindowText));
+  return ui::addField(frame, QLatin1String(fieldName), ui::twipRect(120, 270, 1155, kFieldHeight),
+                      text);
+}
+
+struct SphereNames {
+  const char *frame, *caption, *massFrame, *mass, *speedFrame, *speed, *dirFrame, *dir, *angle;
+};
+
+void sphereFrame(QWidget* window, int column, const QColor& colour, const SphereNames& n,
+                 const QString& speed, QLineEdit*& massField, QLineEdit*& speedField,
+                 FieldRow& directions, FieldRow& angles)
+{
+  QGroupBox* frame = ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
+                                  ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth,
+                                               kSphereHeight));
+  ui::setCaptionColour(frame, colour);
+  massField = valueFrame(frame, 0, n.massFrame, QStringLiteral("mass"), n.mass,
+                         QStringLiteral("10.0"));
+  speedField = valueFrame(frame, 1, n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
+  directionFrame(frame, n.dirFrame, kSphereInnerTop, n.dir, n.angle, directions, angles);
+  for (QLineEdit* field : {massField, speedField, directions[0], directions[1], directions[2]})
+    ui::setFieldBackground(field, ui::inputBackground());
+}
+
+void vectorFrame(QWidget* window, int column, int top, const QColor& colour, const char* name,
+                 const char* caption, const char* innerName, const char* dirName,
+                 const char* angleName, FieldRow& directions, FieldRow& angles)
+{
+  QGroupBox* frame = ui::addFrame(window, QLatin1String(name), QLatin1String(caption),
+                                  ui::twipRect(kColumnLeft[column], top, kFrameWidth,
+                                               kVectorHeight));
+  ui::setCaptionColour(frame, colour);
+  directionFrame(frame, innerName, kVectorInnerTop, dirName, angleName, directions, angles);
+}
+
+QPushButton* button(QWidget* window, const char* name, const QString& caption, int column, int row)
+{
+  return ui::addButton(window, QLatin1String(name), caption,
+                       ui::twipRect(kButtonLeft[column], kButtonTop[row], kButtonWidth,
+                                    kButtonHeight));
+}
+
+} // namespace
+
+ConfigForm buildConfigForm(QWidget* window)
+{
+  ConfigForm f;
+  sphereFrame(window, 0, kBlue,
+              {"fraA", "sphere A", "fraMA", "txtMA", "fraVA", "txtVA", "fraDAA", "txtDA", "txtAA"},
+              QStringLiteral("50.0"), f.txtMA, f.txtVA, f.txtDA, f.txtAA);
+  sphereFrame(window, 1, kRed,
+              {"fraB", "sphere B", "fraMB", "txtMB", "fraVB", "txtVB", "fraDAB", "txtDB", "txtAB"},
+              QStringLiteral("30.0"), f.txtMB, f.txtVB, f.txtDB, f.txtAB);
+  vectorFrame(window, 0, kMiddleTop, kBlue, "fraN", "normal vector", "fraDAN", "txtDN", "txtAN",
+              f.txtDN, f.txtAN);
+  vectorFrame(window, 1, kMiddleTop, kRed, "fraT", "tangent vector", "fraDAT", "txtDT", "txtAT",
+              f.txtDT, f.txtAT);
+  vectorFrame(window, 0, kBottomTop, kGreen, "fraC", "cousin vector", "fraDAC", "txtDC", "txtAC",
+              f.txtDC, f.txtAC);
+
+  f.cmdStart = button(window, "cmdStart", QStringLiteral("start"), 0, 0);
+  f.cmdQuit = button(window, "cmdQuit", QStringLiteral("quit"), 1, 0);
+  f.cmdVersion = button(window, "cmdVersion", QStringLiteral("version"), 0, 1);
+  f.cmdHelp = button(window, "cmdHelp", QStringLiteral("help"), 1, 1);
+  f.cmdSimulation = button(window, "cmdSimulation", QStringLiteral("simulation\r\n"), 1, 2);
+  f.cmdStart->setDefault(true);
+
+  f.chkCS = new QCheckBox(QStringLiteral("collision situation"), window);
+  f.chkCS->setObjectName(QStringLiteral("chkCS"));
+  f.chkCS->setGeometry(ui::twipRect(kButtonLeft[0], 6120, 2850, kFieldHeight));
+  return f;
+}
+
+} // namespace spherion

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace spherion {
+
+class Application;
+class ProcessLauncher;
+
+inline constexpr const char* kVersionCheckTool = "revscan.exe";
+
+// The version-check tool's arguments: the product and base names, then "major.minor".
+QStringList versionCheckArguments();
+
+// Starts the version-check tool minimised, without waiting and without looking at the
+// outcome; where the tool is absent nothing happens.
+void launchVersionCheck(ProcessLauncher& launcher);
+
+// Start-up: the constants and the starting places of the spheres, the version check, the
+// buttons, and the configuration window shown.
+void Main(Application& app);
+
+} // namespace spherion

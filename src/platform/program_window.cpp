@@ -1,0 +1,39 @@
+#include "program_window.h"
+
+#include "program_style.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+
+namespace spherion {
+
+ProgramWindow::ProgramWindow(const QString& name, const QString& caption, const QRect& geometry)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+  setObjectName(name);
+  setWindowTitle(caption);
+  setFont(ui::programFont());
+  setSizeGripEnabled(false);
+  move(geometry.topLeft());
+  setFixedSize(geometry.size());
+}
+
+void ProgramWindow::setCancelButton(QAbstractButton* button)
+{
+  cancelButton_ = button;
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event)
+{
+  event->ignore();
+  emit closeRequested();
+}
+
+void ProgramWindow::reject()
+{
+  if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
+    cancelButton_->click();
+}
+
+} // namespace spherion

@@ -1,0 +1,140 @@
+#include "status_window.h"
+
+#include "form_builder.h"
+#include "program_style.h"
+#include "status_texts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace spherion {
+
+namespace {
+
+// Layout in twips: two columns of frames, a single field on top, then three rows x, y, z
+// under the headings A and B.
+constexpr int kColumnLeft[2] = {120, 2415};
+constexpr int kFrameWidth = 2175;
+constexpr int kTopFrameTop = 60, kTopFrameHeight = 705;
+constexpr int kMiddleFrameTop = 825, kBottomFrameTop = 2430, kTableFrameHeight = 1545;
+constexpr int kFieldHeight = 285;
+constexpr int kHeadingTop = 240, kHeadingHeight = 240;
+constexpr int kRowTop[3] = {510, 840, 1170};
+constexpr int kLabelLeft = 120, kLabelWidth = 210;
+constexpr int kColumnFieldLeft[2] = {390, 1290};
+constexpr int kColumnFieldWidth = 825;
+
+const QColor& headingColour(int column)
+{
+  static const QColor colours[2] = {ui::paletteColour(9), ui::paletteColour(12)};
+  return colours[column];
+}
+
+QLineEdit* singleFieldFrame(QWidget* window, int column, const QString& frameName,
+                            const QString& caption, const QString& fieldName,
+                            const QString& text)
+{
+  QGroupBox* frame = ui::addFrame(window, frameName, caption,
+                                  ui::twipRect(kColumnLeft[column], kTopFrameTop, kFrameWidth,
+                                               kTopFrameHeight));
+  return ui::addField(frame, fieldName, ui::twipRect(120, 300, 1935, kFieldHeight), text);
+}
+
+// A frame with the rows x, y, z and the columns A (blue) and B (red).
+void tableFrame(QWidget* window, int column, int top, const QString& frameName,
+                const QString& caption, const QString& nameA, const QString& nameB,
+                const QString& text, std::array<QLineEdit*, 3>& fieldsA,
+                std::array<QLineEdit*, 3>& fieldsB)
+{
+  QGroupBox* frame = ui::addFrame(window, frameName, caption,
+                                  ui::twipRect(kColumnLeft[column], top, kFrameWidth,
+                                               kTableFrameHeight));
+  const QString headings[2] = {QStringLiteral("A"), QStringLiteral("B")};
+  for (int c = 0; c < 2; ++c) {
+    QLabel* heading = ui::addLabel(frame, headings[c],
+                                   ui::twipRect(kColumnFieldLeft[c], kHeadingTop,
+                                                kColumnFieldWidth, kHeadingHeight),
+                                   Qt::AlignCenter);
+    ui::setCaptionColour(heading, headingColour(c));
+  }
+  const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+  for (int k = 0; k < 3; ++k) {
+    ui::addLabel(frame, axes[k], ui::twipRect(kLabelLeft, kRowTop[k], kLabelWidth, kFieldHeight));
+    const QString index = QStringLiteral("(%1)").arg(k);
+    fieldsA[k] = ui::addField(frame, nameA + index,
+                              ui::twipRect(kColumnFieldLeft[0], kRowTop[k], kColumnFieldWidth,
+                                           kFieldHeight),
+                              text);
+    fieldsB[k] = ui::addField(frame, nameB + index,
+                              ui::twipRect(kColumnFieldLeft[1], kRowTop[k], kColumnFieldWidth,
+                                           kFieldHeight),
+                              text);
+  }
+}
+
+void setTexts(const std::array<QLineEdit*, 3>& fields, const std::array<std::string, 3>& texts)
+{
+  for (int k = 0; k < 3; ++k)
+    fields[k]->setText(QString::fromStdString(texts[k]));
+}
+
+} // namespace
+
+StatusWindow::StatusWindow()
+    : ProgramWindow(QStringLiteral("frmStatus"), QStringLiteral("Spherion Status"),
+                    ui::twipRect(2595, 7050, 4710, 4050))
+{
+  const QString zero = QStringLiteral("0");
+  const QString zeroPoint = QStringLiteral("0.0");
+  txtET_ = singleFieldFrame(this, 0, QStringLiteral("fraET"), QStringLiteral("elapse time (sec)"),
+                            QStringLiteral("txtET"), zeroPoint);
+  txtCTAB_ = singleFieldFrame(this, 1, QStringLiteral("fraCTAB"),
+                              QStringLiteral("collision count AB"), QStringLiteral("txtCTAB"),
+                              zero);
+  tableFrame(this, 0, kMiddleFrameTop, QStringLiteral("fraCT"),
+             QStringLiteral("collision count xyz"), QStringLiteral("txtCTA"),
+             QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
+  tableFrame(this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"),
+             QStringLiteral("collision coordinates"), QStringLiteral("txtCOABA"),
+             QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_, txtCOABB_);
+  tableFrame(this, 0, kBottomFrameTop, QStringLiteral("fraCO"), QStringLiteral("coordinates"),
+             QStringLiteral("txtCOA"), QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
+
+  cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
+                            ui::twipRect(3135, 3450, 1335, 450));
+  cmdClose_->setDefault(true);
+  connect(cmdClose_, &QPushButton::clicked, this, &StatusWindow::closeClicked);
+  // A close through the frame means "close" whenever that button could be pressed, and
+  // nothing while a run still needs the window.
+  connect(this, &ProgramWindow::closeRequested, this, [this] {
+    if (cmdClose_->isEnabled())
+      cmdClose_->click();
+  });
+}
+
+void StatusWindow::ST_disp(const SimState& s)
+{
+  const StatusTexts t = statusTexts(s);
+  txtET_->setText(QString::fromStdString(t.txtET));
+  txtCTAB_->setText(QString::fromStdString(t.txtCTAB));
+  setTexts(txtCTA_, t.txtCTA);
+  setTexts(txtCTB_, t.txtCTB);
+  setTexts(txtCOA_, t.txtCOA);
+  setTexts(txtCOB_, t.txtCOB);
+}
+
+void StatusWindow::showContacts(const ContactResult& contact)
+{
+  const ContactTexts t = contactTexts(contact);
+  setTexts(txtCOABA_, t.txtCOABA);
+  setTexts(txtCOABB_, t.txtCOABB);
+}
+
+void StatusWindow::setCloseEnabled(bool enabled)
+{
+  cmdClose_->setEnabled(enabled);
+}
+
+} // namespace spherion

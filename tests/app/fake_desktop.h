@@ -1,0 +1,78 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <functional>
+#include <vector>
+
+namespace spherion::testing {
+
+// Records every program start and opened address; only programs listed in `available`
+// start, and addresses open while `urlsOpen` holds.
+class FakeLauncher final : public ProcessLauncher {
+public:
+  struct Start {
+    QString program;
+    QStringList arguments;
+    WindowMode mode;
+  };
+  std::vector<Start> starts;
+  QStringList opened;
+  QStringList available;
+  bool urlsOpen = true;
+
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     WindowMode mode) override
+  {
+    starts.push_back({program, arguments, mode});
+    return available.contains(program);
+  }
+  bool openUrl(const QString& url) override
+  {
+    opened << url;
+    return urlsOpen;
+  }
+};
+
+// Records message boxes instead of showing them.
+class FakeMessages final : public MessageSink {
+public:
+  struct Box {
+    bool error;
+    QString title;
+    QString text;
+    QWidget* parent;
+  };
+  std::vector<Box> boxes;
+
+  void error(QWidget* parent, const QString& title, const QString& text) override
+  {
+    boxes.push_back({true, title, text, parent});
+  }
+  void message(QWidget* parent, const QString& title, const QString& text) override
+  {
+    boxes.push_back({false, title, text, parent});
+  }
+};
+
+class FakeBeeper final : public Beeper {
+public:
+  int beeps = 0;
+  std::function<void()> onBeep;
+
+  void beep() override
+  {
+    ++beeps;
+    if (onBeep)
+      onBeep();
+  }
+};
+
+struct FakeDesktop {
+  FakeLauncher launcher;
+  FakeMessages messages;
+  FakeBeeper beeper;
+  Desktop desktop() { return Desktop{launcher, messages, beeper}; }
+};
+
+} // namespace spherion::testing

@@ -1,0 +1,256 @@
+#include "app_fixture.h"
+
+#include "config_texts.h"
+#include "mvd_check.h"
+#include "run_start.h"
+#include "sim_state.h"
+#include "status_texts.h"
+#include "surface_layout.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace spherion::testing {
+namespace {
+
+// The same batch run done by the physics alone, from a freshly started state.
+struct Reference {
+  SimState state;
+  BatchOutcome outcome;
+  StatusTexts status;
+  ConfigTexts shown;
+};
+
+std::unique_ptr<Reference> referenceRun(const ParameterTexts& texts)
+{
+  auto r = std::make_unique<Reference>();
+  applyStartupConstants(r->state);
+  EXPECT_FALSE(MVD_check(r->state, texts).has_value());
+  beginBatchRun(r->state, nullptr);
+  StepHooks quiet;
+  r->outcome = runBatch(r->state, quiet);
+  r->status = statusTexts(r->state);
+  r->shown = formatConfig(configValuesWithAngles(r->state));
+  return r;
+}
+
+struct BatchCase {
+  const char* label;
+  std::map<QString, QString> typed;
+  bool collides;
+  const char* elapsed; // checked when given
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os)
+{
+  *os << c.label;
+}
+
+class BatchRunTest : public AppTest, public ::testing::WithParamInterface<BatchCase> {
+protected:
+  void typeCase()
+  {
+    for (const auto& [name, text] : GetParam().typed)
+      type(name, text);
+  }
+
+  // Every status field by name.
+  std::map<QString, QString> statusTextsShown() const
+  {
+    std::map<QString, QString> texts;
+    for (QLineEdit* f : app->statusWindow()->findChildren<QLineEdit*>())
+      texts[f->objectName()] = f->text();
+    return texts;
+  }
+
+  std::map<QString, QString> expectedStatus(const Reference& r) const
+  {
+    std::map<QString, QString> texts{{"txtET", QString::fromStdString(r.status.txtET)},
+                                     {"txtCTAB", QString::fromStdString(r.status.txtCTAB)}};
+    const ContactTexts contacts = contactTexts(r.outcome.contact);
+    for (int k = 0; k < 3; ++k) {
+      const auto put = [&](const char* name, const std::string& text) {
+        texts[indexed(name, k)] = QString::fromStdString(text);
+      };
+      put("txtCTA", r.status.txtCTA[k]);
+      put("txtCTB", r.status.txtCTB[k]);
+      put("txtCOA", r.status.txtCOA[k]);
+      put("txtCOB", r.status.txtCOB[k]);
+      put("txtCOABA", GetParam().collides ? contacts.txtCOABA[k] : "0.0");
+      put("txtCOABB", GetParam().collides ? contacts.txtCOABB[k] : "0.0");
+    }
+    return texts;
+  }
+};
+
+std::map<QString, QString> textsOf(const ConfigTexts& t)
+{
+  std::map<QString, QString> m{{"txtMA", QString::fromStdString(t.txtMA)},
+                               {"txtMB", QString::fromStdString(t.txtMB)},
+                               {"txtVA", QString::fromStdString(t.txtVA)},
+                               {"txtVB", QString::fromStdString(t.txtVB)}};
+  const std::pair<const char*, const TextTriple*> rows[] = {
+      {"txtDA", &t.txtDA}, {"txtDB", &t.txtDB}, {"txtAA", &t.txtAA}, {"txtAB", &t.txtAB},
+      {"txtDN", &t.txtDN}, {"txtDT", &t.txtDT}, {"txtDC", &t.txtDC}, {"txtAN", &t.txtAN},
+      {"txtAT", &t.txtAT}, {"txtAC", &t.txtAC}};
+  for (const auto& [name, row] : rows)
+    for (int k = 0; k < 3; ++k)
+      m[indexed(name, k)] = QString::fromStdString((*row)[k]);
+  return m;
+}
+
+TEST_P(BatchRunTest, RunsFromTheButtonIntoTheStatusWindowAndCloseRestoresTheStart)
+{
+  typeCase();
+  const auto reference = referenceRun(config()->parameterTexts());
+  ASSERT_EQ(reference->outcome.end == BatchEnd::Collision, GetParam().collides);
+
+  // Whenever the set-up rewrites a direction during the run, the buttons must be in the
+  // running phase; the beep marks the finished phase.
+  int runningChecks = 0;
+  const auto observeRunning = [&] {
+    if (!app->statusWindow())
+      return;
+    ++runningChecks;
+    EXPECT_FALSE(app->statusWindow()->closeButton()->isEnabled());
+    EXPECT_EQ(runButtons(), allRunButtons(false));
+  };
+  for (const char* name : {"txtDA", "txtDB"})
+    for (int k = 0; k < 3; ++k)
+      QObject::connect(field(indexed(name, k)), &QLineEdit::textChanged, config(), observeRunning);
+  bool finishedAtBeep = false;
+  fakes.beeper.onBeep = [&] {
+    finishedAtBeep = app->statusWindow() && app->statusWindow()->closeButton()->isEnabled() &&
+                     runButtons() == allRunButtons(false);
+  };
+
+  click("cmdSimulation");
+
+  EXPECT_EQ(fakes.beeper.beeps, 1);
+  EXPECT_TRUE(finishedAtBeep);
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  StatusWindow* status = app->statusWindow();
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->windowTitle(), "Spherion Status");
+  EXPECT_TRUE(status->closeButton()->isEnabled());
+  EXPECT_EQ(runButtons(), allRunButtons(false));
+  EXPECT_EQ(statusTextsShown(), expectedStatus(*reference));
+  if (GetParam().elapsed) {
+    EXPECT_EQ(statusField("txtET")->text(), GetParam().elapsed);
+  }
+  EXPECT_EQ(configTexts(), textsOf(reference->shown));
+  // "collision situation" stays usable while the result is shown.
+  auto* chkCS = config()->findChild<QCheckBox*>("chkCS");
+  QTest::mouseClick(chkCS, Qt::LeftButton, {}, QPoint(6, chkCS->height() / 2));
+  EXPECT_TRUE(chkCS->isChecked());
+
+  const auto firstStatus = statusTextsShown();
+  QTest::mouseClick(status->closeButton(), Qt::LeftButton);
+
+  EXPECT_EQ(app->statusWindow(), nullptr);
+  const QPointer<StatusWindow> closed = status;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_NE(w->objectName(), "frmStatus");
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+  EXPECT_TRUE(config()->isVisible());
+  EXPECT_EQ(app->state().posA, (MagVector{0, 0, layout::kTraceHalf / 2, 0}));
+  EXPECT_EQ(app->state().posB, (MagVector{0, 0, -layout::kTraceHalf / 2, 0}));
+  const auto afterClose = configTexts();
+  for (const auto& [name, text] : afterClose) {
+    if (name.startsWith("txtA")) {
+      EXPECT_EQ(text, "0.0") << name.toStdString();
+    }
+  }
+  for (const char* name : {"txtDN", "txtDT", "txtDC"})
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(afterClose.at(indexed(name, k)), "0.00000");
+
+  // A second run from the fields as "close" left them repeats the first, with a ticked
+  // "collision situation" that a batch run never reads.
+  fakes.beeper.onBeep = nullptr;
+  click("cmdSimulation");
+  ASSERT_NE(app->statusWindow(), nullptr);
+  EXPECT_EQ(statusTextsShown(), firstStatus);
+  EXPECT_EQ(fakes.beeper.beeps, 2);
+  // Each rebound and the collision rewrite a direction, so such a run was observed while
+  // running.
+  std::int64_t rebounds = 0;
+  for (int k = 1; k <= 3; ++k)
+    rebounds += reference->state.wallHitsA[k] + reference->state.wallHitsB[k];
+  EXPECT_EQ(runningChecks > 0, rebounds > 0 || GetParam().collides);
+}
+
+const BatchCase kBatchCases[] = {
+    {"Defaults", {}, true, nullptr},
+    {"HeadOn",
+     {{"txtDA(0)", "0"}, {"txtDA(1)", "-1"}, {"txtDA(2)", "0"},
+      {"txtDB(0)", "0"}, {"txtDB(1)", "1"}, {"txtDB(2)", "0"}},
+     true, nullptr},
+    {"TouchInTheFirstStep",
+     {{"txtDA(0)", "0"}, {"txtDA(1)", "-1"}, {"txtDA(2)", "0"}, {"txtVA", "1000"}, {"txtVB", "0"}},
+     true, "0.1"},
+    {"ParallelNeverMeet",
+     {{"txtDA(0)", "1"}, {"txtDA(1)", "0"}, {"txtDA(2)", "0"},
+      {"txtDB(0)", "1"}, {"txtDB(1)", "0"}, {"txtDB(2)", "0"}, {"txtVB", "50"}},
+     false, "600.0"},
+    {"BothStill", {{"txtVA", "0"}, {"txtVB", "0"}}, false, "600.0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BatchRunTest, ::testing::ValuesIn(kBatchCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+using BatchCloseTest = AppTest;
+
+TEST_F(BatchCloseTest, CloseShowsTheEnteredDirectionsUnnormalisedWithTheAnglesCleared)
+{
+  type("txtDB(0)", "2");
+  type("txtDB(1)", "0");
+  type("txtDB(2)", "0");
+  click("cmdSimulation");
+  ASSERT_NE(app->statusWindow(), nullptr);
+  app->statusWindow()->closeButton()->click();
+
+  const auto texts = configTexts();
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(texts.at(indexed("txtDA", k)), "1.00000");
+  EXPECT_EQ(texts.at("txtDB(0)"), "2.00000");
+  EXPECT_EQ(texts.at("txtDB(1)"), "0.00000");
+  EXPECT_EQ(texts.at("txtDB(2)"), "0.00000");
+  EXPECT_EQ(texts.at("txtMA"), "10.0");
+  EXPECT_EQ(texts.at("txtVA"), "50.000");
+  EXPECT_EQ(texts.at("txtVB"), "30.000");
+  int angles = 0;
+  for (const auto& [name, text] : texts)
+    if (name.startsWith("txtA")) {
+      ++angles;
+      EXPECT_EQ(text, "0.0") << name.toStdString();
+    }
+  EXPECT_EQ(angles, 15);
+  EXPECT_EQ(app->state().dirB, (MagVector{app->state().dirB[0], 2, 0, 0}));
+}
+
+TEST_F(BatchCloseTest, TheWindowFrameClosesAFinishedRunLikeItsCloseButton)
+{
+  click("cmdSimulation");
+  ASSERT_NE(app->statusWindow(), nullptr);
+  app->statusWindow()->close();
+  EXPECT_EQ(app->statusWindow(), nullptr);
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+  EXPECT_EQ(field("txtDA(0)")->text(), "1.00000");
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(BatchCloseTest, EnterInTheStatusWindowPressesClose)
+{
+  click("cmdSimulation");
+  ASSERT_NE(app->statusWindow(), nullptr);
+  QTest::keyClick(app->statusWindow()->closeButton(), Qt::Key_Return);
+  EXPECT_EQ(app->statusWindow(), nullptr);
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+} // namespace
+} // namespace spherion::testing

@@ -1,0 +1,179 @@
+#include "app_fixture.h"
+
+#include "help_actions.h"
+#include "spherion_version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace spherion::testing {
+namespace {
+
+class KeysTest : public AppTest {
+protected:
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    fakes.launcher.starts.clear(); // the version check at start-up
+  }
+};
+
+class EnterTest : public KeysTest, public ::testing::WithParamInterface<std::tuple<const char*, Qt::Key>> {};
+
+TEST_P(EnterTest, EnterInATextFieldPressesStart)
+{
+  const auto& [name, key] = GetParam();
+  QLineEdit* f = field(QLatin1String(name));
+  f->setFocus();
+  QTest::keyClick(f, key);
+  // "start" ran: the fields show the set-up of the default parameters.
+  EXPECT_EQ(field("txtDA(0)")->text(), "0.57735");
+  EXPECT_EQ(field("txtVA")->text(), "50.000");
+  EXPECT_EQ(field("txtAN(2)")->text(), "90.0");
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(app->statusWindow(), nullptr); // not the simulation button
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EnterTest,
+                         ::testing::Combine(::testing::Values("txtMA", "txtDB(2)", "txtAC(1)"),
+                                            ::testing::Values(Qt::Key_Return, Qt::Key_Enter)));
+
+TEST_F(KeysTest, EnterWithABadValueShowsItsMessage)
+{
+  type("txtVB", "-3");
+  QTest::keyClick(field("txtVB"), Qt::Key_Return);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text, QString::fromUtf8("Bの速度が不正です。"));
+}
+
+TEST(OnlineDocument, AddressIsTheBuildHostAndTheFixedPath)
+{
+  const QString url = onlineDocumentUrl();
+  EXPECT_TRUE(url.endsWith("/3collisn.pdf"));
+  EXPECT_FALSE(url.endsWith("//3collisn.pdf"));
+  EXPECT_TRUE(url.startsWith(QString::fromUtf8(version::kDocHost)));
+}
+
+class HelpKeyTest : public KeysTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(HelpKeyTest, HOnHelpOpensTheOnlineDocumentInTheHelpViewer)
+{
+  fakes.launcher.available = {"hh.exe"};
+  button("cmdHelp")->setFocus();
+  QTest::keyClick(button("cmdHelp"), GetParam());
+  ASSERT_EQ(fakes.launcher.starts.size(), 1u);
+  EXPECT_EQ(fakes.launcher.starts[0].program, "hh.exe");
+  EXPECT_EQ(fakes.launcher.starts[0].arguments, QStringList{onlineDocumentUrl()});
+  EXPECT_EQ(fakes.launcher.starts[0].mode, WindowMode::Normal);
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
+TEST_P(HelpKeyTest, WithoutTheHelpViewerTheBrowserOpensTheDocument)
+{
+  button("cmdHelp")->setFocus();
+  QTest::keyClick(button("cmdHelp"), GetParam());
+  EXPECT_EQ(fakes.launcher.opened, QStringList{onlineDocumentUrl()});
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LowerAndUpper, HelpKeyTest, ::testing::Values('h', 'H'));
+
+TEST_F(KeysTest, WhenNothingCanOpenTheDocumentTheUserIsToldAndTheWindowStaysUsable)
+{
+  fakes.launcher.urlsOpen = false;
+  QTest::keyClick(button("cmdHelp"), 'h');
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_TRUE(fakes.messages.boxes[0].text.contains(onlineDocumentUrl()));
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+TEST_F(KeysTest, OtherKeysOnHelpAndHInATextFieldDoNothing)
+{
+  fakes.launcher.available = {"hh.exe", "notepad.exe"};
+  for (char key : {'g', 'j', 'x', '1', 'q'})
+    QTest::keyClick(button("cmdHelp"), key);
+  QTest::keyClick(button("cmdHelp"), Qt::Key_F1);
+  QTest::keyClick(field("txtMA"), 'h');
+  EXPECT_TRUE(fakes.launcher.starts.empty());
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(field("txtMA")->text(), "10.0h");
+}
+
+// The help text, with the current directory moved to a scratch folder for each test.
+class HelpTextTest : public KeysTest {
+protected:
+  void SetUp() override
+  {
+    KeysTest::SetUp();
+    ASSERT_TRUE(scratch.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+    // Keep an installed copy of the program's data out of the picture.
+    for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME"}) {
+      saved.emplace_back(name, qgetenv(name));
+      qputenv(name, scratch.filePath("nowhere").toLocal8Bit());
+    }
+  }
+  void TearDown() override
+  {
+    for (const auto& [name, value] : saved)
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    QDir::setCurrent(previous);
+    KeysTest::TearDown();
+  }
+  void writeHelpFile()
+  {
+    QFile file(scratch.filePath("spherion.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("help\n");
+  }
+
+  QTemporaryDir scratch;
+  QString previous;
+  std::vector<std::pair<const char*, QByteArray>> saved;
+};
+
+TEST_F(HelpTextTest, NotepadOpensTheFileOfTheCurrentDirectoryByItsName)
+{
+  writeHelpFile();
+  fakes.launcher.available = {"notepad.exe"};
+  click("cmdHelp");
+  ASSERT_EQ(fakes.launcher.starts.size(), 1u);
+  EXPECT_EQ(fakes.launcher.starts[0].program, "notepad.exe");
+  EXPECT_EQ(fakes.launcher.starts[0].arguments, QStringList{"spherion.txt"});
+  EXPECT_EQ(fakes.launcher.starts[0].mode, WindowMode::Normal);
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
+TEST_F(HelpTextTest, WithoutNotepadTheDefaultViewerOpensTheFullPath)
+{
+  writeHelpFile();
+  click("cmdHelp");
+  const QString expected = QFileInfo(scratch.filePath("spherion.txt")).absoluteFilePath();
+  EXPECT_EQ(fakes.launcher.opened, QStringList{expected});
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
+TEST_F(HelpTextTest, AMissingFileOrViewerIsReportedAndTheWindowStaysUsable)
+{
+  fakes.launcher.available = {"notepad.exe"};
+  click("cmdHelp");
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_TRUE(fakes.messages.boxes[0].text.contains("spherion.txt"));
+  EXPECT_TRUE(fakes.launcher.starts.empty());
+
+  writeHelpFile();
+  fakes.launcher.available.clear();
+  fakes.launcher.urlsOpen = false;
+  click("cmdHelp");
+  EXPECT_EQ(fakes.messages.boxes.size(), 2u);
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+} // namespace
+} // namespace spherion::testing
