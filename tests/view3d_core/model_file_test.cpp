@@ -70,6 +70,13 @@ TEST_F(ModelFileTest, NegativeCountsReadNoRecords)
   ASSERT_FALSE(load("-3,0,0\n-2,0,0,0,0\n"));
   expectCounts(-3, -2);
   EXPECT_EQ(s.modelFacesA[0][1], -2);
+
+  // However negative, a count stays a small integer, and the header keeps what was read.
+  SimState huge;
+  std::istringstream in("-1e300,0,0\n0,0,0,0,0\n");
+  ASSERT_FALSE(loadModelStream(in, "model.csv", huge));
+  EXPECT_EQ(huge.pointCountA, -32768);
+  EXPECT_EQ(huge.modelPointsA[0][1], -1e300);
 }
 
 TEST_F(ModelFileTest, ScalesPointsButNotTheHeader)
@@ -219,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"x1\" in point 1 of 2 is not a number"},
         Malformed{"WordAsFirstField", "points,0,0\n", ModelFault::NotANumber, 1, 1,
                   "\"points\" in the point header is not a number"},
+        Malformed{"OverlongField", "2,0,0\n1" + std::string(400, '0') + ",2,3\n",
+                  ModelFault::NotANumber, 2, 1, "0000...\" in point 1 of 2 is not a number"},
         Malformed{"EmptyField", "2,0,0\n1,,3\n", ModelFault::NotANumber, 2, 2,
                   "an empty field in point 1 of 2 is not a number"},
         Malformed{"TrailingComma", kTriangle + "1,0,0,0,0,\n3,0,1,2,0\n", ModelFault::NotANumber,
