@@ -1,0 +1,44 @@
+#pragma once
+
+#include "wireframe_renderer.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace spherion {
+
+struct SimState;
+struct StepResult;
+class DrawWindow;
+
+// The collision-situation view as the animated run sees it. The run stops its timer and
+// disables "stop" and "end" before calling capture(); when the user closes the view
+// ("close" or the window frame), onResume runs and the run takes over again.
+class CollisionView {
+public:
+  CollisionView(SimState& s, std::function<void()> onResume);
+  ~CollisionView();
+  CollisionView(const CollisionView&) = delete;
+  CollisionView& operator=(const CollisionView&) = delete;
+
+  // Creates frmDraw, hidden, unless it exists (start-up does this once).
+  DrawWindow& createWindow();
+
+  // Builds the scene of the collision the step ended in, draws it and shows frmDraw,
+  // creating it again if it was closed. Reads the speeds before the impact from slot 0
+  // of path point 0, where the run recorded them.
+  void capture(const StepResult& step);
+
+  // frmDraw, or null while it is closed.
+  DrawWindow* window() const { return window_.data(); }
+  const WireframeRenderer& renderer() const { return renderer_; }
+
+private:
+  SimState& s_;
+  std::function<void()> onResume_;
+  WireframeRenderer renderer_;
+  QPointer<DrawWindow> window_;
+};
+
+} // namespace spherion

@@ -1,0 +1,46 @@
+#include "retained_canvas.h"
+
+#include "program_style.h"
+#include "segment_clip.h"
+
+#include <QPainter>
+
+namespace spherion {
+
+RetainedCanvas::RetainedCanvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32)
+{
+  clear();
+}
+
+void RetainedCanvas::clear()
+{
+  image_.fill(Qt::white);
+}
+
+void RetainedCanvas::drawLines(const QLineF* lines, int count, int colour)
+{
+  if (count <= 0)
+    return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(ui::paletteColour(colour), lineWidth_));
+  painter.drawLines(lines, count);
+}
+
+void RetainedCanvas::drawLine(double x1, double y1, double x2, double y2, int colour)
+{
+  Segment s{x1, y1, x2, y2};
+  if (!clipSegment(s, ClipBox{clipLeft(), clipTop(), clipRight(), clipBottom()}))
+    return;
+  const QLineF line(s.x1, s.y1, s.x2, s.y2);
+  drawLines(&line, 1, colour);
+}
+
+void RetainedCanvas::refresh()
+{
+  if (refreshHook_)
+    refreshHook_();
+}
+
+} // namespace spherion

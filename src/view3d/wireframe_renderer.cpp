@@ -1,0 +1,58 @@
+#include "wireframe_renderer.h"
+
+#include "retained_canvas.h"
+#include "segment_clip.h"
+
+#include <algorithm>
+
+namespace spherion {
+
+namespace {
+
+constexpr std::size_t kMaxFaceVertices = 4;
+
+} // namespace
+
+WireframeRenderer::WireframeRenderer() : lines_(kMaxFaceVertices * kModelCapacity)
+{
+}
+
+void WireframeRenderer::loadModel(const std::vector<ModelPointRow>& points, int pointCount,
+                                  const std::vector<ModelFaceRow>& faces, int faceCount)
+{
+  spherion::loadModel(tables_, points, pointCount, faces, faceCount);
+}
+
+void WireframeRenderer::WF_Draw(RetainedCanvas& picDraw, int clearFirst, int allFaces,
+                                int /*hatchFaces*/, double centre, double zoom, double panX,
+                                double panY, int colour)
+{
+  if (clearFirst == 1)
+    picDraw.clear();
+  classifyFaces(tables_);
+
+  const ClipBox box{picDraw.clipLeft(), picDraw.clipTop(), picDraw.clipRight(),
+                    picDraw.clipBottom()};
+  const auto column = [&](double x) { return centre + panX + x * zoom; };
+  const auto row = [&](double y) { return centre - panY - y * zoom; };
+
+  int count = 0;
+  const int faces = std::clamp(tables_.wfFaceCount, 0, kModelCapacity);
+  std::array<std::size_t, kMaxFaceVertices> rows{};
+  for (int i = 1; i <= faces; ++i) {
+    if (allFaces == 0 && tables_.wfFaces[static_cast<std::size_t>(i)][6] != 0)
+      continue;
+    const int n = faceVertexRows(tables_, i, rows);
+    for (int j = 0; j < n; ++j) {
+      const ModelPointRow& from = tables_.wfPoints[rows[static_cast<std::size_t>(j)]];
+      const ModelPointRow& to = tables_.wfPoints[rows[static_cast<std::size_t>((j + 1) % n)]];
+      Segment s{column(from[1]), row(from[2]), column(to[1]), row(to[2])};
+      if (clipSegment(s, box))
+        lines_[static_cast<std::size_t>(count++)] = QLineF(s.x1, s.y1, s.x2, s.y2);
+    }
+  }
+  picDraw.drawLines(lines_.data(), count, colour);
+  picDraw.refresh();
+}
+
+} // namespace spherion

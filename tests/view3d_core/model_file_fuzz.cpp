@@ -1,0 +1,44 @@
+// libFuzzer entry: any bytes as a model file, then everything the view does with a model
+// it accepted. Built with -DSPHERION_FUZZ=ON and clang.
+#include "model_file.h"
+#include "scene_capture.h"
+#include "scene_rotation.h"
+#include "sim_state.h"
+#include "time_step.h"
+#include "wireframe_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  using namespace spherion;
+  // The tables are allocated once, as in the program; rows an earlier input left above
+  // the counts are never read for an accepted model.
+  static SimState s;
+  static WireframeTables t;
+  applyStartupConstants(s);
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  if (loadModelStream(in, "fuzz.csv", s))
+    return 0;
+
+  StepResult step;
+  step.contact.contactB = {20, 0, 0};
+  captureScene(s, step, 182.5);
+  turnScene(s, Rotation(Axis::X, 0.3), Rotation(Axis::Y, -0.2));
+  loadModel(t, s.modelPointsB, s.pointCountB, s.modelFacesB, s.faceCountB);
+  classifyFaces(t);
+  std::array<std::size_t, 4> rows{};
+  for (int i = 1; i <= s.faceCountB; ++i) {
+    // An accepted model names only loaded points, so every face can be drawn.
+    const int n = faceVertexRows(t, i, rows);
+    if (n != 3 && n != 4)
+      __builtin_trap();
+    for (int k = 0; k < n; ++k)
+      if (rows[static_cast<std::size_t>(k)] < 1 ||
+          rows[static_cast<std::size_t>(k)] > static_cast<std::size_t>(s.pointCountB))
+        __builtin_trap();
+  }
+  return 0;
+}

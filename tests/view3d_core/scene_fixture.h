@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model_file.h"
+#include "sim_state.h"
+#include "surface_layout.h"
+#include "time_step.h"
+
+#include <sstream>
+#include <string>
+
+namespace spherion::testing_support {
+
+// The collision-view half width every test uses: the real surface's.
+inline constexpr double kSurfaceHalf = layout::kDrawHalf;
+
+// The state after start-up, with a model read from text (the real one when none given).
+inline void startUp(SimState& s, const std::string& modelText)
+{
+  applyStartupConstants(s);
+  s.drawHalf = layout::kDrawHalf;
+  std::istringstream in(modelText);
+  loadModelStream(in, "test.csv", s);
+}
+
+// A collision step: A came from the left along x at speed 50 and touches B, which stood
+// to its lower left and came up along y at speed 0.5. After the impact A goes up and B
+// goes left.
+inline StepResult collisionStep(SimState& s)
+{
+  StepResult step;
+  step.contact.contact = Contact::Crossing;
+  step.contact.contactA = {10, 20, 30};
+  step.contact.contactB = {10 - 12, 20 - 16, 30};
+  for (std::size_t k = 1; k <= 3; ++k) {
+    s.posA[k] = step.contact.contactA[k - 1];
+    s.posB[k] = step.contact.contactB[k - 1];
+  }
+  step.prevA = s.posA;
+  step.prevA[1] -= 15;
+  step.prevB = s.posB;
+  step.prevB[2] -= 0.15;
+  s.pathA[0][0] = 50;  // recorded by the run before the impact
+  s.pathB[0][0] = 0.5;
+  s.velA = {30, 0, 30, 0};
+  s.velB = {40, -40, 0, 0};
+  s.dirA = {1, 0, 1, 0};
+  s.dirB = {1, -1, 0, 0};
+  return step;
+}
+
+} // namespace spherion::testing_support
