@@ -1,14 +1,17 @@
 #include "application.h"
 
+#include "about_launcher.h"
+#include "animated_run.h"
+#include "collision_view.h"
+#include "draw_window.h"
 #include "config_window.h"
-#include "dv_set.h"
+#include "data_files.h"
+#include "model_file.h"
 #include "mvd_check.h"
 #include "run_start.h"
-#include "spherion_version.h"
 #include "status_window.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 
 namespace spherion {
 
@@ -35,7 +38,8 @@ private:
 
 Application::Application(const Desktop& desktop, EndProgram endProgram)
     : desktop_(desktop), endProgram_(std::move(endProgram)),
-      config_(std::make_unique<ConfigWindow>(desktop))
+      config_(std::make_unique<ConfigWindow>(desktop)),
+      about_(std::make_unique<AboutLauncher>(desktop_))
 {
   if (!endProgram_)
     endProgram_ = [] { QCoreApplication::quit(); };
@@ -48,15 +52,45 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
   QObject::connect(w, &ProgramWindow::closeRequested, w, [this] { quit(); });
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+  // The run refers to the windows and the status window: it goes first.
+  run_.reset();
+  view_.reset();
+}
+
+void Application::createTraceWindow()
+{
+  if (!run_)
+    run_ = std::make_unique<AnimatedRun>(state_, *this);
+}
+
+void Application::createCollisionWindow()
+{
+  if (!view_)
+    view_ = std::make_unique<CollisionView>(state_, [this] {
+      if (run_)
+        run_->resumeAfterCollisionView();
+    });
+  view_->createWindow();
+}
+
+bool Application::loadModel()
+{
+  QString path = findDataFile(QString::fromLatin1(kModelFileName));
+  if (path.isEmpty())
+    path = QString::fromLatin1(kModelFileName);
+  const auto error = loadModelFile(path.toStdString(), state_);
+  if (!error)
+    return true;
+  desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(error->message));
+  return false;
+}
 
 void Application::cmdStart_Click()
 {
-  if (!checkInput())
-    return;
-  // The animated run (trace window, timer, status window) takes over from here once it is
-  // part of the program; until then "start" checks the input and shows the set-up.
-  DV_set(state_, configDisplay());
+  createTraceWindow();
+  run_->cmdStart_Click();
 }
 
 void Application::cmdSimulation_Click()
@@ -79,13 +113,7 @@ void Application::cmdSimulation_Click()
 
 void Application::cmdVersion_Click()
 {
-  // Stands in for the version window until that window is part of the program.
-  desktop_.messages.message(config_.get(), QStringLiteral("version"),
-                            QStringLiteral("%1 %2.%3.%4")
-                                .arg(QString::fromUtf8(version::kTitle))
-                                .arg(version::kMajor)
-                                .arg(version::kMinor)
-                                .arg(version::kPatch));
+  about_->show(config_.get());
 }
 
 void Application::cmdClose_Click()
@@ -174,11 +202,11 @@ bool Application::collisionSituationWanted()
   return config_->collisionSituationTicked();
 }
 
-void Application::showCollisionScene(const StepResult&)
+void Application::showCollisionScene(const StepResult& step)
 {
-  // Only the animated run calls this, and neither it nor the collision view is part of
-  // the program yet.
-  qWarning("spherion: the collision view is not available in this build");
+  if (!view_)
+    createCollisionWindow();
+  view_->capture(step);
 }
 
 void Application::quit()

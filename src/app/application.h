@@ -9,6 +9,9 @@
 
 namespace spherion {
 
+class AboutLauncher;
+class AnimatedRun;
+class CollisionView;
 class ConfigWindow;
 class StatusWindow;
 
@@ -30,6 +33,16 @@ public:
   ConfigWindow* configWindow() const { return config_.get(); }
   // The status window while a run has it open, otherwise null.
   StatusWindow* statusWindow() const { return status_.get(); }
+  AnimatedRun* animatedRun() const { return run_.get(); }
+  CollisionView* collisionView() const { return view_.get(); }
+  AboutLauncher& about() const { return *about_; }
+
+  // Start-up's parts: the trace window and the collision window, both created hidden, and
+  // the wireframe model. loadModel shows the error and returns false when the model file
+  // cannot be used.
+  void createTraceWindow();
+  void createCollisionWindow();
+  bool loadModel();
 
   // Handlers of frmConfig and frmStatus.
   void cmdStart_Click();
@@ -58,6 +71,9 @@ private:
   EndProgram endProgram_;
   std::unique_ptr<ConfigWindow> config_;
   std::unique_ptr<StatusWindow> status_;
+  std::unique_ptr<AboutLauncher> about_;
+  std::unique_ptr<CollisionView> view_;
+  std::unique_ptr<AnimatedRun> run_;
 };
 
 } // namespace spherion

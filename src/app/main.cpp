@@ -1,5 +1,6 @@
 #include "application.h"
 #include "desktop.h"
+#include "program_icon.h"
 #include "start.h"
 
 #include <QApplication>
@@ -7,10 +8,12 @@
 int main(int argc, char* argv[])
 {
   QApplication qtApp(argc, argv);
+  QApplication::setWindowIcon(spherion::programIcon());
   spherion::SystemLauncher launcher;
   spherion::SystemMessages messages;
   spherion::SystemBeeper beeper;
   spherion::Application app(spherion::Desktop{launcher, messages, beeper});
-  spherion::Main(app);
+  if (!spherion::Main(app))
+    return 1;
   return qtApp.exec();
 }

@@ -30,23 +30,26 @@ void launchVersionCheck(ProcessLauncher& launcher)
                          WindowMode::Minimised);
 }
 
-void Main(Application& app)
+bool Main(Application& app)
 {
   SimState& s = app.state();
   s.PI = 4 * std::atan(1.0);
   launchVersionCheck(app.desktop().launcher);
 
-  // The step, the radii, the box from the trace surface's width, and both starting places.
-  // The trace window itself is created hidden here once the animated run is part of the
-  // program; the box size does not depend on it.
+  // The step, the radii, the box from the trace surface's width (fixed by its layout, so
+  // the same on every screen), and both starting places.
   applyStartupConstants(s);
+  app.createTraceWindow();
 
-  // The collision view's surface and the wireframe model ("planets2.csv") are set up here
-  // once the collision view is part of the program.
   s.drawHalf = layout::kDrawHalf;
+  app.createCollisionWindow();
+
+  if (!app.loadModel())
+    return false;
 
   app.setConfigButtonsEnabled(true);
   app.showConfig();
+  return true;
 }
 
 } // namespace spherion

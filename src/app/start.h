@@ -18,7 +18,9 @@ QStringList versionCheckArguments();
 void launchVersionCheck(ProcessLauncher& launcher);
 
 // Start-up: the constants and the starting places of the spheres, the version check, the
-// buttons, and the configuration window shown.
-void Main(Application& app);
+// hidden trace and collision windows, the wireframe model, the buttons, and the
+// configuration window shown. False when the model file cannot be used: the error has been
+// shown and the program is to end before any window appears.
+bool Main(Application& app);
 
 } // namespace spherion

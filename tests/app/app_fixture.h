@@ -1,10 +1,12 @@
 #pragma once
 
+#include "animated_run.h"
 #include "application.h"
 #include "config_window.h"
 #include "fake_desktop.h"
 #include "start.h"
 #include "status_window.h"
+#include "trace_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -30,7 +32,7 @@ protected:
   void SetUp() override
   {
     app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
-    Main(*app);
+    ASSERT_TRUE(Main(*app));
   }
 
   void TearDown() override
@@ -85,6 +87,20 @@ protected:
   }
 
   static std::vector<bool> allRunButtons(bool enabled) { return std::vector<bool>(5, enabled); }
+
+  // The trace window of the animated run that "start" began, or null.
+  TraceWindow* trace() const { return app->animatedRun() ? app->animatedRun()->window() : nullptr; }
+
+  // "end" on the trace window: back to idle, with the fields as the run left them.
+  void endRun()
+  {
+    TraceWindow* w = trace();
+    ASSERT_NE(w, nullptr);
+    auto* end = w->findChild<QPushButton*>(QStringLiteral("cmdEnd"));
+    ASSERT_NE(end, nullptr);
+    QTest::mouseClick(end, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   FakeDesktop fakes;
   int quits = 0;

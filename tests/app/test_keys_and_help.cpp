@@ -1,5 +1,9 @@
 #include "app_fixture.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
 #include "help_actions.h"
 #include "spherion_version.h"
 
@@ -33,7 +37,11 @@ TEST_P(EnterTest, EnterInATextFieldPressesStart)
   EXPECT_EQ(field("txtVA")->text(), "50.000");
   EXPECT_EQ(field("txtAN(2)")->text(), "90.0");
   EXPECT_TRUE(fakes.messages.boxes.empty());
-  EXPECT_EQ(app->statusWindow(), nullptr); // not the simulation button
+  // An animated run, not a batch run: the trace window is up and its timer runs.
+  ASSERT_NE(trace(), nullptr);
+  EXPECT_TRUE(trace()->isVisible());
+  EXPECT_TRUE(trace()->tmrTrace()->isActive());
+  endRun();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, EnterTest,

@@ -40,6 +40,7 @@ TEST_F(StartSetupTest, StartShowsTheNormalisedParametersAndReadsThemBackNextTime
 
   // The second start reads the shown, rounded values and shows the same.
   const auto first = configTexts();
+  endRun();
   click("cmdStart");
   EXPECT_TRUE(fakes.messages.boxes.empty());
   EXPECT_EQ(configTexts(), first);
@@ -51,6 +52,7 @@ TEST_F(StartSetupTest, AMassRoundedToZeroOnScreenIsRejectedByTheNextStart)
   click("cmdStart");
   EXPECT_TRUE(fakes.messages.boxes.empty());
   EXPECT_EQ(field("txtMA")->text(), "0.0");
+  endRun();
   click("cmdStart");
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   EXPECT_EQ(fakes.messages.boxes[0].text, QString::fromUtf8(messages::kMassA));

@@ -1,5 +1,9 @@
 #include "app_fixture.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
 #include "sim_state.h"
 #include "surface_layout.h"
 
@@ -159,12 +163,16 @@ TEST_F(StartupTest, QuitAndTheWindowFrameBothEndTheProgram)
   EXPECT_TRUE(fakes.messages.boxes.empty());
 }
 
-TEST_F(StartupTest, VersionShowsPlainInformationWithoutTheErrorIcon)
+TEST_F(StartupTest, VersionOpensOneVersionWindowWhateverTheClicks)
 {
   click("cmdVersion");
-  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_FALSE(fakes.messages.boxes[0].error);
-  EXPECT_TRUE(fakes.messages.boxes[0].text.contains("1.8.0"));
+  click("cmdVersion");
+  const auto windows = QApplication::topLevelWidgets();
+  const auto count = std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
+    return w->objectName() == QLatin1String("frmAbout") && w->isVisible();
+  });
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(fakes.messages.boxes.empty());
   EXPECT_EQ(runButtons(), allRunButtons(true));
 }
 
