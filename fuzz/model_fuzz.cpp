@@ -1,5 +1,5 @@
 // libFuzzer entry: any bytes as a model file, then everything the view does with a model
-// it accepted. Built with -DSPHERION_FUZZ=ON and clang.
+// it accepted.
 #include "model_file.h"
 #include "scene_capture.h"
 #include "scene_rotation.h"
