@@ -1,7 +1,6 @@
 // The events the stress driver can send, and which of them make sense in each phase.
 #include "event_driver.h"
 
-#include "animated_run.h"
 #include "application.h"
 #include "config_window.h"
 #include "sim_state.h"
@@ -242,8 +241,14 @@ void EventDriver::tick()
 {
   SimState& s = app_->state();
   const auto hitsBefore = s.hitCountAB;
+  const auto stepsBefore = s.stepCount;
   const int beepsBefore = program_->beeper.beeps;
-  app_->animatedRun()->tmrTrace_Timer();
+  motionAllowed_ = true;
+  deliverTick(*app_);
+  if (s.stepCount != stepsBefore + 1)
+    duringEvent_ += "a tick made " + std::to_string(s.stepCount - stepsBefore) + " steps; ";
+  if (s.hitCountAB > hitsBefore + 1)
+    duringEvent_ += "one tick counted several collisions; ";
   if (s.hitCountAB == hitsBefore)
     return;
   ++tally_.collisions;

@@ -106,16 +106,16 @@ void EventDriver::watchBatchRun()
   // rebound is the one moment to look at the program while it runs.
   for (QLineEdit* field : app_->configWindow()->findChildren<QLineEdit*>()) {
     QObject::connect(field, &QLineEdit::textChanged, field, [this] {
-      if (!batchInProgress_ || !batchFailure_.empty())
+      if (!batchInProgress_ || !duringEvent_.empty())
         return;
       const ProgramView view(*app_);
       if (!ProgramView::shown(view.status))
         return; // still the set-up before the run starts
       batchSeen_ = true;
       for (const std::string& rule : protocolViolations(view, Phase::BatchRunning))
-        batchFailure_ += "during the batch run: " + rule + "; ";
+        duringEvent_ += "during the batch run: " + rule + "; ";
       for (const std::string& nan : nanViolations(app_->state()))
-        batchFailure_ += "during the batch run: " + nan + "; ";
+        duringEvent_ += "during the batch run: " + nan + "; ";
     });
   }
 }
@@ -167,6 +167,12 @@ std::string EventDriver::parameterFields() const
   return texts;
 }
 
+EventDriver::Motion EventDriver::motion() const
+{
+  const SimState& s = app_->state();
+  return {{s.posA[1], s.posA[2], s.posA[3], s.posB[1], s.posB[2], s.posB[3]}, s.stepCount};
+}
+
 int EventDriver::errorBoxes() const
 {
   int count = 0;
@@ -178,20 +184,22 @@ int EventDriver::errorBoxes() const
 
 void EventDriver::expectPress(Control control)
 {
-  SimState& s = app_->state();
   switch (control) {
   case Control::Start:
-    if (inputAccepted())
+    if (inputAccepted()) {
+      motionAllowed_ = true; // the step count starts again at 0
       enter(Phase::Running);
-    else
+    } else {
       ++expectedErrors_;
+    }
     break;
   case Control::Simulation: {
     if (!inputAccepted()) {
       ++expectedErrors_;
       break;
     }
-    positionsBeforeBatch_ = {s.posA[1], s.posA[2], s.posA[3], s.posB[1], s.posB[2], s.posB[3]};
+    motionAllowed_ = true;
+    positionsBeforeBatch_ = motion().positions;
     batchInProgress_ = true;
     batchSeen_ = false;
     const int beepsBefore = program_->beeper.beeps;
@@ -227,12 +235,10 @@ void EventDriver::expectPress(Control control)
     enter(Phase::Idle);
     break;
   case Control::StatusClose:
+    motionAllowed_ = true;
     enter(Phase::Idle);
     afterEvent_ = [this]() -> std::string {
-      const SimState& st = app_->state();
-      const std::array<double, 6> now{st.posA[1], st.posA[2], st.posA[3],
-                                      st.posB[1], st.posB[2], st.posB[3]};
-      return now == positionsBeforeBatch_ ? std::string()
+      return motion().positions == positionsBeforeBatch_ ? std::string()
                                           : "closing the batch run's status window did not put "
                                             "the spheres back";
     };
@@ -266,13 +272,15 @@ std::string EventDriver::checkAfterEvent()
   }
   if (program_->quits != 0)
     fail("the program ended unexpectedly");
-  if (!batchFailure_.empty())
-    fail(batchFailure_);
+  if (!duringEvent_.empty())
+    failure += duringEvent_;
   if (afterEvent_) {
     const std::string what = afterEvent_();
     if (!what.empty())
       fail(what);
   }
+  if (!motionAllowed_ && !(motion() == motionBefore_))
+    fail("the spheres moved or the step count changed without a tick or a run");
   if (errorBoxes() != expectedErrors_) {
     const auto& boxes = program_->messages.boxes;
     fail("input error messages: " + std::to_string(errorBoxes()) + ", expected " +
@@ -313,7 +321,9 @@ std::string EventDriver::run(int count)
       recent_.pop_front();
 
     afterEvent_ = nullptr;
-    batchFailure_.clear();
+    duringEvent_.clear();
+    motionBefore_ = motion();
+    motionAllowed_ = false;
     event.act();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

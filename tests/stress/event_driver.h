@@ -121,7 +121,16 @@ private:
   int expectedQuits_ = 0;
   bool batchInProgress_ = false;
   bool batchSeen_ = false;
-  std::string batchFailure_;
+  std::string duringEvent_; // what went wrong inside the event itself
+  // Only ticks and runs move the spheres or count steps; every other event must not.
+  struct Motion {
+    std::array<double, 6> positions{};
+    std::int64_t steps = 0;
+    bool operator==(const Motion&) const = default;
+  };
+  Motion motion() const;
+  Motion motionBefore_;
+  bool motionAllowed_ = false;
   std::array<double, 6> positionsBeforeBatch_{};
   std::function<std::string()> afterEvent_;
   std::deque<std::string> recent_;

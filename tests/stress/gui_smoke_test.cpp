@@ -1,7 +1,6 @@
 #include "fake_desktop.h"
 #include "protocol_check.h"
 
-#include "animated_run.h"
 #include "application.h"
 #include "config_window.h"
 #include "sim_state.h"
@@ -87,7 +86,7 @@ TEST_F(GuiSmoke, ScriptedTour)
   expectPhase(Phase::Running);
 
   for (int tick = 0; tick < 50 && !ProgramView::shown(view().draw); ++tick)
-    app->animatedRun()->tmrTrace_Timer();
+    ASSERT_TRUE(deliverTick(*app));
   ASSERT_TRUE(ProgramView::shown(view().draw)) << "no collision within 50 ticks";
   expectPhase(Phase::CollisionView);
   EXPECT_EQ(app->state().hitCountAB, 1);
@@ -110,7 +109,7 @@ TEST_F(GuiSmoke, ScriptedTour)
 
   click(view().drawClose);
   expectPhase(Phase::Running);
-  app->animatedRun()->tmrTrace_Timer();
+  ASSERT_TRUE(deliverTick(*app));
   click(view().traceStop);
   expectPhase(Phase::Paused);
   click(view().traceStop);

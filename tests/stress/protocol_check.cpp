@@ -11,9 +11,11 @@
 #include "status_window.h"
 #include "trace_window.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cmath>
 
@@ -128,6 +130,17 @@ std::vector<std::string> protocolViolations(const ProgramView& v, Phase phase)
   if (ProgramView::shown(v.draw))
     r.require(enabled(v.drawClose), "close of frmDraw enabled");
   return r.broken;
+}
+
+bool deliverTick(Application& app)
+{
+  AnimatedRun* run = app.animatedRun();
+  QTimer* timer = run && run->window() ? run->window()->tmrTrace() : nullptr;
+  if (!timer || !timer->isActive())
+    return false;
+  QTimerEvent due(timer->timerId());
+  QCoreApplication::sendEvent(timer, &due);
+  return true;
 }
 
 std::vector<std::string> nanViolations(const SimState& s)

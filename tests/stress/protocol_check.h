@@ -50,6 +50,10 @@ struct ProgramView {
 // which windows and buttons each phase shows.
 std::vector<std::string> protocolViolations(const ProgramView& view, Phase phase);
 
+// One tick of tmrTrace delivered the way the event loop does when the timer is due, so it
+// goes through the run's own connection. False, and nothing happens, while it is stopped.
+bool deliverTick(Application& app);
+
 // Every NaN among the positions, velocities, directions, the collision frame and the
 // collision scene.
 std::vector<std::string> nanViolations(const SimState& s);
