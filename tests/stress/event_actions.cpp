@@ -113,6 +113,9 @@ void EventDriver::typeInto(const QString& field, const QString& text)
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClicks(edit, text);
+  if (edit->text() != text)
+    duringEvent_ += "typing \"" + text.toStdString() + "\" into " + field.toStdString() +
+                    " left \"" + edit->text().toStdString() + "\"; ";
 }
 
 void EventDriver::typeAimedDirections()
