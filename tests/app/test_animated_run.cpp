@@ -60,6 +60,13 @@ TEST_F(AnimatedRunTest, StartTicksPauseResumeEndAndAStartFromWhereTheRunStopped)
   EXPECT_NE(statusText("txtCOB(0)"), "0.0");
   EXPECT_EQ(traceColourAtSphere(true), kLightBlue);
 
+  // Enter in a field presses "start" only while it is enabled: the run is not restarted.
+  const TraceWindow* running = trace();
+  QTest::keyClick(field("txtMA"), Qt::Key_Return);
+  EXPECT_EQ(trace(), running);
+  EXPECT_EQ(app->state().stepCount, 1);
+  EXPECT_EQ(statusText("txtET"), "0.1");
+
   // The third step reaches the wall: the counter, the position put back at the wall, and
   // the configuration window showing the reversed direction.
   ASSERT_TRUE(tick());
