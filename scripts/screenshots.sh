@@ -4,6 +4,9 @@
 #   status.png        the status window after a batch run of the default parameters
 #   config-batch.png  the configuration window beside that finished batch run
 #   error.png         the configuration window with the message for a rejected mass
+#   trace.png         the trace window a few steps into an animated run
+#   draw.png          the collision view at the first collision, "collision situation" ticked
+#   about.png         the version window
 # Needs: scripts/deps.sh --screens (xvfb, xauth, x11-apps, imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,11 +26,14 @@ fi
 
 driver=$build/tests/app/spherion-screens
 
-# One stage: start the driver, photograph each window it names, then end it.
+# One stage: start the driver, photograph the windows it names, then end it.
 # A line "name id" is one window; "root" asks for the screen around the configuration
-# window once its message box is up; "ready" ends the list.
+# window once its message box is up; "ready" ends the list. With names given after the
+# stage, only those windows are photographed.
 shoot() {
   local stage=$1 prefix=$2 name id
+  shift 2
+  local wanted=" $* "
   coproc DRIVER { exec "$driver" "$stage" 2>/dev/null; }
   local pid=$DRIVER_PID
   while read -r -t 30 name id <&"${DRIVER[0]}"; do
@@ -38,7 +44,17 @@ shoot() {
         import -window root -crop 481x473+20+31 +repage "$out/error.png"
         echo "  error.png" ;;
       *)
-        import -window "$id" "$out/$prefix$name.png"
+        if [ "$wanted" != "  " ] && [[ "$wanted" != *" $name "* ]]; then
+          continue
+        fi
+        if [ "$prefix$name" = batch-config ]; then
+          # The status window covers the bottom rows of the configuration window, and X
+          # hands out no picture for a covered part of a window: photograph the screen
+          # where the window stands (450, 615 twips; 6615 x 6495 twips inside).
+          import -window root -crop 441x433+30+41 +repage "$out/$prefix$name.png"
+        else
+          import -window "$id" "$out/$prefix$name.png"
+        fi
         echo "  $prefix$name.png" ;;
     esac
   done
@@ -54,3 +70,6 @@ shoot batch batch-
 mv "$out/batch-status.png" "$out/status.png"
 mv "$out/batch-config.png" "$out/config-batch.png"
 shoot error ""
+shoot trace "" trace
+shoot draw "" draw
+shoot about "" about

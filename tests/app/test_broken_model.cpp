@@ -1,0 +1,80 @@
+#include "app_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace spherion::testing {
+namespace {
+
+struct BrokenModel {
+  const char* label;
+  const char* contents;
+};
+
+void PrintTo(const BrokenModel& m, std::ostream* os)
+{
+  *os << m.label;
+}
+
+// Start-up in a current directory whose planets2.csv, found before the shipped model,
+// cannot be used.
+class BrokenModelTest : public ::testing::TestWithParam<BrokenModel> {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("planets2.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().contents);
+    file.close();
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  }
+
+  void TearDown() override
+  {
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(previous);
+  }
+
+  QTemporaryDir dir;
+  QString previous;
+  FakeDesktop fakes;
+  int quits = 0;
+  std::unique_ptr<Application> app;
+};
+
+TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
+{
+  app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
+  EXPECT_FALSE(Main(*app));
+
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const FakeMessages::Box& box = fakes.messages.boxes[0];
+  EXPECT_TRUE(box.error);
+  EXPECT_EQ(box.title, "error");
+  EXPECT_TRUE(box.text.contains("planets2.csv")) << box.text.toStdString();
+
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_FALSE(app->configWindow()->isVisible());
+  // The version check was started before the model was read.
+  ASSERT_EQ(fakes.launcher.starts.size(), 1u);
+  EXPECT_EQ(fakes.launcher.starts[0].program, "revscan.exe");
+  EXPECT_EQ(quits, 0);
+}
+
+const BrokenModel kBrokenModels[] = {
+    {"EndsBeforeItsCounts", "3,0,0\n0,100,0\n"},
+    {"NotANumber", "1,0,0\nzero,100,0\n"},
+    {"CountAboveCapacity", "20001,0,0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenModelTest, ::testing::ValuesIn(kBrokenModels),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace spherion::testing
