@@ -207,24 +207,20 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
     step.contact = ContactResult{};
 
   if (!step.contact.touched()) {
-    // Walls, A then B, each followed by one set-up if it was reflected at all.
-    if (animated)
-      s.zWallFlagA = false;
-    const WallResult wa = applyWallRule(s.radiusA, s.traceHalf, s.timeStep, step.prevA, s.posA,
-                                        s.velA, s.dirA, s.wallHitsA);
-    if (animated && wa.reflected(3))
-      s.zWallFlagA = true;
-    if (wa.reflectedAxes)
-      DV_set(s, hooks.configObserver());
-
-    if (animated)
-      s.zWallFlagB = false;
-    const WallResult wb = applyWallRule(s.radiusB, s.traceHalf, s.timeStep, step.prevB, s.posB,
-                                        s.velB, s.dirB, s.wallHitsB);
-    if (animated && wb.reflected(3))
-      s.zWallFlagB = true;
-    if (wb.reflectedAxes)
-      DV_set(s, hooks.configObserver());
+    // Walls, A then B, each followed by one set-up if it was reflected at all; B's
+    // put-back uses the velocity that A's set-up recomputed.
+    auto walls = [&](double r, const MagVector& prev, MagVector& pos, const MagVector& vel,
+                     MagVector& dir, std::array<std::int64_t, 4>& counters, bool& zWallFlag) {
+      if (animated)
+        zWallFlag = false;
+      const WallResult w = applyWallRule(r, s.traceHalf, s.timeStep, prev, pos, vel, dir, counters);
+      if (animated && w.reflected(3))
+        zWallFlag = true;
+      if (w.reflectedAxes)
+        DV_set(s, hooks.configObserver());
+    };
+    walls(s.radiusA, step.prevA, s.posA, s.velA, s.dirA, s.wallHitsA, s.zWallFlagA);
+    walls(s.radiusB, step.prevB, s.posB, s.velB, s.dirB, s.wallHitsB, s.zWallFlagB);
 
     hooks.afterWalls(s);
     return step;
