@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  xdg-utils
 )
 # Extra tools for the screenshots, the fuzzers and redrawing the icon, asked for by name.
 for extra in "$@"; do
