@@ -1,4 +1,4 @@
-#include "fake_desktop.h"
+#include "app_fixture.h"
 #include "protocol_check.h"
 
 #include "application.h"
@@ -23,20 +23,9 @@ namespace {
 // close, an animated run into a collision with the collision view turned, panned and
 // zoomed, pause and resume, the version window, "end" and "quit". Short enough to run under
 // valgrind.
-class GuiSmoke : public ::testing::Test {
+// The application tests' fixture: the program started with fake desktop services.
+class GuiSmoke : public spherion::testing::AppTest {
 protected:
-  void SetUp() override
-  {
-    app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
-    ASSERT_TRUE(Main(*app));
-  }
-
-  void TearDown() override
-  {
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   void expectPhase(Phase phase)
   {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,6 +34,9 @@ protected:
     for (const std::string& nan : nanViolations(app->state()))
       ADD_FAILURE() << nan;
   }
+
+  using AppTest::click;
+  using AppTest::type;
 
   static void click(QPushButton* b)
   {
@@ -59,10 +51,6 @@ protected:
     ASSERT_NE(edit, nullptr) << field;
     edit->setText(QLatin1String(text));
   }
-
-  spherion::testing::FakeDesktop fakes;
-  int quits = 0;
-  std::unique_ptr<Application> app;
 };
 
 TEST_F(GuiSmoke, ScriptedTour)
