@@ -6,7 +6,6 @@
 #include "spherion_version.h"
 #include "surface_layout.h"
 
-#include <cmath>
 
 namespace spherion {
 
@@ -33,11 +32,10 @@ void launchVersionCheck(ProcessLauncher& launcher)
 bool Main(Application& app)
 {
   SimState& s = app.state();
-  s.PI = 4 * std::atan(1.0);
   launchVersionCheck(app.desktop().launcher);
 
-  // The step, the radii, the box from the trace surface's width (fixed by its layout, so
-  // the same on every screen), and both starting places.
+  // Pi, the step, the radii, the box from the trace surface's width (fixed by its layout,
+  // so the same on every screen), and both starting places.
   applyStartupConstants(s);
   app.createTraceWindow();
 
