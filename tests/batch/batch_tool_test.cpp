@@ -1,3 +1,4 @@
+#include "batch_cli.h"
 #include "tool_process.h"
 
 #include "config_texts.h"
@@ -20,8 +21,6 @@ namespace {
 using nlohmann::json;
 using test::runTool;
 
-constexpr int kRejected = 2;
-constexpr int kUsage = 64;
 
 json parseResult(const test::ToolRun& run)
 {
@@ -215,7 +214,7 @@ class BatchToolRejects : public testing::TestWithParam<Rejection> {};
 TEST_P(BatchToolRejects, WithTheChecksMessageAndNothingElse)
 {
   const test::ToolRun run = runTool(GetParam().args);
-  EXPECT_EQ(run.exitCode, kRejected);
+  EXPECT_EQ(run.exitCode, batch::kExitRejected);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, std::string(GetParam().message) + "\n");
 }
@@ -238,7 +237,7 @@ class BatchToolUsage : public testing::TestWithParam<std::vector<std::string>> {
 TEST_P(BatchToolUsage, ErrorsExitWithTheUsage)
 {
   const test::ToolRun run = runTool(GetParam());
-  EXPECT_EQ(run.exitCode, kUsage);
+  EXPECT_EQ(run.exitCode, batch::kExitUsage);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("spherion-batch: ", 0), 0u) << run.err;
   EXPECT_NE(run.err.find("Usage: spherion-batch"), std::string::npos) << run.err;

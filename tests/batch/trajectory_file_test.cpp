@@ -1,3 +1,4 @@
+#include "batch_cli.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@ namespace {
 using nlohmann::json;
 using test::runTool;
 
-constexpr int kRejected = 2;
-constexpr int kCantCreate = 73;
 
 json parseResult(const test::ToolRun& run)
 {
@@ -95,14 +94,14 @@ TEST_F(TrajectoryFile, RowsFollowTheMotion)
 TEST_F(TrajectoryFile, NotWrittenForRejectedInput)
 {
   const test::ToolRun run = runTool({"--trajectory", path, "--mass-b", "0"});
-  EXPECT_EQ(run.exitCode, kRejected);
+  EXPECT_EQ(run.exitCode, batch::kExitRejected);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(TrajectoryFile, UncreatableFileIsReported)
 {
   const test::ToolRun run = runTool({"--trajectory", dir + "/missing/run.csv"});
-  EXPECT_EQ(run.exitCode, kCantCreate);
+  EXPECT_EQ(run.exitCode, batch::kExitCantCreate);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("missing/run.csv"), std::string::npos) << run.err;
 }
