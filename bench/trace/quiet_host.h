@@ -22,11 +22,11 @@ public:
     return true;
   }
   ConfigObserver* configDisplay() override { return nullptr; }
-  void setConfigButtonsEnabled(bool) override {}
   void showConfig() override {}
+  RunPhase phase() const override { return phase_; }
+  void enterPhase(RunPhase phase) override { phase_ = phase; }
   void refreshStatus() override {}
   void showStatus() override {}
-  void setStatusCloseEnabled(bool) override {}
   void closeStatus() override {}
   void showContacts(const ContactResult&) override {}
   void beep() override {}
@@ -36,6 +36,7 @@ public:
 
 private:
   SimState& s_;
+  RunPhase phase_ = RunPhase::Idle;
 };
 
 } // namespace spherion::bench

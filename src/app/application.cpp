@@ -11,7 +11,9 @@
 #include "run_start.h"
 #include "status_window.h"
 
-#include <QCoreApplication>
+#include "trace_window.h"
+
+#include <QApplication>
 
 namespace spherion {
 
@@ -41,8 +43,9 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
       config_(std::make_unique<ConfigWindow>(desktop)),
       about_(std::make_unique<AboutLauncher>(desktop_))
 {
+  // exit(), not quit(): quit() first asks every window to close, and ours refuse.
   if (!endProgram_)
-    endProgram_ = [] { QCoreApplication::quit(); };
+    endProgram_ = [] { QCoreApplication::exit(0); };
   ConfigWindow* w = config_.get();
   QObject::connect(w, &ConfigWindow::startClicked, w, [this] { cmdStart_Click(); });
   QObject::connect(w, &ConfigWindow::simulationClicked, w, [this] { cmdSimulation_Click(); });
@@ -98,16 +101,15 @@ void Application::cmdSimulation_Click()
   if (!checkInput())
     return;
   beginBatchRun(state_, configDisplay());
-  setConfigButtonsEnabled(false);
   refreshStatus();
-  setStatusCloseEnabled(false);
+  enterPhase(RunPhase::BatchRunning);
   showStatus();
 
   // The whole run happens here, without returning to the event loop.
   BatchDisplay display(*this);
   runBatch(state_, display);
 
-  setStatusCloseEnabled(true);
+  enterPhase(RunPhase::BatchFinished);
   beep();
 }
 
@@ -118,12 +120,14 @@ void Application::cmdVersion_Click()
 
 void Application::cmdClose_Click()
 {
+  if (phase_ != RunPhase::BatchFinished)
+    return;
   closeStatus();
   // The batch run was a preview: the spheres go back to where it found them, and the
   // fields show the entered values with the angles cleared.
   restoreSnapshot(state_);
   config_->showConfig(configValuesWithoutAngles(state_));
-  setConfigButtonsEnabled(true);
+  enterPhase(RunPhase::Idle);
   showConfig();
 }
 
@@ -142,9 +146,16 @@ ConfigObserver* Application::configDisplay()
   return config_.get();
 }
 
-void Application::setConfigButtonsEnabled(bool enabled)
+void Application::enterPhase(RunPhase phase)
 {
-  config_->setRunButtonsEnabled(enabled);
+  // The one place where the buttons and the timer learn the phase.
+  phase_ = phase;
+  const PhaseControls controls = controlsFor(phase);
+  config_->setRunButtonsEnabled(controls.configButtonsEnabled);
+  if (TraceWindow* trace = run_ ? run_->window() : nullptr)
+    trace->showPhase(controls);
+  if (status_)
+    status_->setCloseEnabled(controls.statusCloseEnabled);
 }
 
 void Application::showConfig()
@@ -160,6 +171,8 @@ void Application::refreshStatus()
     status_ = std::make_unique<StatusWindow>();
     QObject::connect(status_.get(), &StatusWindow::closeClicked, status_.get(),
                      [this] { cmdClose_Click(); });
+    QObject::connect(status_.get(), &ProgramWindow::closeRequested, status_.get(),
+                     [this] { statusFrameClosed(); });
   }
   status_->ST_disp(state_);
 }
@@ -171,11 +184,11 @@ void Application::showStatus()
   status_->show();
 }
 
-void Application::setStatusCloseEnabled(bool enabled)
+void Application::statusFrameClosed()
 {
-  if (status_)
-    status_->setCloseEnabled(enabled);
+  cmdClose_Click();
 }
+
 
 void Application::closeStatus()
 {
@@ -211,6 +224,9 @@ void Application::showCollisionScene(const StepResult& step)
 
 void Application::quit()
 {
+  // The program ends here: nothing is drawn and no close handler runs on the way out.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    w->hide();
   endProgram_();
 }
 

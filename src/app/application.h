@@ -22,7 +22,8 @@ class Application final : public RunHost {
 public:
   using EndProgram = std::function<void()>;
 
-  // endProgram ends the program; by default it leaves Qt's event loop.
+  // endProgram ends the program once its windows are gone from the screen; by default it
+  // leaves Qt's event loop with exit status 0.
   explicit Application(const Desktop& desktop, EndProgram endProgram = {});
   ~Application() override;
   Application(const Application&) = delete;
@@ -53,11 +54,11 @@ public:
   // RunHost
   bool checkInput() override;
   ConfigObserver* configDisplay() override;
-  void setConfigButtonsEnabled(bool enabled) override;
   void showConfig() override;
+  RunPhase phase() const override { return phase_; }
+  void enterPhase(RunPhase phase) override;
   void refreshStatus() override;
   void showStatus() override;
-  void setStatusCloseEnabled(bool enabled) override;
   void closeStatus() override;
   void showContacts(const ContactResult& contact) override;
   void beep() override;
@@ -66,7 +67,11 @@ public:
   void quit() override;
 
 private:
+  // A close through the status window's frame means "close" once the batch run has finished.
+  void statusFrameClosed();
+
   SimState state_;
+  RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;
   std::unique_ptr<ConfigWindow> config_;

@@ -45,7 +45,7 @@ bool Main(Application& app)
   if (!app.loadModel())
     return false;
 
-  app.setConfigButtonsEnabled(true);
+  app.enterPhase(RunPhase::Idle);
   app.showConfig();
   return true;
 }

@@ -106,12 +106,6 @@ StatusWindow::StatusWindow()
                             ui::twipRect(3135, 3450, 1335, 450));
   cmdClose_->setDefault(true);
   connect(cmdClose_, &QPushButton::clicked, this, &StatusWindow::closeClicked);
-  // A close through the frame means "close" whenever that button could be pressed, and
-  // nothing while a run still needs the window.
-  connect(this, &ProgramWindow::closeRequested, this, [this] {
-    if (cmdClose_->isEnabled())
-      cmdClose_->click();
-  });
 }
 
 void StatusWindow::ST_disp(const SimState& s)

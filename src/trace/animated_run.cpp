@@ -87,57 +87,42 @@ void AnimatedRun::cmdStart_Click()
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
   T_Draw();
-  host_.setConfigButtonsEnabled(false);
-  TraceWindow& w = *window_;
-  w.cmdStop()->setEnabled(true);
-  w.cmdEnd()->setEnabled(true);
-  w.cmdQuit()->setEnabled(true);
-  // The first step comes one period from now; until then the starting picture shows.
-  w.tmrTrace()->start();
   host_.refreshStatus();
-  host_.setStatusCloseEnabled(false);
+  // The first step comes one period from now; until then the starting picture shows.
+  host_.enterPhase(RunPhase::AnimatedRunning);
   host_.showStatus();
 }
 
 void AnimatedRun::tmrTrace_Timer()
 {
-  if (!window_)
+  // A tick queued before the run paused or ended must not move anything.
+  if (!window_ || host_.phase() != RunPhase::AnimatedRunning)
     return;
   Hooks hooks(*this);
   const StepResult step = timeStep(s_, RunMode::Animated, hooks);
   if (step.contact.touched() && host_.collisionSituationWanted()) {
-    window_->tmrTrace()->stop();
-    window_->cmdStop()->setEnabled(false);
-    window_->cmdEnd()->setEnabled(false);
+    host_.enterPhase(RunPhase::CollisionView);
     host_.showCollisionScene(step);
   }
 }
 
 void AnimatedRun::cmdStop_Click()
 {
-  if (!window_)
-    return;
-  QTimer* timer = window_->tmrTrace();
-  const bool wasRunning = timer->isActive();
-  if (wasRunning)
-    timer->stop();
-  else
-    timer->start();
-  window_->cmdStop()->setText(wasRunning ? QStringLiteral("resume") : QStringLiteral("stop"));
+  switch (host_.phase()) {
+  case RunPhase::AnimatedRunning: host_.enterPhase(RunPhase::AnimatedPaused); break;
+  case RunPhase::AnimatedPaused: host_.enterPhase(RunPhase::AnimatedRunning); break;
+  default: break;
+  }
 }
 
 void AnimatedRun::cmdEnd_Click()
 {
-  if (!window_)
+  if (!window_ || !animatedRunEndable(host_.phase()))
     return;
-  TraceWindow* w = window_;
-  w->tmrTrace()->stop();
-  w->cmdStop()->setText(QStringLiteral("stop"));
-  w->cmdStop()->setEnabled(false);
-  w->cmdEnd()->setEnabled(false);
-  w->cmdQuit()->setEnabled(false);
+  host_.enterPhase(RunPhase::Idle);
 
   // This may run inside one of the window's own signals, so it goes away later.
+  TraceWindow* w = window_;
   w->hide();
   delete retired_.data();
   retired_ = w;
@@ -145,7 +130,6 @@ void AnimatedRun::cmdEnd_Click()
   window_ = nullptr;
 
   host_.closeStatus();
-  host_.setConfigButtonsEnabled(true);
   host_.showConfig();
 }
 
@@ -159,18 +143,14 @@ void AnimatedRun::cmdQuit_Click()
 
 void AnimatedRun::resumeAfterCollisionView()
 {
-  if (!window_)
-    return;
-  window_->tmrTrace()->start();
-  window_->cmdStop()->setEnabled(true);
-  window_->cmdEnd()->setEnabled(true);
+  if (host_.phase() == RunPhase::CollisionView)
+    host_.enterPhase(RunPhase::AnimatedRunning);
 }
 
 void AnimatedRun::frameCloseRequested()
 {
-  // While the collision view holds the run, "end" is disabled and so is this way out.
-  if (window_ && window_->cmdEnd()->isEnabled())
-    cmdEnd_Click();
+  // The frame acts as "end"; while the collision view holds the run it does nothing.
+  cmdEnd_Click();
 }
 
 } // namespace spherion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "col_judge.h"
+#include "run_phase.h"
 #include "time_step.h"
 
 namespace spherion {
@@ -19,14 +20,16 @@ public:
   virtual bool checkInput() = 0;
   // Where the set-up shows the parameters (the configuration window's fields).
   virtual ConfigObserver* configDisplay() = 0;
-  // "start", "quit", "version", "help" and the simulation button, together.
-  virtual void setConfigButtonsEnabled(bool enabled) = 0;
   virtual void showConfig() = 0;
+
+  // The phase the program is in, and the move to another, which sets every button and the
+  // timer as that phase asks.
+  virtual RunPhase phase() const = 0;
+  virtual void enterPhase(RunPhase phase) = 0;
 
   // The status window: refresh from the state (creating it if needed), show, close.
   virtual void refreshStatus() = 0;
   virtual void showStatus() = 0;
-  virtual void setStatusCloseEnabled(bool enabled) = 0;
   virtual void closeStatus() = 0;
   virtual void showContacts(const ContactResult& contact) = 0;
 

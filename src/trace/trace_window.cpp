@@ -50,6 +50,21 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   cmdQuit_ = makeButton(this, "cmdQuit", "quit", 4680);
 }
 
+void TraceWindow::showPhase(const PhaseControls& controls)
+{
+  if (controls.timerRunning)
+    tmrTrace_->start();
+  else
+    tmrTrace_->stop();
+  if (!controls.trace)
+    return;
+  const TraceControls& c = *controls.trace;
+  cmdStop_->setText(c.stopReadsResume ? QStringLiteral("resume") : QStringLiteral("stop"));
+  cmdStop_->setEnabled(c.stopEnabled);
+  cmdEnd_->setEnabled(c.endEnabled);
+  cmdQuit_->setEnabled(c.quitEnabled);
+}
+
 void TraceWindow::closeEvent(QCloseEvent* event)
 {
   event->ignore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_phase.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -21,6 +23,10 @@ public:
   QPushButton* cmdStop() const { return cmdStop_; }
   QPushButton* cmdEnd() const { return cmdEnd_; }
   QPushButton* cmdQuit() const { return cmdQuit_; }
+
+  // Sets the buttons and the timer as a phase asks; a phase without trace controls leaves
+  // the buttons alone.
+  void showPhase(const PhaseControls& controls);
 
 signals:
   // The user closed the window through its frame. The window stays open; the run decides.

@@ -139,30 +139,32 @@ TEST_F(StatusWindowTest, RefreshWritesCountersAndCentresButNotTheContacts)
     EXPECT_EQ(text(name), value) << name.toStdString();
 }
 
-TEST_F(StatusWindowTest, CloseAnswersTheButtonEnterAndTheFrameOnlyWhileEnabled)
+TEST_F(StatusWindowTest, CloseAnswersTheButtonAndEnterOnlyWhileEnabledAndTheFrameOnlyReports)
 {
   window.show();
   QSignalSpy clicked(&window, &StatusWindow::closeClicked);
+  QSignalSpy frameCloses(&window, &ProgramWindow::closeRequested);
 
   window.setCloseEnabled(false);
   QTest::mouseClick(window.closeButton(), Qt::LeftButton);
   QTest::keyClick(window.findChild<QLineEdit*>("txtET"), Qt::Key_Return);
-  window.close();
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_EQ(clicked.count(), 0);
-  EXPECT_TRUE(window.isVisible());
 
   window.setCloseEnabled(true);
   QTest::mouseClick(window.closeButton(), Qt::LeftButton);
   EXPECT_EQ(clicked.count(), 1);
   QTest::keyClick(window.findChild<QLineEdit*>("txtET"), Qt::Key_Return);
   EXPECT_EQ(clicked.count(), 2);
-  // The frame's close is the button's; the window itself waits for its owner.
-  window.close();
-  EXPECT_EQ(clicked.count(), 3);
-  EXPECT_TRUE(window.isVisible());
   QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_EQ(clicked.count(), 3);
+  EXPECT_EQ(clicked.count(), 2);
+
+  // The frame's close is reported, never acted on: the owner knows whether a run needs the
+  // window, and the window itself waits for it.
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(frameCloses.count(), 1);
+  EXPECT_EQ(clicked.count(), 2);
+  EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

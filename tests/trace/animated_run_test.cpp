@@ -27,7 +27,11 @@ using Log = std::vector<std::string>;
 
 class AnimatedRunTest : public testing::Test {
 protected:
-  AnimatedRunTest() { applyStartupConstants(s); }
+  AnimatedRunTest()
+  {
+    applyStartupConstants(s);
+    host.run = &run;
+  }
   ~AnimatedRunTest() override { flushDeletes(); }
 
   static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -96,8 +100,8 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
 
   run.cmdStart_Click();
 
-  EXPECT_EQ(host.log, (Log{"checkInput", "configButtons off", "refreshStatus", "statusClose off",
-                           "showStatus"}));
+  EXPECT_EQ(host.log,
+            (Log{"checkInput", "refreshStatus", "phase Animated run, running", "showStatus"}));
   EXPECT_GE(host.configShown, 1); // the set-up showed the normalised parameters
   EXPECT_TRUE(window().isVisible());
   expectButtons(true, true, true, "stop");
@@ -178,7 +182,7 @@ TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
   QPointer<TraceWindow> old = run.window();
   const std::size_t mark = host.log.size();
   click(old->cmdEnd());
-  EXPECT_EQ(since(mark), (Log{"closeStatus", "configButtons on", "showConfig"}));
+  EXPECT_EQ(since(mark), (Log{"phase Idle", "closeStatus", "showConfig"}));
   EXPECT_EQ(run.window(), nullptr);
   ASSERT_TRUE(old);
   EXPECT_FALSE(old->isVisible());
@@ -254,7 +258,7 @@ TEST_F(AnimatedRunTest, CollisionViewPausesTheRunUntilItCloses)
   EXPECT_NE(step.prevA, s.posA); // the start of the step, for the "before" path
   EXPECT_FALSE(timer().isActive());
   expectButtons(false, false, true, "stop");
-  EXPECT_EQ(host.log.back(), "showCollisionScene");
+  EXPECT_EQ(since(host.log.size() - 2), (Log{"phase Collision view", "showCollisionScene"}));
 
   run.resumeAfterCollisionView();
   EXPECT_TRUE(timer().isActive());
@@ -278,7 +282,7 @@ TEST_F(AnimatedRunTest, ClosingTheFrameEndsTheRun)
   const std::size_t mark = host.log.size();
   QPointer<TraceWindow> old = run.window();
   EXPECT_FALSE(old->close());
-  EXPECT_EQ(since(mark), (Log{"closeStatus", "configButtons on", "showConfig"}));
+  EXPECT_EQ(since(mark), (Log{"phase Idle", "closeStatus", "showConfig"}));
   EXPECT_EQ(run.window(), nullptr);
   EXPECT_FALSE(old->isVisible());
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "animated_run.h"
 #include "config_texts.h"
 #include "run_host.h"
 #include "sim_state.h"
+#include "trace_window.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ namespace spherion::test {
 class FakeRunHost final : public RunHost, public ConfigObserver {
 public:
   explicit FakeRunHost(SimState& s) : s_(s) {}
+
+  // The run whose window the phases set; the test hands it over once the run exists.
+  const AnimatedRun* run = nullptr;
 
   bool acceptInput = true;
   bool wantCollisionView = false;
@@ -44,17 +49,19 @@ public:
   ConfigObserver* configDisplay() override { return this; }
   void showConfig(const ConfigValues&) override { ++configShown; }
 
-  void setConfigButtonsEnabled(bool enabled) override
-  {
-    log.push_back(enabled ? "configButtons on" : "configButtons off");
-  }
   void showConfig() override { log.push_back("showConfig"); }
+  RunPhase phase() const override { return phase_; }
+  // Records the move and sets the trace window's controls through the window itself, as
+  // the program does.
+  void enterPhase(RunPhase phase) override
+  {
+    phase_ = phase;
+    log.push_back(std::string("phase ") + phaseName(phase));
+    if (run && run->window())
+      run->window()->showPhase(controlsFor(phase));
+  }
   void refreshStatus() override { log.push_back("refreshStatus"); }
   void showStatus() override { log.push_back("showStatus"); }
-  void setStatusCloseEnabled(bool enabled) override
-  {
-    log.push_back(enabled ? "statusClose on" : "statusClose off");
-  }
   void closeStatus() override { log.push_back("closeStatus"); }
   void showContacts(const ContactResult& contact) override
   {
@@ -80,6 +87,7 @@ public:
 
 private:
   SimState& s_;
+  RunPhase phase_ = RunPhase::Idle;
 };
 
 } // namespace spherion::test
