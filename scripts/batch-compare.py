@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Runs two builds of spherion-batch on the same seeded random inputs, accepted and rejected
+alike, and reports every case whose exit status, standard output, standard error or
+trajectory file differ. Used to show that a change leaves the tool's output byte-identical.
+
+    scripts/batch-compare.py OLD_TOOL NEW_TOOL [--cases 500] [--seed 1]
+"""
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+
+def number(rng):
+    """A field text: mostly ordinary numbers, sometimes edge shapes the check must reject."""
+    roll = rng.random()
+    if roll < 0.70:
+        return repr(round(rng.uniform(-400, 400), rng.randint(0, 6)))
+    if roll < 0.80:
+        return str(rng.randint(-300, 300))
+    if roll < 0.85:
+        return "%ge%d" % (rng.uniform(0.1, 9.9), rng.randint(-320, 320))
+    return rng.choice(["", " ", "abc", "1,5", "+", "-", ".", "1e", "0", "-0", "1d3", "--1",
+                       "0x10", "inf", "nan", "1" + "0" * 400, "4.9e-324", " 7 "])
+
+
+def positive(rng):
+    return number(rng) if rng.random() < 0.2 else repr(round(rng.uniform(0.01, 500), 3))
+
+
+def vector(rng, spread):
+    return ",".join(repr(round(rng.uniform(-spread, spread), rng.randint(0, 4)))
+                    if rng.random() > 0.05 else number(rng) for _ in range(3))
+
+
+def case(rng):
+    args = ["--mass-a", positive(rng), "--mass-b", positive(rng),
+            "--speed-a", positive(rng), "--speed-b", positive(rng),
+            "--dir-a", vector(rng, 1), "--dir-b", vector(rng, 1)]
+    if rng.random() < 0.6:
+        args += ["--pos-a", vector(rng, 150), "--pos-b", vector(rng, 150)]
+    return args
+
+
+def run(tool, args, folder):
+    trajectory = os.path.join(folder, "run.csv")
+    done = subprocess.run([tool, *args, "--trajectory", trajectory], capture_output=True,
+                          timeout=60)
+    content = b""
+    if os.path.exists(trajectory):
+        with open(trajectory, "rb") as f:
+            content = f.read()
+        os.remove(trajectory)
+    return done.returncode, done.stdout, done.stderr, content
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("old")
+    parser.add_argument("new")
+    parser.add_argument("--cases", type=int, default=500)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    rng = random.Random(options.seed)
+    differ = 0
+    statuses = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for n in range(options.cases):
+            args = case(rng)
+            old = run(options.old, args, folder)
+            new = run(options.new, args, folder)
+            statuses[old[0]] = statuses.get(old[0], 0) + 1
+            if old != new:
+                differ += 1
+                parts = [name for name, a, b in zip(("status", "stdout", "stderr", "trajectory"),
+                                                    old, new) if a != b]
+                print("case %d differs in %s: %s" % (n, ", ".join(parts), " ".join(args)))
+    print("%d cases, exit statuses %s, %d differ" % (options.cases, dict(sorted(statuses.items())),
+                                                      differ))
+    return 1 if differ else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
