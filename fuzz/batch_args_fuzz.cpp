@@ -66,13 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     start = end + 1;
   }
-  // Never write files from the fuzzer: a trajectory goes to the null device.
-  for (std::size_t i = 1; i + 1 < args.size(); ++i)
-    if (args[i].rfind("--trajectory", 0) == 0)
-      args[i + 1] = "/dev/null";
-  for (auto& a : args)
-    if (a.rfind("--trajectory=", 0) == 0)
+  // Never write files from the fuzzer: a trajectory goes to the null device. "-" stays, since
+  // the tool refuses it before anything is written.
+  bool dash = false;
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    if (args[i].rfind("--trajectory", 0) == 0) {
+      dash = dash || (args[i] == "--trajectory" && args[i + 1] == "-");
+      if (args[i + 1] != "-")
+        args[i + 1] = "/dev/null";
+    }
+  }
+  for (auto& a : args) {
+    dash = dash || a == "--trajectory=-";
+    if (a.rfind("--trajectory=", 0) == 0 && a != "--trajectory=" && a != "--trajectory=-")
       a = "--trajectory=/dev/null";
+  }
 
   const Outcome outcome = run(args);
   const int status = outcome.status;
@@ -85,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(outcome.out.empty() && !outcome.err.empty());
   }
   if (outcome.out.find("nan") != std::string::npos || outcome.out.find("inf") != std::string::npos)
+    require(outcome.out.find("\"end\"") == std::string::npos);
+  // Standard output carries the result, so no run writes its trajectory there.
+  if (dash)
     require(outcome.out.find("\"end\"") == std::string::npos);
 
   // An empty value reads the same after an equals sign as on its own.

@@ -207,5 +207,19 @@ TEST_F(TrajectoryFile, DeviceIsWrittenDirectly)
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full", error));
 }
 
+TEST_F(TrajectoryFile, DashIsRefusedSinceStandardOutputCarriesTheResult)
+{
+  using Args = std::vector<std::string>;
+  for (const Args& args : {Args{"--trajectory", "-"}, Args{"--trajectory=-"}}) {
+    test::ToolSetup setup;
+    setup.workingDirectory = dir;
+    const test::ToolRun run = runTool(args, setup);
+    EXPECT_EQ(run.exitCode, batch::kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("standard output"), std::string::npos) << run.err;
+    EXPECT_TRUE(namesIn(dir).empty());
+  }
+}
+
 } // namespace
 } // namespace spherion

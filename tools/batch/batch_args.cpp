@@ -139,6 +139,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   if (app.count("--trajectory") > 0) {
     if (trajectory.empty())
       return usage(app, "--trajectory needs a file name");
+    if (trajectory == "-")
+      return usage(app, "--trajectory cannot be -: standard output carries the JSON result");
     request.trajectoryPath = trajectory;
   }
   return parsed;
