@@ -17,6 +17,40 @@ void require(bool condition)
     std::abort();
 }
 
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args)
+{
+  std::vector<const char*> argv;
+  for (const auto& a : args)
+    argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status =
+      spherion::batch::runBatchTool(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Every "--name=" before the end of options as "--name" and an empty argument.
+std::vector<std::string> emptyValuesApart(const std::vector<std::string>& args)
+{
+  std::vector<std::string> apart{args[0]};
+  bool options = true;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    options = options && a != "--";
+    if (options && a.size() > 3 && a.rfind("--", 0) == 0 && a.find('=') == a.size() - 1) {
+      apart.push_back(a.substr(0, a.size() - 1));
+      apart.emplace_back();
+    } else {
+      apart.push_back(a);
+    }
+  }
+  return apart;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,29 +66,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     start = end + 1;
   }
-  // Never write files from the fuzzer: a trajectory goes to the null device.
-  for (std::size_t i = 1; i + 1 < args.size(); ++i)
-    if (args[i].rfind("--trajectory", 0) == 0)
-      args[i + 1] = "/dev/null";
-  for (auto& a : args)
-    if (a.rfind("--trajectory=", 0) == 0)
+  // Never write files from the fuzzer: a trajectory goes to the null device. "-" stays, since
+  // the tool refuses it before anything is written.
+  bool dash = false;
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    if (args[i].rfind("--trajectory", 0) == 0) {
+      dash = dash || (args[i] == "--trajectory" && args[i + 1] == "-");
+      if (args[i + 1] != "-")
+        args[i + 1] = "/dev/null";
+    }
+  }
+  for (auto& a : args) {
+    dash = dash || a == "--trajectory=-";
+    if (a.rfind("--trajectory=", 0) == 0 && a != "--trajectory=" && a != "--trajectory=-")
       a = "--trajectory=/dev/null";
+  }
 
-  std::vector<const char*> argv;
-  for (const auto& a : args)
-    argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = runBatchTool(static_cast<int>(argv.size()), argv.data(), out, err);
-
+  const Outcome outcome = run(args);
+  const int status = outcome.status;
   require(status == kExitDone || status == kExitRejected || status == kExitUsage ||
           status == kExitCantCreate || status == kExitIoError);
   if (status == kExitDone) {
     // A run's JSON, or the help text.
-    require(!out.str().empty());
+    require(!outcome.out.empty());
   } else {
-    require(out.str().empty() && !err.str().empty());
+    require(outcome.out.empty() && !outcome.err.empty());
   }
-  if (out.str().find("nan") != std::string::npos || out.str().find("inf") != std::string::npos)
-    require(out.str().find("\"end\"") == std::string::npos);
+  if (outcome.out.find("nan") != std::string::npos || outcome.out.find("inf") != std::string::npos)
+    require(outcome.out.find("\"end\"") == std::string::npos);
+  // Standard output carries the result, so no run writes its trajectory there.
+  if (dash)
+    require(outcome.out.find("\"end\"") == std::string::npos);
+
+  // An empty value reads the same after an equals sign as on its own.
+  const std::vector<std::string> apart = emptyValuesApart(args);
+  if (apart != args) {
+    const Outcome same = run(apart);
+    require(same.status == status && same.out == outcome.out && same.err == outcome.err);
+  }
   return 0;
 }

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace spherion::test {
 
@@ -35,17 +34,11 @@ std::string readFile(const std::string& path)
   return text.str();
 }
 
-ToolRun runTool(const std::vector<std::string>& args)
+ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
 {
   const std::string dir = freshDirectory();
-  const std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string outPath = setup.stdoutPath.empty() ? dir + "/stdout" : setup.stdoutPath;
+  const std::string errPath = dir + "/stderr";
 
   std::vector<std::string> argvStrings{SPHERION_BATCH_TOOL};
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
@@ -55,18 +48,37 @@ ToolRun runTool(const std::vector<std::string>& args)
   argv.push_back(nullptr);
 
   ToolRun run;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, SPHERION_BATCH_TOOL, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  const pid_t pid = fork();
+  if (pid < 0) {
     ADD_FAILURE() << "cannot start " << SPHERION_BATCH_TOOL;
     return run;
+  }
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+      _exit(126);
+    if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0)
+      _exit(126);
+    if (setup.fileSizeLimit) {
+      // Ignored, SIGXFSZ no longer kills the process: the write past the limit fails.
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      const rlimit limit{static_cast<rlim_t>(*setup.fileSizeLimit),
+                         static_cast<rlim_t>(*setup.fileSizeLimit)};
+      if (sigaction(SIGXFSZ, &ignore, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(126);
+    }
+    execv(SPHERION_BATCH_TOOL, argv.data());
+    _exit(127);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))
     run.exitCode = WEXITSTATUS(status);
-  run.out = readFile(outPath);
+  if (setup.stdoutPath.empty())
+    run.out = readFile(outPath);
   run.err = readFile(errPath);
   std::filesystem::remove_all(dir);
   return run;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,16 @@ struct ToolRun {
   std::string out, err;
 };
 
+// How the tool's process is started, beyond its arguments.
+struct ToolSetup {
+  std::string stdoutPath;                 // empty: a file collected into ToolRun::out
+  std::string workingDirectory;           // empty: the test's own
+  std::optional<long long> fileSizeLimit; // bytes; writes past it fail with EFBIG
+};
+
 // Runs the built spherion-batch with these arguments (no shell involved) and collects its
 // exit status, standard output and standard error.
-ToolRun runTool(const std::vector<std::string>& args);
+ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup = {});
 
 // A fresh empty directory for one test's files.
 std::string freshDirectory();

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace spherion {
@@ -16,7 +22,6 @@ namespace {
 
 using nlohmann::json;
 using test::runTool;
-
 
 json parseResult(const test::ToolRun& run)
 {
@@ -48,12 +53,36 @@ double number(const std::string& cell)
   return value;
 }
 
+std::vector<std::string> namesIn(const std::string& dir)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+std::filesystem::perms permissions(const std::string& path)
+{
+  return std::filesystem::status(path).permissions();
+}
+
 class TrajectoryFile : public testing::Test {
 protected:
   std::string dir = test::freshDirectory();
   std::string path = dir + "/run.csv";
   void TearDown() override { std::filesystem::remove_all(dir); }
+  void writeOld(const std::string& file) { std::ofstream(file, std::ios::binary) << "old\n"; }
 };
+
+// A run to the step limit writes some 200 kB of rows; a limit of 50 kB cuts it mid-row.
+const std::vector<std::string> kLongRun{"--dir-a", "1,0,0", "--dir-b", "0,0,1"};
+
+test::ToolSetup limited()
+{
+  test::ToolSetup setup;
+  setup.fileSizeLimit = 50000;
+  return setup;
+}
 
 TEST_F(TrajectoryFile, OneRowPerStepEndingWhereTheRunEnds)
 {
@@ -104,6 +133,92 @@ TEST_F(TrajectoryFile, UncreatableFileIsReported)
   EXPECT_EQ(run.exitCode, batch::kExitCantCreate);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("missing/run.csv"), std::string::npos) << run.err;
+}
+
+TEST_F(TrajectoryFile, FailedWriteLeavesTheOldFileAndNoTemporaryOne)
+{
+  writeOld(path);
+  std::vector<std::string> args{"--trajectory", path};
+  args.insert(args.end(), kLongRun.begin(), kLongRun.end());
+  const test::ToolRun run = runTool(args, limited());
+  EXPECT_EQ(run.exitCode, batch::kExitIoError);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "spherion-batch: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
+  const std::string kept = test::readFile(path);
+  EXPECT_TRUE(kept == "old\n") << "now " << kept.size() << " bytes";
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"run.csv"});
+}
+
+TEST_F(TrajectoryFile, FailedWriteOfANewFileLeavesNothing)
+{
+  std::vector<std::string> args{"--trajectory", path};
+  args.insert(args.end(), kLongRun.begin(), kLongRun.end());
+  const test::ToolRun run = runTool(args, limited());
+  EXPECT_EQ(run.exitCode, batch::kExitIoError);
+  EXPECT_TRUE(namesIn(dir).empty());
+}
+
+TEST_F(TrajectoryFile, ReplacesAnOldFileWholeKeepingItsPermissions)
+{
+  writeOld(path);
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::group_read);
+  parseResult(runTool({"--trajectory", path}));
+  EXPECT_EQ(test::readFile(path).rfind("step,ax,ay,az,bx,by,bz\n1,", 0), 0u);
+  EXPECT_EQ(permissions(path), perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"run.csv"});
+}
+
+TEST_F(TrajectoryFile, NewFileGetsTheUsualPermissions)
+{
+  const mode_t mask = umask(0);
+  umask(mask);
+  parseResult(runTool({"--trajectory", path}));
+  EXPECT_EQ(static_cast<mode_t>(permissions(path)), 0666 & ~mask);
+}
+
+// Through links the file they end at is written, existing or not, and the links stay.
+TEST_F(TrajectoryFile, WrittenThroughSymbolicLinks)
+{
+  std::filesystem::create_directory(dir + "/data");
+  writeOld(dir + "/data/real.csv");
+  std::filesystem::create_symlink("data/real.csv", dir + "/link.csv");
+  std::filesystem::create_symlink("link.csv", path);
+  std::filesystem::create_symlink("data/new.csv", dir + "/dangling.csv");
+  for (const char* name : {"run.csv", "dangling.csv"})
+    parseResult(runTool({"--trajectory", dir + "/" + name}));
+  for (const char* link : {"run.csv", "link.csv", "dangling.csv"})
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/" + link)) << link;
+  for (const char* file : {"real.csv", "new.csv"})
+    EXPECT_EQ(test::readFile(dir + "/data/" + file).rfind("step,", 0), 0u) << file;
+  EXPECT_EQ(namesIn(dir + "/data").size(), 2u);
+}
+
+// A device cannot be replaced: it is written directly, and its failure reported with the reason.
+TEST_F(TrajectoryFile, DeviceIsWrittenDirectly)
+{
+  parseResult(runTool({"--trajectory", "/dev/null"}));
+  const test::ToolRun full = runTool({"--trajectory", "/dev/full"});
+  EXPECT_EQ(full.exitCode, batch::kExitIoError);
+  EXPECT_EQ(full.out, "");
+  EXPECT_EQ(full.err,
+            std::string("spherion-batch: cannot write /dev/full: ") + std::strerror(ENOSPC) + "\n");
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full", error));
+}
+
+TEST_F(TrajectoryFile, DashIsRefusedSinceStandardOutputCarriesTheResult)
+{
+  using Args = std::vector<std::string>;
+  for (const Args& args : {Args{"--trajectory", "-"}, Args{"--trajectory=-"}}) {
+    test::ToolSetup setup;
+    setup.workingDirectory = dir;
+    const test::ToolRun run = runTool(args, setup);
+    EXPECT_EQ(run.exitCode, batch::kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("standard output"), std::string::npos) << run.err;
+    EXPECT_TRUE(namesIn(dir).empty());
+  }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <vector>
+
 namespace spherion::batch {
 
 std::optional<TextTriple> splitTriple(std::string_view value)
@@ -52,6 +54,27 @@ ParsedArguments usage(const CLI::App& app, const std::string& complaint)
   return parsed;
 }
 
+// CLI11 reads "--name=" as the name alone and takes its value from the next argument; the
+// empty text after the equals sign is the value, as "--name ''" gives it.
+std::vector<std::string> withEmptyValuesApart(int argc, const char* const* argv)
+{
+  std::vector<std::string> args;
+  bool options = true;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--")
+      options = false;
+    if (i > 0 && options && arg.size() > 3 && arg.starts_with("--") &&
+        arg.find('=') == arg.size() - 1) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(int argc, const char* const* argv)
@@ -80,8 +103,12 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
                  "write the centres after every step to this CSV file")
       ->type_name("FILE");
 
+  const std::vector<std::string> args = withEmptyValuesApart(argc, argv);
+  std::vector<const char*> argPointers;
+  for (const std::string& arg : args)
+    argPointers.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argPointers.size()), argPointers.data());
   } catch (const CLI::CallForHelp&) {
     parsed.kind = ParsedArguments::Kind::Help;
     parsed.text = app.help();
@@ -112,6 +139,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   if (app.count("--trajectory") > 0) {
     if (trajectory.empty())
       return usage(app, "--trajectory needs a file name");
+    if (trajectory == "-")
+      return usage(app, "--trajectory cannot be -: standard output carries the JSON result");
     request.trajectoryPath = trajectory;
   }
   return parsed;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace spherion::batch {
 
@@ -50,15 +51,33 @@ void placeAt(MagVector& pos, const Point3& p)
     pos[k] = p[k - 1];
 }
 
+int reportFailure(std::ostream& err, const std::string& what, int error, int status)
+{
+  err << "spherion-batch: cannot " << what;
+  if (error != 0)
+    err << ": " << std::strerror(error);
+  err << '\n';
+  return status;
+}
+
+// Standard output is written like any file: a failure is the tool's failure, with its reason.
+int writeOutput(std::ostream& out, std::ostream& err, const std::string& text, const char* what)
+{
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out)
+    return kExitDone;
+  return reportFailure(err, std::string("write ") + what, errno, kExitIoError);
+}
+
 } // namespace
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
   const ParsedArguments args = parseArguments(argc, argv);
-  if (args.kind == ParsedArguments::Kind::Help) {
-    out << args.text;
-    return kExitDone;
-  }
+  if (args.kind == ParsedArguments::Kind::Help)
+    return writeOutput(out, err, args.text, "the help");
   if (args.kind == ParsedArguments::Kind::Usage) {
     err << args.text;
     return kExitUsage;
@@ -79,15 +98,10 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
 
   std::unique_ptr<TrajectoryWriter> trajectory;
   if (request.trajectoryPath) {
-    errno = 0;
     trajectory = std::make_unique<TrajectoryWriter>(*request.trajectoryPath);
-    if (!trajectory->isOpen()) {
-      err << "spherion-batch: cannot create " << *request.trajectoryPath;
-      if (errno != 0)
-        err << ": " << std::strerror(errno);
-      err << '\n';
-      return kExitCantCreate;
-    }
+    if (!trajectory->isOpen())
+      return reportFailure(err, "create " + *request.trajectoryPath, trajectory->error(),
+                           kExitCantCreate);
   }
 
   LastShownConfig shown;
@@ -95,18 +109,11 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   BatchHooks hooks(shown, trajectory.get());
   const BatchOutcome outcome = runBatch(s, hooks);
 
-  if (trajectory && !trajectory->finish()) {
-    err << "spherion-batch: cannot write " << *request.trajectoryPath << '\n';
-    return kExitIoError;
-  }
+  if (trajectory && !trajectory->finish())
+    return reportFailure(err, "write " + *request.trajectoryPath, trajectory->error(),
+                         kExitIoError);
 
-  out << reportJson(s, outcome, shown.last).dump() << '\n';
-  out.flush();
-  if (!out) {
-    err << "spherion-batch: cannot write the result\n";
-    return kExitIoError;
-  }
-  return kExitDone;
+  return writeOutput(out, err, reportJson(s, outcome, shown.last).dump() + '\n', "the result");
 }
 
 } // namespace spherion::batch

@@ -1,14 +1,13 @@
 #include "trajectory_csv.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace spherion::batch {
 
-TrajectoryWriter::TrajectoryWriter(const std::string& path)
-    : out_(path, std::ios::out | std::ios::trunc | std::ios::binary)
+TrajectoryWriter::TrajectoryWriter(const std::string& path) : file_(path)
 {
-  out_ << "step,ax,ay,az,bx,by,bz\n";
-  open_ = static_cast<bool>(out_);
+  file_.write("step,ax,ay,az,bx,by,bz\n");
 }
 
 void TrajectoryWriter::writeRow(std::int64_t step, const MagVector& posA, const MagVector& posB)
@@ -23,15 +22,7 @@ void TrajectoryWriter::writeRow(std::int64_t step, const MagVector& posA, const 
     }
   }
   *p++ = '\n';
-  out_.write(row, p - row);
-}
-
-bool TrajectoryWriter::finish()
-{
-  out_.flush();
-  const bool written = static_cast<bool>(out_);
-  out_.close();
-  return written && !out_.fail();
+  file_.write(std::string_view(row, static_cast<std::size_t>(p - row)));
 }
 
 } // namespace spherion::batch

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "mag_vector.h"
+#include "output_file.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace spherion::batch {
@@ -12,18 +12,19 @@ namespace spherion::batch {
 // Every number is the shortest text that reads back as the same double.
 class TrajectoryWriter {
 public:
-  // Creates (or truncates) the file and writes the header; isOpen() tells whether it worked.
+  // Opens the file and writes the header; isOpen() tells whether it worked.
   explicit TrajectoryWriter(const std::string& path);
 
-  bool isOpen() const { return open_; }
+  bool isOpen() const { return file_.isOpen(); }
+  // The errno of the first failure; 0 while everything worked.
+  int error() const { return file_.error(); }
   void writeRow(std::int64_t step, const MagVector& posA, const MagVector& posB);
 
-  // Flushes and closes; false when anything could not be written.
-  bool finish();
+  // Writes the rest and puts the file in place; false when anything could not be written.
+  bool finish() { return file_.commit(); }
 
 private:
-  std::ofstream out_;
-  bool open_ = false;
+  OutputFile file_;
 };
 
 } // namespace spherion::batch
