@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -10,14 +11,32 @@
 namespace spherion {
 namespace {
 
+// Long plain texts: "1" and `zeros` zeros, or "0." and `zeros` zeros and "1".
+std::string oneAndZeros(std::size_t zeros)
+{
+  return "1" + std::string(zeros, '0');
+}
+
+std::string pointZerosOne(std::size_t zeros)
+{
+  return "0." + std::string(zeros, '0') + "1";
+}
+
+// The row's label names the test, so that every name is fixed and tells the case.
+std::string rowLabel(const auto& info)
+{
+  return info.param.label;
+}
+
 struct ReadCase {
-  const char* text;
+  std::string label;
+  std::string text;
   double value;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)
 {
-  *os << '"' << c.text << '"';
+  *os << '"' << c.text.substr(0, 60) << (c.text.size() > 60 ? "...\"" : "\"");
 }
 
 class ReadsAsNumber : public testing::TestWithParam<ReadCase> {};
@@ -25,47 +44,121 @@ class ReadsAsNumber : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadsAsNumber, ToTheExpectedValue)
 {
   const auto value = readNumber(GetParam().text);
-  ASSERT_TRUE(value.has_value()) << '"' << GetParam().text << '"';
-  EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
+  ASSERT_TRUE(value.has_value()) << testing::PrintToString(GetParam());
+  EXPECT_EQ(*value, GetParam().value) << testing::PrintToString(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Notations, ReadsAsNumber,
-                         testing::Values(ReadCase{"10.0", 10}, ReadCase{"0", 0},
-                                         ReadCase{"-5", -5}, ReadCase{"+2", 2},
-                                         ReadCase{"  7  ", 7}, ReadCase{"\t-1.5\t", -1.5},
-                                         ReadCase{".5", 0.5}, ReadCase{"5.", 5},
-                                         ReadCase{"-.25", -0.25}, ReadCase{"1e3", 1000},
-                                         ReadCase{"1E-2", 0.01}, ReadCase{"2.5e+2", 250},
-                                         ReadCase{"0.1", 0.1}, ReadCase{"007", 7},
-                                         ReadCase{"1e-400", 0}, ReadCase{"0e999999", 0},
-                                         ReadCase{"1.7976931348623157e308",
-                                                  std::numeric_limits<double>::max()},
-                                         ReadCase{"4.9e-324",
-                                                  std::numeric_limits<double>::denorm_min()}));
+constexpr double kLeastSubnormal = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, ReadsAsNumber,
+    testing::Values(
+        ReadCase{"OneDecimal", "10.0", 10}, ReadCase{"Zero", "0", 0},
+        ReadCase{"Negative", "-5", -5}, ReadCase{"PlusSign", "+2", 2},
+        ReadCase{"SpacesAround", "  7  ", 7}, ReadCase{"TabsAround", "\t-1.5\t", -1.5},
+        ReadCase{"NoWholePart", ".5", 0.5}, ReadCase{"NoFraction", "5.", 5},
+        ReadCase{"NegativeNoWholePart", "-.25", -0.25}, ReadCase{"Exponent", "1e3", 1000},
+        ReadCase{"CapitalNegativeExponent", "1E-2", 0.01},
+        ReadCase{"PlusExponent", "2.5e+2", 250}, ReadCase{"OneTenth", "0.1", 0.1},
+        ReadCase{"LeadingZeros", "007", 7},
+        ReadCase{"LargestDouble", "1.7976931348623157e308", std::numeric_limits<double>::max()},
+        ReadCase{"LargestDoubleRoundedDown", "1.7976931348623158e308",
+                 std::numeric_limits<double>::max()},
+        ReadCase{"LeastSubnormal", "4.9e-324", kLeastSubnormal},
+        ReadCase{"RoundsUpToLeastSubnormal", "2.4703282292062328e-324", kLeastSubnormal},
+        ReadCase{"SubnormalAsPlainFraction", pointZerosOne(309), 1e-310},
+        ReadCase{"LongMantissaBackInRange", oneAndZeros(400) + "e-100", 1e300},
+        ReadCase{"LongFractionBackInRange", pointZerosOne(400) + "e400", 0.1},
+        // Below half the least subnormal: zero, in every notation.
+        ReadCase{"UnderflowWithExponent", "1e-400", 0},
+        ReadCase{"UnderflowBelowHalfTheLeast", "2.4703282292062327e-324", 0},
+        ReadCase{"UnderflowAsPlainFraction", pointZerosOne(400), 0},
+        ReadCase{"UnderflowLongMantissa", oneAndZeros(400) + "e-800", 0},
+        ReadCase{"ZeroWithHugeExponent", "0e999999", 0}),
+    rowLabel<testing::TestParamInfo<ReadCase>>);
 
 TEST(ReadNumber, KeepsTheSignOfZeroAndOfAnUnderflow)
 {
   EXPECT_TRUE(std::signbit(*readNumber("-0")));
   EXPECT_TRUE(std::signbit(*readNumber("-1e-400")));
   EXPECT_FALSE(std::signbit(*readNumber("1e-400")));
+  EXPECT_TRUE(std::signbit(*readNumber("-" + pointZerosOne(400))));
 }
 
-class NotANumber : public testing::TestWithParam<const char*> {};
+// Powers of ten at both ends of the range, each written plainly, with an exponent and with
+// a shifted point: all notations read the same value, or all are rejected (overflow).
+TEST(ReadNumber, NotationsAgreeAtTheEndsOfTheRange)
+{
+  for (int power = -340; power <= 320; ++power) {
+    if (power > -300 && power < 300)
+      continue;
+    const auto n = static_cast<std::size_t>(std::abs(power));
+    const std::string plain = power >= 0 ? oneAndZeros(n) : pointZerosOne(n - 1);
+    const std::string exponent = "1e" + std::to_string(power);
+    const std::string shifted = "0.001e" + std::to_string(power + 3);
+    const auto expected = readNumber(exponent);
+    EXPECT_EQ(expected.has_value(), power < 309) << exponent;
+    for (const std::string& text : {plain, shifted, plain + "e0", "-" + exponent}) {
+      const auto value = readNumber(text);
+      ASSERT_EQ(value.has_value(), expected.has_value()) << power << ": " << text.size();
+      if (value) {
+        EXPECT_EQ(std::fabs(*value), *expected) << power;
+      }
+    }
+  }
+}
+
+struct RejectCase {
+  std::string label;
+  std::string text;
+};
+
+void PrintTo(const RejectCase& c, std::ostream* os)
+{
+  *os << '"' << c.text.substr(0, 60) << (c.text.size() > 60 ? "...\"" : "\"");
+}
+
+class NotANumber : public testing::TestWithParam<RejectCase> {};
 
 TEST_P(NotANumber, IsRejected)
 {
-  EXPECT_FALSE(readNumber(GetParam()).has_value()) << '"' << GetParam() << '"';
+  EXPECT_FALSE(readNumber(GetParam().text).has_value()) << testing::PrintToString(GetParam());
 }
 
 // Empty and blank fields, stray characters, other notations and values that are not finite.
-INSTANTIATE_TEST_SUITE_P(Texts, NotANumber,
-                         testing::Values("", " ", "\t", "abc", "1,5", "1.2.3", "--1", "+-1",
-                                         "- 1", "1 2", ".", "+", "e5", "1e", "1e+", "1e5.5",
-                                         "0x10", "1_000", "inf", "-inf", "nan", "Infinity",
-                                         "1e999", "-1e999", "1e400000000000000000000",
-                                         "\n1", "1\n", "\xEF\xBC\x91", "1.0f"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NotANumber,
+    testing::Values(
+        RejectCase{"Empty", ""}, RejectCase{"Space", " "}, RejectCase{"Tab", "\t"},
+        RejectCase{"Letters", "abc"}, RejectCase{"DecimalComma", "1,5"},
+        RejectCase{"TwoPoints", "1.2.3"}, RejectCase{"TwoMinus", "--1"},
+        RejectCase{"PlusMinus", "+-1"}, RejectCase{"BlankAfterSign", "- 1"},
+        RejectCase{"BlankInside", "1 2"}, RejectCase{"PointAlone", "."},
+        RejectCase{"SignAlone", "+"}, RejectCase{"ExponentAlone", "e5"},
+        RejectCase{"ExponentWithoutDigits", "1e"},
+        RejectCase{"ExponentSignWithoutDigits", "1e+"},
+        RejectCase{"FractionalExponent", "1e5.5"}, RejectCase{"Hexadecimal", "0x10"},
+        RejectCase{"Underscore", "1_000"}, RejectCase{"Inf", "inf"},
+        RejectCase{"MinusInf", "-inf"}, RejectCase{"Nan", "nan"},
+        RejectCase{"Infinity", "Infinity"}, RejectCase{"LeadingNewline", "\n1"},
+        RejectCase{"TrailingNewline", "1\n"}, RejectCase{"FullWidthDigit", "\xEF\xBC\x91"},
+        RejectCase{"FloatSuffix", "1.0f"},
+        // Overflow is not numeric, however it is written.
+        RejectCase{"OverflowWithExponent", "1e999"},
+        RejectCase{"NegativeOverflowWithExponent", "-1e999"},
+        RejectCase{"OverflowWithHugeExponent", "1e400000000000000000000"},
+        RejectCase{"OverflowJustAboveTheLargest", "1.7976931348623159e308"},
+        RejectCase{"OverflowJustAboveTheLargestPlain",
+                   "17976931348623159" + std::string(292, '0')},
+        RejectCase{"OverflowPlainInteger", oneAndZeros(400)},
+        RejectCase{"NegativeOverflowPlainInteger", "-" + oneAndZeros(400)},
+        RejectCase{"OverflowPlainIntegerWithPoint", oneAndZeros(400) + ".0"},
+        RejectCase{"OverflowPlainIntegerInBlanks", "  +000" + oneAndZeros(400) + "\t"},
+        RejectCase{"OverflowPlainFractionWithExponent", pointZerosOne(400) + "e800"}),
+    rowLabel<testing::TestParamInfo<RejectCase>>);
 
 struct FormatCase {
+  std::string label;
   double value;
   Pattern pattern;
   std::string text;
@@ -87,42 +180,47 @@ TEST_P(FormatsAs, TheShownText)
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatsAs,
     testing::Values(
-        FormatCase{10, Pattern::OneDecimal, "10.0"},
-        FormatCase{50, Pattern::ThreeDecimals, "50.000"},
-        FormatCase{600, Pattern::Elapsed, "600.0"},
-        FormatCase{0.1, Pattern::Elapsed, "0.1"},
-        FormatCase{1 / std::sqrt(3.0), Pattern::FiveDecimals, "0.57735"},
-        FormatCase{-1, Pattern::FiveDecimals, "-1.00000"},
-        FormatCase{1234567.89, Pattern::OneDecimal, "1234567.9"},
+        FormatCase{"Mass", 10, Pattern::OneDecimal, "10.0"},
+        FormatCase{"Speed", 50, Pattern::ThreeDecimals, "50.000"},
+        FormatCase{"Elapsed", 600, Pattern::Elapsed, "600.0"},
+        FormatCase{"ElapsedOneStep", 0.1, Pattern::Elapsed, "0.1"},
+        FormatCase{"UnitComponent", 1 / std::sqrt(3.0), Pattern::FiveDecimals, "0.57735"},
+        FormatCase{"NegativeUnit", -1, Pattern::FiveDecimals, "-1.00000"},
+        FormatCase{"SevenWholeDigits", 1234567.89, Pattern::OneDecimal, "1234567.9"},
         // Halves, as written, go away from zero; the binary value below 0.15 does not count.
-        FormatCase{0.25, Pattern::OneDecimal, "0.3"},
-        FormatCase{0.15, Pattern::OneDecimal, "0.2"},
-        FormatCase{-0.25, Pattern::OneDecimal, "-0.3"},
-        FormatCase{111.25, Pattern::OneDecimal, "111.3"},
-        FormatCase{2.0005, Pattern::ThreeDecimals, "2.001"},
-        FormatCase{0.000005, Pattern::FiveDecimals, "0.00001"},
-        FormatCase{0.14999999999999999, Pattern::OneDecimal, "0.2"},
-        FormatCase{0.1499999999999999, Pattern::OneDecimal, "0.1"},
+        FormatCase{"QuarterRoundsUp", 0.25, Pattern::OneDecimal, "0.3"},
+        FormatCase{"HalfBelowBinaryRoundsUp", 0.15, Pattern::OneDecimal, "0.2"},
+        FormatCase{"NegativeQuarterRoundsAway", -0.25, Pattern::OneDecimal, "-0.3"},
+        FormatCase{"HalfAfterWholeDigits", 111.25, Pattern::OneDecimal, "111.3"},
+        FormatCase{"HalfAtThreeDecimals", 2.0005, Pattern::ThreeDecimals, "2.001"},
+        FormatCase{"HalfAtFiveDecimals", 0.000005, Pattern::FiveDecimals, "0.00001"},
+        FormatCase{"SameHalfWrittenLonger", 0.14999999999999999, Pattern::OneDecimal, "0.2"},
+        FormatCase{"JustBelowHalf", 0.1499999999999999, Pattern::OneDecimal, "0.1"},
         // Carries through the integer part.
-        FormatCase{9.96, Pattern::OneDecimal, "10.0"},
-        FormatCase{-999.96, Pattern::OneDecimal, "-1000.0"},
-        FormatCase{0.999996, Pattern::FiveDecimals, "1.00000"},
+        FormatCase{"CarryToTen", 9.96, Pattern::OneDecimal, "10.0"},
+        FormatCase{"NegativeCarryToThousand", -999.96, Pattern::OneDecimal, "-1000.0"},
+        FormatCase{"CarryToOne", 0.999996, Pattern::FiveDecimals, "1.00000"},
         // Zero and values that round to it carry no sign.
-        FormatCase{0.04, Pattern::OneDecimal, "0.0"},
-        FormatCase{-0.04, Pattern::OneDecimal, "0.0"},
-        FormatCase{-0.0, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{-6.123233995736766e-17, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{-0.05, Pattern::OneDecimal, "-0.1"},
+        FormatCase{"RoundsToZero", 0.04, Pattern::OneDecimal, "0.0"},
+        FormatCase{"NegativeRoundsToZero", -0.04, Pattern::OneDecimal, "0.0"},
+        FormatCase{"MinusZero", -0.0, Pattern::FiveDecimals, "0.00000"},
+        FormatCase{"NegativeRoundingNoise", -6.123233995736766e-17, Pattern::FiveDecimals,
+                   "0.00000"},
+        FormatCase{"NegativeHalfRoundsAway", -0.05, Pattern::OneDecimal, "-0.1"},
         // No exponent and no grouping, however large or small.
-        FormatCase{1e100, Pattern::OneDecimal, "1" + std::string(100, '0') + ".0"},
-        FormatCase{1e23, Pattern::ThreeDecimals, "100000000000000000000000.000"},
-        FormatCase{-1.5e17, Pattern::OneDecimal, "-150000000000000000.0"},
-        FormatCase{123456789012.34567, Pattern::FiveDecimals, "123456789012.34567"},
-        FormatCase{5e-6, Pattern::FiveDecimals, "0.00001"},
-        FormatCase{4.9999e-6, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{1e-300, Pattern::ThreeDecimals, "0.000"},
-        FormatCase{std::numeric_limits<double>::denorm_min(), Pattern::FiveDecimals,
-                   "0.00000"}));
+        FormatCase{"HundredZeros", 1e100, Pattern::OneDecimal,
+                   "1" + std::string(100, '0') + ".0"},
+        FormatCase{"ShortestDigitsOfLargeValue", 1e23, Pattern::ThreeDecimals,
+                   "100000000000000000000000.000"},
+        FormatCase{"NegativeLarge", -1.5e17, Pattern::OneDecimal, "-150000000000000000.0"},
+        FormatCase{"SeventeenDigits", 123456789012.34567, Pattern::FiveDecimals,
+                   "123456789012.34567"},
+        FormatCase{"HalfAtFiveDecimalsAsExponent", 5e-6, Pattern::FiveDecimals, "0.00001"},
+        FormatCase{"JustBelowHalfAtFiveDecimals", 4.9999e-6, Pattern::FiveDecimals, "0.00000"},
+        FormatCase{"Tiny", 1e-300, Pattern::ThreeDecimals, "0.000"},
+        FormatCase{"LeastSubnormal", std::numeric_limits<double>::denorm_min(),
+                   Pattern::FiveDecimals, "0.00000"}),
+    rowLabel<testing::TestParamInfo<FormatCase>>);
 
 TEST(FormatNumber, LargestDoubleHasAllItsIntegerDigits)
 {
