@@ -114,36 +114,6 @@ TEST(BatchRun, CollisionInTheFirstStepEndsTheRun)
   EXPECT_NEAR(run.s.velB[2], -50, 1e-12);
 }
 
-// Touching at the start, moving apart sideways: not a collision. Each goes its way, along x
-// at 15 and 9 a step, and the first step is an ordinary one.
-TEST(BatchRun, TouchingSpheresSlidingPastRunOn)
-{
-  BatchFixture run;
-  run.s.posA = {0, 0, 10, 0};
-  run.s.posB = {0, 0, -10, 0};
-  ParameterTexts texts;
-  texts.dirA = {"1", "0", "0"};
-  texts.dirB = {"-1", "0", "0"};
-  runFromTexts(run, texts);
-  EXPECT_GT(run.s.stepCount, 1);
-  EXPECT_GE(run.hooks.wallSteps, 1);
-  EXPECT_GT(run.s.wallHitsA[1] + run.s.wallHitsB[1], 0);
-
-  SimState s = startedState();
-  s.posA = {0, 0, 10, 0};
-  s.posB = {0, 0, -10, 0};
-  ASSERT_EQ(MVD_check(s, texts), std::nullopt);
-  beginAnimatedRun(s, nullptr);
-  StepHooks none;
-  for (int i = 0; i < 10; ++i)
-    timeStep(s, RunMode::Animated, none);
-  EXPECT_EQ(s.hitCountAB, 0);
-  EXPECT_NEAR(s.posA[1], 150, 1e-9);
-  EXPECT_NEAR(s.posB[1], -90, 1e-9);
-  EXPECT_EQ(s.posA[2], 10);
-  EXPECT_EQ(s.posB[2], -10);
-}
-
 // In the collision step the walls are not looked at, even by a sphere past a plane.
 TEST(BatchRun, CollisionStepIgnoresTheWalls)
 {

@@ -4,6 +4,7 @@
 #include "sim_state.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace spherion::test {
@@ -22,6 +23,9 @@ public:
   void showConfig(const ConfigValues& values) override { shown.push_back(values); }
   std::vector<ConfigValues> shown;
 };
+
+// Names a table's test after its row's label: fixed from build to build, and telling.
+inline constexpr auto rowLabel = [](const auto& info) { return std::string(info.param.label); };
 
 inline bool allFinite(const MagVector& v)
 {
