@@ -1,5 +1,6 @@
 #pragma once
 
+#include "col_judge.h"
 #include "config_texts.h"
 #include "sim_state.h"
 
@@ -35,6 +36,25 @@ inline bool allFinite(const MagVector& v)
 inline double dot(const MagVector& a, const MagVector& b)
 {
   return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
+// A contact with the centres at a and b (which the response moves the spheres to).
+inline ContactResult contactAt(const Point3& a, const Point3& b)
+{
+  ContactResult c;
+  c.contact = Contact::Crossing;
+  c.tIn = 0.5;
+  c.contactA = a;
+  c.contactB = b;
+  return c;
+}
+
+// Sets a sphere's velocity as the set-up leaves it: speed, unit direction, components.
+inline void setVelocity(MagVector& vel, MagVector& dir, double x, double y, double z)
+{
+  const double speed = std::sqrt(x * x + y * y + z * z);
+  vel = {speed, x, y, z};
+  dir = speed > 0 ? MagVector{1, x / speed, y / speed, z / speed} : MagVector{};
 }
 
 } // namespace spherion::test
