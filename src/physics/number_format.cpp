@@ -195,9 +195,10 @@ long long saturatedValue(std::string_view digits)
   return value;
 }
 
-// Whether a value the conversion found out of range lies above it rather than below: the
-// decimal exponent of its first significant digit is then at least 308, not at most -324,
-// so its sign decides. A mantissa of zeros is never above.
+// Whether a value the conversion found out of range lies above it rather than below; the
+// conversion does not say, and leaves its result untouched. The decimal exponent of the
+// first significant digit is then at least 308 or at most -324, so its sign decides. A
+// mantissa of zeros is never above.
 bool aboveTheRange(const NumberText& n)
 {
   const long long exponent = saturatedValue(n.exponent);
