@@ -1,16 +1,21 @@
 // The numeric reading and the input check on arbitrary text: whatever is accepted must be
-// finite, inside the bounds, and lead to a finite set-up.
+// finite, inside the bounds, and lead to a finite set-up. The reading must also agree with
+// the standard conversion, bit for bit.
 #include "config_texts.h"
 #include "dv_set.h"
 #include "mvd_check.h"
 #include "number_format.h"
 #include "sim_state.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 using namespace spherion;
 
@@ -31,13 +36,57 @@ void checkFormat(double value, Pattern pattern, std::size_t decimals)
   require(readNumber(text).has_value());
 }
 
+bool sameBits(double a, double b)
+{
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The reference: blanks (space, tab) trimmed, one sign taken off, and from_chars, which must
+// take all the rest. The rest has to start with a digit or a point (no second sign) and hold
+// nothing but digits, points, exponent letters and signs: from_chars would also read "inf"
+// and "nan", which are no numbers here. In range, the reading is from_chars' value; out of
+// range, strtod (in the C locale, which nothing here changes) tells overflow, which is
+// refused, from underflow, which reads as zero of the text's sign.
+void checkAgainstReference(std::string_view text, std::optional<double> value)
+{
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  const bool negative = text.starts_with('-');
+  if (text.starts_with('-') || text.starts_with('+'))
+    text.remove_prefix(1);
+  const bool decimal = !text.empty() && text.find_first_not_of("0123456789.eE+-") == text.npos &&
+                       text.find_first_of("0123456789.") == 0;
+  double reference = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, reference, std::chars_format::general);
+  const bool read = ec == std::errc{} || ec == std::errc::result_out_of_range;
+  if (!decimal || !read || ptr != end) {
+    require(!value);
+    return;
+  }
+  if (ec == std::errc{}) {
+    require(value && sameBits(*value, negative ? -reference : reference));
+    return;
+  }
+  const std::string copy(text);
+  if (std::isinf(std::strtod(copy.c_str(), nullptr))) {
+    require(!value);
+    return;
+  }
+  require(value && *value == 0 && std::signbit(*value) == negative);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  if (const auto value = readNumber(input)) {
+  const auto read = readNumber(input);
+  checkAgainstReference(input, read);
+  if (const auto value = read) {
     require(std::isfinite(*value));
     checkFormat(*value, Pattern::OneDecimal, 1);
     checkFormat(*value, Pattern::ThreeDecimals, 3);

@@ -28,6 +28,11 @@ ContactResult Col_judge(double rA, double rB, const MagVector& a0, const MagVect
   const double tIn = (-b - std::sqrt(D)) / a;
   if (!(tIn >= 0 && tIn <= 1))
     return r;
+  // A double root at the very start: the spheres touch but neither close nor part (they
+  // slide past each other). There is nothing to resolve, and reporting it would repeat in
+  // every step and hold them together for good.
+  if (D == 0 && tIn == 0)
+    return r;
   r.contact = D > 0 ? Contact::Crossing : Contact::Grazing;
   r.tIn = tIn;
   r.tOut = (-b + std::sqrt(D)) / a;

@@ -6,8 +6,9 @@ namespace spherion {
 
 // Outcome of the swept-sphere test; callers only ask whether it is None.
 enum class Contact {
-  None = -1,     // no contact in this step (or no relative motion, or first contact outside)
-  Grazing = 0,   // one double root inside the step
+  None = -1,     // no contact in this step (or no relative motion, or first contact outside,
+                 // or touching at the start while sliding past)
+  Grazing = 0,   // one double root inside the step, after its start
   Crossing = 1,  // two roots, the first inside the step
 };
 

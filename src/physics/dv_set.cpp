@@ -37,8 +37,8 @@ void normalise(MagVector& d)
 
 void DV_set(SimState& s, ConfigObserver* observer)
 {
-  // Step 2 of the normalisation divides A's and B's components alternately; the two are
-  // independent, so normalising one vector after the other gives the same bits.
+  // The two directions are independent: normalising one completely before the other gives
+  // the same bits as dividing their components alternately.
   normalise(s.dirA);
   normalise(s.dirB);
   s.dirA[0] = slotLength(s.dirA);

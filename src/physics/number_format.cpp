@@ -1,5 +1,6 @@
 #include "number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -107,90 +108,138 @@ std::string formatCount(long long value)
   return std::to_string(value);
 }
 
-std::optional<double> readNumber(std::string_view text)
+namespace {
+
+bool isBlank(char c)
 {
-  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
   while (!text.empty() && isBlank(text.front()))
     text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back()))
     text.remove_suffix(1);
+  return text;
+}
 
+// Takes one of `choices` off the front of `text`; false when it does not start with one.
+bool takeOneOf(std::string_view& text, std::string_view choices)
+{
+  if (text.empty() || choices.find(text.front()) == std::string_view::npos)
+    return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+// Takes the run of digits (possibly none) off the front of `text`.
+std::string_view takeDigits(std::string_view& text)
+{
+  std::size_t n = 0;
+  while (n < text.size() && isDigit(text[n]))
+    ++n;
+  const std::string_view digits = text.substr(0, n);
+  text.remove_prefix(n);
+  return digits;
+}
+
+// A text that has the shape of a number, taken apart.
+struct NumberText {
   bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  std::string_view magnitude; // everything after the sign, for the conversion
+  std::string_view whole, fraction; // the digits either side of the point
+  bool negativeExponent = false;
+  std::string_view exponent; // empty without one
+};
 
-  // Check the grammar ourselves: from_chars alone would also take "inf", "nan" and hex.
-  std::size_t i = 0;
-  std::size_t mantissaDigits = 0;
-  while (i < text.size() && isDigit(text[i])) {
-    ++i;
-    ++mantissaDigits;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && isDigit(text[i])) {
-      ++i;
-      ++mantissaDigits;
-    }
-  }
-  if (mantissaDigits == 0)
+// The grammar alone: [sign] digits [. digits] [(e|E) [sign] digits], at least one digit
+// before the exponent. Conversion functions would also take "inf", "nan" or hex.
+std::optional<NumberText> scanNumber(std::string_view text)
+{
+  NumberText n;
+  text = trimBlanks(text);
+  n.negative = text.starts_with('-');
+  takeOneOf(text, "+-");
+  n.magnitude = text;
+  n.whole = takeDigits(text);
+  if (takeOneOf(text, "."))
+    n.fraction = takeDigits(text);
+  if (n.whole.empty() && n.fraction.empty())
     return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-      ++i;
-    std::size_t exponentDigits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-      ++i;
-      ++exponentDigits;
-    }
-    if (exponentDigits == 0)
+  if (takeOneOf(text, "eE")) {
+    n.negativeExponent = text.starts_with('-');
+    takeOneOf(text, "+-");
+    n.exponent = takeDigits(text);
+    if (n.exponent.empty())
       return std::nullopt;
   }
-  if (i != text.size())
+  if (!text.empty())
     return std::nullopt;
+  return n;
+}
 
+// Digits as a number, held at a limit far beyond any exponent or text length that matters,
+// so that it cannot overflow.
+long long saturatedValue(std::string_view digits)
+{
+  constexpr long long limit = 100'000'000'000'000'000; // 1e17
+  long long value = 0;
+  for (const char c : digits)
+    value = std::min(value * 10 + (c - '0'), limit);
+  return value;
+}
+
+// Whether a value the conversion found out of range lies above it rather than below; the
+// conversion does not say, and leaves its result untouched. The decimal exponent of the
+// first significant digit is then at least 308 or at most -324, so its sign decides. A
+// mantissa of zeros is never above.
+bool aboveTheRange(const NumberText& n)
+{
+  const long long exponent = saturatedValue(n.exponent);
+  long long order = n.negativeExponent ? -exponent : exponent;
+  const auto firstWhole = n.whole.find_first_not_of('0');
+  const auto firstFraction = n.fraction.find_first_not_of('0');
+  if (firstWhole != std::string_view::npos)
+    order += static_cast<long long>(n.whole.size() - firstWhole) - 1;
+  else if (firstFraction != std::string_view::npos)
+    order -= static_cast<long long>(firstFraction) + 1;
+  else
+    return false;
+  return order > 0;
+}
+
+// The correctly rounded value, whatever the locale. Overflow is not a number; a value
+// below half the least subnormal reads as zero of its sign.
+std::optional<double> convert(const NumberText& n)
+{
   double value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::general);
-  if (ptr != text.data() + text.size())
-    return std::nullopt;
+  const char* end = n.magnitude.data() + n.magnitude.size();
+  const auto [ptr, ec] =
+      std::from_chars(n.magnitude.data(), end, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // Out of range is either overflow (not numeric) or underflow (zero). A mantissa of
-    // zeros never overflows, otherwise the first significant digit's decimal exponent tells.
-    const auto firstSignificant = text.find_first_of("123456789");
-    const auto expPos = text.find_first_of("eE");
-    if (firstSignificant == std::string_view::npos || firstSignificant > expPos)
-      value = 0;
-    else {
-      const auto pointPos = text.find('.');
-      const auto wholeEnd = std::min(pointPos, expPos);
-      long long magnitude = static_cast<long long>(wholeEnd) - static_cast<long long>(firstSignificant) -
-                            (firstSignificant < wholeEnd ? 1 : 0);
-      if (expPos != std::string_view::npos) {
-        std::string_view e = text.substr(expPos + 1);
-        bool eNeg = !e.empty() && e.front() == '-';
-        if (!e.empty() && (e.front() == '+' || e.front() == '-'))
-          e.remove_prefix(1);
-        // Clamp long exponents: anything past a few thousand decides the direction alone.
-        long long ev = 0;
-        for (char c : e)
-          ev = std::min(ev * 10 + (c - '0'), 100000LL);
-        magnitude += eNeg ? -ev : ev;
-      }
-      if (magnitude > 0)
-        return std::nullopt;
-      value = 0;
-    }
-  } else if (ec != std::errc{}) {
+    if (aboveTheRange(n))
+      return std::nullopt;
+    value = 0;
+  } else if (ec != std::errc{} || ptr != end) {
     return std::nullopt;
   }
-  if (!std::isfinite(value))
+  return n.negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> readNumber(std::string_view text)
+{
+  const auto number = scanNumber(text);
+  if (!number)
     return std::nullopt;
-  return negative ? -value : value;
+  return convert(*number);
 }
 
 } // namespace spherion

@@ -27,10 +27,11 @@ std::string formatCount(long long value);
 
 // The numeric reading of a text field: optional blanks (space or tab) around, an optional
 // sign, digits with an optional "." fraction (".5" and "5." count), an optional exponent
-// ("e" or "E", optional sign, digits). "." is the decimal point whatever the locale. A text
-// whose value is not finite (1e999, "inf", "nan") is not numeric; one that underflows reads
-// as zero of its sign. Test and conversion are one function: a text either reads or it
-// does not.
+// ("e" or "E", optional sign, digits). "." is the decimal point whatever the locale. That
+// grammar decides what is a number; its value is then correctly rounded. A value beyond the
+// largest double is not numeric however it is written (1e999, or "1" and 400 zeros), nor are
+// "inf" and "nan"; one below half the least subnormal reads as zero of its sign. Test and
+// conversion are one function: a text either reads or it does not.
 std::optional<double> readNumber(std::string_view text);
 
 } // namespace spherion

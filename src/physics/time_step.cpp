@@ -1,11 +1,10 @@
 #include "time_step.h"
 
+#include "axis_exchange.h"
 #include "dv_set.h"
 #include "sim_state.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace spherion {
 
@@ -111,34 +110,6 @@ double project(const MagVector& axis, const MagVector& v)
   return sum;
 }
 
-// One frame axis of the exchange. The two pairs that keep both momentum and energy along
-// the axis are the unchanged one and the elastic exchange; solving the quadratic for them
-// loses all accuracy at extreme mass ratios, so both are written in closed form. The choice
-// by change products is kept: the normal axis takes the pair that changes more, a
-// tangential axis the one that changes less (candidate 1 is the larger root, as the
-// quadratic would order them).
-void exchange(double mA, double mB, double& a, double& b, bool normalAxis)
-{
-  if (a == b)
-    return; // the two pairs coincide: nothing changes
-  const double xSwap = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
-  const double ySwap = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
-  // The unchanged pair's product is exactly 0. The exchange's is 4 mA mB (a - b)^2 / (mA +
-  // mB)^2, positive here; formed from the rounded results it can come out 0 when the heavy
-  // sphere's own change is lost to rounding (masses 1e12 and 1e-6), and the light sphere
-  // would keep its velocity and pass through. So it is never taken below the least positive.
-  const double cSwap = std::max(std::fabs((a - xSwap) * (b - ySwap)),
-                                std::numeric_limits<double>::denorm_min());
-  const bool swapFirst = xSwap > a;
-  const double x1 = swapFirst ? xSwap : a, y1 = swapFirst ? ySwap : b;
-  const double x2 = swapFirst ? a : xSwap, y2 = swapFirst ? b : ySwap;
-  const double c1 = swapFirst ? cSwap : 0;
-  const double c2 = swapFirst ? 0 : cSwap;
-  const bool takeFirst = normalAxis ? c1 >= c2 : c1 <= c2;
-  a = takeFirst ? x1 : x2;
-  b = takeFirst ? y1 : y2;
-}
-
 // At coordinates so large that the radii are lost to rounding (a centre near 1e18), the
 // two contact points can coincide: there is no line of centres to collide along, and the
 // step goes on as one without contact rather than divide 0 by 0.
@@ -164,7 +135,8 @@ void resolveImpact(SimState& s, const ContactResult& contact, ConfigObserver* ob
     uB[j] = project(*frame[j], s.velB);
   }
   for (int j = 1; j <= 3; ++j)
-    exchange(s.massA, s.massB, uA[j], uB[j], j == 1);
+    exchangeAlongAxis(s.massA, s.massB, uA[j], uB[j],
+                      j == 1 ? FrameAxis::Normal : FrameAxis::Tangential);
 
   for (int k = 1; k <= 3; ++k) {
     s.velA[k] = (uA[1] * s.vecN[k] + uA[2] * s.vecC[k]) + uA[3] * s.vecT[k];

@@ -51,8 +51,8 @@ WallResult applyWallRule(double r, double traceHalf, double timeStep, const MagV
                          MagVector& q, const MagVector& velocity, MagVector& direction,
                          std::array<std::int64_t, 4>& counters);
 
-// Elastic response of both spheres at their contact positions: the collision frame, the
-// exchange along its normal, the new speeds and directions (steps 6b to 6g).
+// Elastic response of both spheres at their contact positions: both put there, the collision
+// frame, the exchange along its normal, then the new speeds and directions.
 void resolveImpact(SimState& s, const ContactResult& contact, ConfigObserver* observer);
 
 } // namespace spherion

@@ -38,6 +38,11 @@ SimState prepared(const Setup& c)
   return s;
 }
 
+void PrintTo(const Setup& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class Degenerate : public ::testing::TestWithParam<Setup> {};
 
 TEST_P(Degenerate, StaysFiniteInsideAndKeepsMomentum)

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Contact::Crossing, 1},
         SweepCase{"Grazing", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, -10, 20, 0}, {0, 10, 20, 0},
                   Contact::Grazing, 0.5},
+        SweepCase{"GrazingAtTheEnd", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, -20, 20, 0},
+                  {0, 0, 20, 0}, Contact::Grazing, 1},
+        // Touching at the start and moving tangentially: neither closing nor parting, so
+        // nothing to resolve; reported, it would repeat in every step and hold them fast.
+        SweepCase{"TouchingAndSlidingPast", {0, 0, 10, 0}, {0, 5, 10, 0}, {0, 0, -10, 0},
+                  {0, -3, -10, 0}, Contact::None, 0},
+        SweepCase{"TouchingAndSlidingObliquely", {0, 0, 0, 0}, {0, 0, 0, 7}, {0, 12, 16, 0},
+                  {0, 28, 4, 5}, Contact::None, 0},
+        SweepCase{"TouchingOneAtRestOtherSliding", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 20, 0},
+                  {0, 0, 20, 9}, Contact::None, 0},
         SweepCase{"TouchingAndParting", {0, 0, 0, 0}, {0, -5, 0, 0}, {0, 20, 0, 0},
                   {0, 20, 0, 0}, Contact::None, 0},
         SweepCase{"OverlapAtTheStart", {0, 0, 0, 0}, {0, 3, 0, 0}, {0, 10, 0, 0}, {0, 8, 0, 0},

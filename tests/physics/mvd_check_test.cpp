@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SpeedAAtBound", [](auto& t) { t.speedA = "1e50"; }, nullptr},
         CheckCase{"SpeedBNegative", [](auto& t) { t.speedB = "-0.1"; }, kSpeedB},
         CheckCase{"SpeedBBlank", [](auto& t) { t.speedB = " "; }, kSpeedB},
+        // Overflow is not numeric: it must not read as a speed of 0 or a zero component.
+        CheckCase{"SpeedAOverflowPlainInteger",
+                  [](auto& t) { t.speedA = "1" + std::string(400, '0'); }, kSpeedA},
+        CheckCase{"DirBOverflowPlainInteger",
+                  [](auto& t) { t.dirB = {"1" + std::string(400, '0'), "1", "1"}; }, kDirectionB},
         CheckCase{"DirAZero", [](auto& t) { t.dirA = {"0", "0", "0"}; }, kDirectionA},
         CheckCase{"DirAMinusZero", [](auto& t) { t.dirA = {"-0", "0", "0.0"}; }, kDirectionA},
         CheckCase{"DirAOneAxis", [](auto& t) { t.dirA = {"0", "0", "0.5"}; }, nullptr},

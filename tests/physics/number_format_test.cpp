@@ -1,4 +1,5 @@
 #include "number_format.h"
+#include "physics_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,62 +11,8 @@
 namespace spherion {
 namespace {
 
-struct ReadCase {
-  const char* text;
-  double value;
-};
-
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-  *os << '"' << c.text << '"';
-}
-
-class ReadsAsNumber : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(ReadsAsNumber, ToTheExpectedValue)
-{
-  const auto value = readNumber(GetParam().text);
-  ASSERT_TRUE(value.has_value()) << '"' << GetParam().text << '"';
-  EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(Notations, ReadsAsNumber,
-                         testing::Values(ReadCase{"10.0", 10}, ReadCase{"0", 0},
-                                         ReadCase{"-5", -5}, ReadCase{"+2", 2},
-                                         ReadCase{"  7  ", 7}, ReadCase{"\t-1.5\t", -1.5},
-                                         ReadCase{".5", 0.5}, ReadCase{"5.", 5},
-                                         ReadCase{"-.25", -0.25}, ReadCase{"1e3", 1000},
-                                         ReadCase{"1E-2", 0.01}, ReadCase{"2.5e+2", 250},
-                                         ReadCase{"0.1", 0.1}, ReadCase{"007", 7},
-                                         ReadCase{"1e-400", 0}, ReadCase{"0e999999", 0},
-                                         ReadCase{"1.7976931348623157e308",
-                                                  std::numeric_limits<double>::max()},
-                                         ReadCase{"4.9e-324",
-                                                  std::numeric_limits<double>::denorm_min()}));
-
-TEST(ReadNumber, KeepsTheSignOfZeroAndOfAnUnderflow)
-{
-  EXPECT_TRUE(std::signbit(*readNumber("-0")));
-  EXPECT_TRUE(std::signbit(*readNumber("-1e-400")));
-  EXPECT_FALSE(std::signbit(*readNumber("1e-400")));
-}
-
-class NotANumber : public testing::TestWithParam<const char*> {};
-
-TEST_P(NotANumber, IsRejected)
-{
-  EXPECT_FALSE(readNumber(GetParam()).has_value()) << '"' << GetParam() << '"';
-}
-
-// Empty and blank fields, stray characters, other notations and values that are not finite.
-INSTANTIATE_TEST_SUITE_P(Texts, NotANumber,
-                         testing::Values("", " ", "\t", "abc", "1,5", "1.2.3", "--1", "+-1",
-                                         "- 1", "1 2", ".", "+", "e5", "1e", "1e+", "1e5.5",
-                                         "0x10", "1_000", "inf", "-inf", "nan", "Infinity",
-                                         "1e999", "-1e999", "1e400000000000000000000",
-                                         "\n1", "1\n", "\xEF\xBC\x91", "1.0f"));
-
 struct FormatCase {
+  std::string label;
   double value;
   Pattern pattern;
   std::string text;
@@ -87,42 +34,47 @@ TEST_P(FormatsAs, TheShownText)
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatsAs,
     testing::Values(
-        FormatCase{10, Pattern::OneDecimal, "10.0"},
-        FormatCase{50, Pattern::ThreeDecimals, "50.000"},
-        FormatCase{600, Pattern::Elapsed, "600.0"},
-        FormatCase{0.1, Pattern::Elapsed, "0.1"},
-        FormatCase{1 / std::sqrt(3.0), Pattern::FiveDecimals, "0.57735"},
-        FormatCase{-1, Pattern::FiveDecimals, "-1.00000"},
-        FormatCase{1234567.89, Pattern::OneDecimal, "1234567.9"},
+        FormatCase{"Mass", 10, Pattern::OneDecimal, "10.0"},
+        FormatCase{"Speed", 50, Pattern::ThreeDecimals, "50.000"},
+        FormatCase{"Elapsed", 600, Pattern::Elapsed, "600.0"},
+        FormatCase{"ElapsedOneStep", 0.1, Pattern::Elapsed, "0.1"},
+        FormatCase{"UnitComponent", 1 / std::sqrt(3.0), Pattern::FiveDecimals, "0.57735"},
+        FormatCase{"NegativeUnit", -1, Pattern::FiveDecimals, "-1.00000"},
+        FormatCase{"SevenWholeDigits", 1234567.89, Pattern::OneDecimal, "1234567.9"},
         // Halves, as written, go away from zero; the binary value below 0.15 does not count.
-        FormatCase{0.25, Pattern::OneDecimal, "0.3"},
-        FormatCase{0.15, Pattern::OneDecimal, "0.2"},
-        FormatCase{-0.25, Pattern::OneDecimal, "-0.3"},
-        FormatCase{111.25, Pattern::OneDecimal, "111.3"},
-        FormatCase{2.0005, Pattern::ThreeDecimals, "2.001"},
-        FormatCase{0.000005, Pattern::FiveDecimals, "0.00001"},
-        FormatCase{0.14999999999999999, Pattern::OneDecimal, "0.2"},
-        FormatCase{0.1499999999999999, Pattern::OneDecimal, "0.1"},
+        FormatCase{"QuarterRoundsUp", 0.25, Pattern::OneDecimal, "0.3"},
+        FormatCase{"HalfBelowBinaryRoundsUp", 0.15, Pattern::OneDecimal, "0.2"},
+        FormatCase{"NegativeQuarterRoundsAway", -0.25, Pattern::OneDecimal, "-0.3"},
+        FormatCase{"HalfAfterWholeDigits", 111.25, Pattern::OneDecimal, "111.3"},
+        FormatCase{"HalfAtThreeDecimals", 2.0005, Pattern::ThreeDecimals, "2.001"},
+        FormatCase{"HalfAtFiveDecimals", 0.000005, Pattern::FiveDecimals, "0.00001"},
+        FormatCase{"SameHalfWrittenLonger", 0.14999999999999999, Pattern::OneDecimal, "0.2"},
+        FormatCase{"JustBelowHalf", 0.1499999999999999, Pattern::OneDecimal, "0.1"},
         // Carries through the integer part.
-        FormatCase{9.96, Pattern::OneDecimal, "10.0"},
-        FormatCase{-999.96, Pattern::OneDecimal, "-1000.0"},
-        FormatCase{0.999996, Pattern::FiveDecimals, "1.00000"},
+        FormatCase{"CarryToTen", 9.96, Pattern::OneDecimal, "10.0"},
+        FormatCase{"NegativeCarryToThousand", -999.96, Pattern::OneDecimal, "-1000.0"},
+        FormatCase{"CarryToOne", 0.999996, Pattern::FiveDecimals, "1.00000"},
         // Zero and values that round to it carry no sign.
-        FormatCase{0.04, Pattern::OneDecimal, "0.0"},
-        FormatCase{-0.04, Pattern::OneDecimal, "0.0"},
-        FormatCase{-0.0, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{-6.123233995736766e-17, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{-0.05, Pattern::OneDecimal, "-0.1"},
+        FormatCase{"RoundsToZero", 0.04, Pattern::OneDecimal, "0.0"},
+        FormatCase{"NegativeRoundsToZero", -0.04, Pattern::OneDecimal, "0.0"},
+        FormatCase{"MinusZero", -0.0, Pattern::FiveDecimals, "0.00000"},
+        FormatCase{"NegativeRoundingNoise", -6.123233995736766e-17, Pattern::FiveDecimals,
+                   "0.00000"},
+        FormatCase{"NegativeHalfRoundsAway", -0.05, Pattern::OneDecimal, "-0.1"},
         // No exponent and no grouping, however large or small.
-        FormatCase{1e100, Pattern::OneDecimal, "1" + std::string(100, '0') + ".0"},
-        FormatCase{1e23, Pattern::ThreeDecimals, "100000000000000000000000.000"},
-        FormatCase{-1.5e17, Pattern::OneDecimal, "-150000000000000000.0"},
-        FormatCase{123456789012.34567, Pattern::FiveDecimals, "123456789012.34567"},
-        FormatCase{5e-6, Pattern::FiveDecimals, "0.00001"},
-        FormatCase{4.9999e-6, Pattern::FiveDecimals, "0.00000"},
-        FormatCase{1e-300, Pattern::ThreeDecimals, "0.000"},
-        FormatCase{std::numeric_limits<double>::denorm_min(), Pattern::FiveDecimals,
-                   "0.00000"}));
+        FormatCase{"HundredZeros", 1e100, Pattern::OneDecimal,
+                   "1" + std::string(100, '0') + ".0"},
+        FormatCase{"ShortestDigitsOfLargeValue", 1e23, Pattern::ThreeDecimals,
+                   "100000000000000000000000.000"},
+        FormatCase{"NegativeLarge", -1.5e17, Pattern::OneDecimal, "-150000000000000000.0"},
+        FormatCase{"SeventeenDigits", 123456789012.34567, Pattern::FiveDecimals,
+                   "123456789012.34567"},
+        FormatCase{"HalfAtFiveDecimalsAsExponent", 5e-6, Pattern::FiveDecimals, "0.00001"},
+        FormatCase{"JustBelowHalfAtFiveDecimals", 4.9999e-6, Pattern::FiveDecimals, "0.00000"},
+        FormatCase{"Tiny", 1e-300, Pattern::ThreeDecimals, "0.000"},
+        FormatCase{"LeastSubnormal", std::numeric_limits<double>::denorm_min(),
+                   Pattern::FiveDecimals, "0.00000"}),
+    test::rowLabel);
 
 TEST(FormatNumber, LargestDoubleHasAllItsIntegerDigits)
 {

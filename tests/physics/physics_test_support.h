@@ -1,9 +1,11 @@
 #pragma once
 
+#include "col_judge.h"
 #include "config_texts.h"
 #include "sim_state.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace spherion::test {
@@ -23,6 +25,9 @@ public:
   std::vector<ConfigValues> shown;
 };
 
+// Names a table's test after its row's label: fixed from build to build, and telling.
+inline constexpr auto rowLabel = [](const auto& info) { return std::string(info.param.label); };
+
 inline bool allFinite(const MagVector& v)
 {
   return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
@@ -31,6 +36,25 @@ inline bool allFinite(const MagVector& v)
 inline double dot(const MagVector& a, const MagVector& b)
 {
   return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
+// A contact with the centres at a and b (which the response moves the spheres to).
+inline ContactResult contactAt(const Point3& a, const Point3& b)
+{
+  ContactResult c;
+  c.contact = Contact::Crossing;
+  c.tIn = 0.5;
+  c.contactA = a;
+  c.contactB = b;
+  return c;
+}
+
+// Sets a sphere's velocity as the set-up leaves it: speed, unit direction, components.
+inline void setVelocity(MagVector& vel, MagVector& dir, double x, double y, double z)
+{
+  const double speed = std::sqrt(x * x + y * y + z * z);
+  vel = {speed, x, y, z};
+  dir = speed > 0 ? MagVector{1, x / speed, y / speed, z / speed} : MagVector{};
 }
 
 } // namespace spherion::test

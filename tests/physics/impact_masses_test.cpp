@@ -1,0 +1,209 @@
+// The exchange along the collision frame's axes over the whole range of masses the input
+// check accepts: momentum and energy kept, and ordinary masses untouched by the scaling.
+#include "axis_exchange.h"
+#include "physics_test_support.h"
+#include "time_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace spherion {
+namespace {
+
+using test::allFinite;
+using test::contactAt;
+using test::dot;
+using test::setVelocity;
+using test::startedState;
+
+// Both masses times one power of two that brings the larger near 1. Momentum and energy
+// measured with them keep their digits even for subnormal masses; for ordinary masses the
+// scaling is exact.
+struct Masses {
+  double a, b;
+};
+
+Masses scaledMasses(const SimState& s)
+{
+  int exponent = 0;
+  std::frexp(std::max(s.massA, s.massB), &exponent);
+  return {std::ldexp(s.massA, -exponent), std::ldexp(s.massB, -exponent)};
+}
+
+MagVector momentum(const SimState& s, Masses m)
+{
+  MagVector p{};
+  for (int k = 1; k <= 3; ++k)
+    p[k] = m.a * s.velA[k] + m.b * s.velB[k];
+  return p;
+}
+
+double energy(const SimState& s, Masses m)
+{
+  return m.a * dot(s.velA, s.velA) + m.b * dot(s.velB, s.velB);
+}
+
+// Over random masses 10^x, x from lowLog to highLog, and velocities, the response keeps the
+// momentum and the kinetic energy to rounding, moves only the normal components, and
+// always sends the spheres apart.
+void checkMomentumAndEnergyKept(double lowLog, double highLog, std::uint64_t seed)
+{
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> logMass(lowLog, highLog), logSpeed(-2, 3), comp(-1, 1);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  int tested = 0;
+  while (tested < 5000) {
+    SimState s = startedState();
+    s.massA = std::pow(10.0, logMass(rng));
+    s.massB = std::pow(10.0, logMass(rng));
+    const double speedA = std::pow(10.0, logSpeed(rng)), speedB = std::pow(10.0, logSpeed(rng));
+    MagVector n{0, unit(rng), unit(rng), unit(rng)};
+    const double len = slotLength(n);
+    if (len < 1e-3)
+      continue;
+    for (int k = 1; k <= 3; ++k)
+      n[k] /= len;
+    setVelocity(s.velA, s.dirA, speedA * comp(rng), speedA * comp(rng), speedA * comp(rng));
+    setVelocity(s.velB, s.dirB, speedB * comp(rng), speedB * comp(rng), speedB * comp(rng));
+    // Only spheres that approach along the line of centres collide.
+    const double closing = dot(s.velA, n) - dot(s.velB, n);
+    if (!(closing < 0))
+      continue;
+    ++tested;
+
+    const Masses m = scaledMasses(s);
+    ASSERT_GT(m.a + m.b, 0);
+    const MagVector p0 = momentum(s, m);
+    const double e0 = energy(s, m);
+    const double pScale = m.a * s.velA[0] + m.b * s.velB[0];
+    const MagVector velA0 = s.velA, velB0 = s.velB;
+    resolveImpact(s, contactAt({20 * n[1], 20 * n[2], 20 * n[3]}, {0, 0, 0}), nullptr);
+
+    ASSERT_TRUE(allFinite(s.velA) && allFinite(s.velB));
+    const MagVector p1 = momentum(s, m);
+    const double scale = std::max(pScale, m.a * s.velA[0] + m.b * s.velB[0]);
+    for (int k = 1; k <= 3; ++k)
+      ASSERT_NEAR(p1[k], p0[k], 1e-13 * scale) << "mA " << s.massA << " mB " << s.massB;
+    ASSERT_NEAR(energy(s, m), e0, 1e-13 * e0) << "mA " << s.massA << " mB " << s.massB;
+    // Tangential components stay as they were.
+    const double speeds = velA0[0] + velB0[0] + s.velA[0] + s.velB[0];
+    for (const MagVector* axis : {&s.vecC, &s.vecT}) {
+      ASSERT_NEAR(dot(s.velA, *axis), dot(velA0, *axis), 1e-13 * speeds);
+      ASSERT_NEAR(dot(s.velB, *axis), dot(velB0, *axis), 1e-13 * speeds);
+    }
+    // Afterwards they separate along the normal (A along +N from B).
+    ASSERT_GT(dot(s.velA, s.vecN) - dot(s.velB, s.vecN), 0);
+  }
+}
+
+// Ratios up to 1e18 either way.
+TEST(CollisionResponse, KeepsMomentumAndEnergyAtAnyMassRatio)
+{
+  checkMomentumAndEnergyKept(-9, 9, 1234);
+}
+
+// Masses down to the least subnormal the check accepts, alone and next to any larger mass
+// up to the check's bound.
+TEST(CollisionResponse, KeepsMomentumAndEnergyDownToSubnormalMasses)
+{
+  ASSERT_NO_FATAL_FAILURE(checkMomentumAndEnergyKept(-323.3, -308, 99));
+  checkMomentumAndEnergyKept(-323.3, 100, 5);
+}
+
+// Equal masses of the least subnormal, B at rest: B leaves with all of A's speed, not with
+// the few digits that products of such masses would keep.
+TEST(CollisionResponse, LeastSubnormalMassesExchangeTheWholeSpeed)
+{
+  SimState s = startedState();
+  s.massA = s.massB = std::numeric_limits<double>::denorm_min();
+  setVelocity(s.velA, s.dirA, 0, -30.123, 0);
+  setVelocity(s.velB, s.dirB, 0, 0, 0);
+  resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
+  EXPECT_NEAR(s.velA[0], 0, 1e-12);
+  EXPECT_NEAR(s.velB[2], -30.123, 1e-12);
+  EXPECT_NEAR(s.velB[0], 30.123, 1e-12);
+}
+
+// Masses 1e12 and 1e-6: the heavy sphere goes on, the light one bounces off it at its own
+// speed plus twice the heavy one's, as the elastic collision demands.
+TEST(CollisionResponse, ExtremeMassRatioFollowsTheElasticResult)
+{
+  for (bool heavyA : {true, false}) {
+    SimState s = startedState();
+    s.massA = heavyA ? 1e12 : 1e-6;
+    s.massB = heavyA ? 1e-6 : 1e12;
+    // N = +y; A moves down at 50, B up at 30.
+    setVelocity(s.velA, s.dirA, 0, -50, 0);
+    setVelocity(s.velB, s.dirB, 0, 30, 0);
+    resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
+    if (heavyA) {
+      EXPECT_NEAR(s.velA[2], -50, 1e-9);
+      EXPECT_NEAR(s.velB[2], -130, 1e-9);
+    } else {
+      EXPECT_NEAR(s.velA[2], 110, 1e-9);
+      EXPECT_NEAR(s.velB[2], 30, 1e-9);
+    }
+  }
+}
+
+// The whole range the input check admits: no response may give NaN or infinity.
+TEST(CollisionResponse, StaysFiniteAtTheInputBounds)
+{
+  const double masses[] = {1e100, 1, 1e-300, 5e-324};
+  const double speeds[] = {1e50, 1, 0};
+  for (double mA : masses)
+    for (double mB : masses)
+      for (double vA : speeds)
+        for (double vB : speeds) {
+          SimState s = startedState();
+          s.massA = mA;
+          s.massB = mB;
+          setVelocity(s.velA, s.dirA, 0.6 * vA, -0.8 * vA, 0);
+          setVelocity(s.velB, s.dirB, 0, vB, 0);
+          resolveImpact(s, contactAt({0, 12, 16}, {0, 0, 0}), nullptr);
+          ASSERT_TRUE(allFinite(s.velA) && allFinite(s.velB) && allFinite(s.dirA) &&
+                      allFinite(s.dirB))
+              << mA << " " << mB << " " << vA << " " << vB;
+          // The light sphere of a pair approaching along the normal bounces.
+          if (vA > 0 && mA < mB && vB == 0) {
+            EXPECT_GT(dot(s.velA, s.vecN), 0) << mA << " " << mB << " " << vA;
+          }
+        }
+}
+
+// For ordinary masses the exchange gives exactly what the plain closed form gives: the
+// scaling that protects subnormal masses changes no bit there.
+TEST(AxisExchange, OrdinaryMassesGiveThePlainFormulasBits)
+{
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  std::mt19937_64 rng(2024);
+  std::uniform_real_distribution<double> logMass(-100, 100), logSpeed(-3, 50), unit(0, 1);
+  const auto velocity = [&] {
+    return std::copysign(std::pow(10.0, logSpeed(rng)), unit(rng) - 0.5);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const double mA = std::pow(10.0, logMass(rng));
+    const double mB = unit(rng) < 0.1 ? mA : std::pow(10.0, logMass(rng));
+    const double a = velocity();
+    const double b = unit(rng) < 0.1 ? 0 : velocity();
+    const double x = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
+    const double y = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
+    double normalA = a, normalB = b;
+    exchangeAlongAxis(mA, mB, normalA, normalB, FrameAxis::Normal);
+    ASSERT_EQ(bits(normalA), bits(x)) << mA << " " << mB << " " << a << " " << b;
+    ASSERT_EQ(bits(normalB), bits(y)) << mA << " " << mB << " " << a << " " << b;
+    double tangentialA = a, tangentialB = b;
+    exchangeAlongAxis(mA, mB, tangentialA, tangentialB, FrameAxis::Tangential);
+    ASSERT_EQ(bits(tangentialA), bits(a));
+    ASSERT_EQ(bits(tangentialB), bits(b));
+  }
+}
+
+} // namespace
+} // namespace spherion
