@@ -205,6 +205,7 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
 }
 
 struct Rejection {
+  const char* label;
   std::vector<std::string> args;
   const char* message;
 };
@@ -221,22 +222,28 @@ TEST_P(BatchToolRejects, WithTheChecksMessageAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BatchToolRejects,
-    testing::Values(Rejection{{"--mass-a", "0"}, messages::kMassA},
-                    Rejection{{"--mass-a", ""}, messages::kMassA},
-                    Rejection{{"--mass-a=-5", "--speed-b", "-1"}, messages::kMassA},
-                    Rejection{{"--mass-b", "ten"}, messages::kMassB},
-                    Rejection{{"--speed-a", "1e51"}, messages::kSpeedA},
-                    Rejection{{"--speed-b", "-0.1"}, messages::kSpeedB},
-                    Rejection{{"--dir-a", ",1,1"}, messages::kDirectionA},
-                    Rejection{{"--dir-a", "0,0,0", "--dir-b", "x,y,z"}, messages::kDirectionA},
-                    Rejection{{"--dir-b", "1,,1"}, messages::kDirectionB},
-                    Rejection{{"--dir-b", "0,-0,0.0"}, messages::kDirectionB}));
+    testing::Values(Rejection{"MassAZero", {"--mass-a", "0"}, messages::kMassA},
+                    Rejection{"MassAEmpty", {"--mass-a", ""}, messages::kMassA},
+                    Rejection{"MassANegativeBeforeSpeed", {"--mass-a=-5", "--speed-b", "-1"}, messages::kMassA},
+                    Rejection{"MassBNotANumber", {"--mass-b", "ten"}, messages::kMassB},
+                    Rejection{"SpeedAOverLimit", {"--speed-a", "1e51"}, messages::kSpeedA},
+                    Rejection{"SpeedBNegative", {"--speed-b", "-0.1"}, messages::kSpeedB},
+                    Rejection{"DirectionAFirstEmpty", {"--dir-a", ",1,1"}, messages::kDirectionA},
+                    Rejection{"DirectionAZeroBeforeB", {"--dir-a", "0,0,0", "--dir-b", "x,y,z"}, messages::kDirectionA},
+                    Rejection{"DirectionBMiddleEmpty", {"--dir-b", "1,,1"}, messages::kDirectionB},
+                    Rejection{"DirectionBSignedZeros", {"--dir-b", "0,-0,0.0"}, messages::kDirectionB}),
+    [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.label); });
 
-class BatchToolUsage : public testing::TestWithParam<std::vector<std::string>> {};
+struct UsageCase {
+  const char* label;
+  std::vector<std::string> args;
+};
+
+class BatchToolUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(BatchToolUsage, ErrorsExitWithTheUsage)
 {
-  const test::ToolRun run = runTool(GetParam());
+  const test::ToolRun run = runTool(GetParam().args);
   EXPECT_EQ(run.exitCode, batch::kExitUsage);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("spherion-batch: ", 0), 0u) << run.err;
@@ -245,19 +252,20 @@ TEST_P(BatchToolUsage, ErrorsExitWithTheUsage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BatchToolUsage,
-    testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"extra"},
-                    std::vector<std::string>{"--mass-a"},
-                    std::vector<std::string>{"--mass-a", "1", "--mass-a", "2"},
-                    std::vector<std::string>{"--dir-a", "1,1"},
-                    std::vector<std::string>{"--dir-b", "1,1,1,1"},
-                    std::vector<std::string>{"--dir-a", ""},
-                    std::vector<std::string>{"--pos-a", "1,2"},
-                    std::vector<std::string>{"--pos-b", "0,x,0"},
-                    std::vector<std::string>{"--pos-a", "inf,0,0"},
-                    std::vector<std::string>{"--pos-b", "1e999,0,0"},
-                    std::vector<std::string>{"--trajectory", ""},
+    testing::Values(UsageCase{"UnknownOption", {"--bogus"}}, UsageCase{"Positional", {"extra"}},
+                    UsageCase{"MissingValue", {"--mass-a"}},
+                    UsageCase{"RepeatedOption", {"--mass-a", "1", "--mass-a", "2"}},
+                    UsageCase{"DirectionTwoTexts", {"--dir-a", "1,1"}},
+                    UsageCase{"DirectionFourTexts", {"--dir-b", "1,1,1,1"}},
+                    UsageCase{"DirectionEmpty", {"--dir-a", ""}},
+                    UsageCase{"PositionTwoTexts", {"--pos-a", "1,2"}},
+                    UsageCase{"PositionNotANumber", {"--pos-b", "0,x,0"}},
+                    UsageCase{"PositionInfinite", {"--pos-a", "inf,0,0"}},
+                    UsageCase{"PositionOverflow", {"--pos-b", "1e999,0,0"}},
+                    UsageCase{"TrajectoryEmpty", {"--trajectory", ""}},
                     // A usage error is reported before any field is checked.
-                    std::vector<std::string>{"--mass-a", "0", "--pos-a", "1,2"}));
+                    UsageCase{"UsageBeforeCheck", {"--mass-a", "0", "--pos-a", "1,2"}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.label); });
 
 TEST(BatchTool, HelpPrintsTheUsage)
 {
