@@ -1,12 +1,28 @@
 #include "desktop.h"
 
+#include "nested_loop_guard.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
 namespace spherion {
+
+namespace {
+
+void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+{
+  const NestedLoopGuard guard(parent);
+  // On the heap and watched: a parent that goes after all takes the box with it.
+  QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+  box->exec();
+  delete box.data();
+}
+
+} // namespace
 
 bool SystemLauncher::startDetached(const QString& program, const QStringList& arguments,
                                    WindowMode)
@@ -23,13 +39,12 @@ bool SystemLauncher::openUrl(const QString& url)
 
 void SystemMessages::error(QWidget* parent, const QString& title, const QString& text)
 {
-  QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+  showBox(QMessageBox::Critical, parent, title, text);
 }
 
 void SystemMessages::message(QWidget* parent, const QString& title, const QString& text)
 {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.exec();
+  showBox(QMessageBox::NoIcon, parent, title, text);
 }
 
 void SystemBeeper::beep()

@@ -19,7 +19,8 @@ public:
   virtual bool openUrl(const QString& url) = 0;
 };
 
-// Modal message boxes with one OK button.
+// Modal message boxes with one OK button. The window of `parent` stays open until the box
+// is gone, whatever asks it to close meanwhile.
 class MessageSink {
 public:
   virtual ~MessageSink() = default;
