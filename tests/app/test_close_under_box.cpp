@@ -34,7 +34,7 @@ std::unique_ptr<QTimer> whileABoxRuns(std::function<void()> first, std::function
   return poll;
 }
 
-enum class Box { InputCheck, HelpDocument };
+enum class Box { InputCheck, HelpDocument, HelpDocumentFailingLater };
 
 struct BoxCase {
   const char* name;
@@ -67,6 +67,10 @@ protected:
       fakes.launcher.urlsOpen = false;
       QTest::keyClick(button("cmdHelp"), 'h');
       break;
+    case Box::HelpDocumentFailingLater:
+      QTest::keyClick(button("cmdHelp"), 'h');
+      fakes.launcher.failLater(QStringLiteral("no browser"));
+      break;
     }
   }
 
@@ -98,6 +102,7 @@ TEST_P(CloseUnderBoxTest, TheConfigurationWindowClosesOnlyAfterItsBox)
 const BoxCase kBoxCases[] = {
     {"InputCheck", Box::InputCheck},
     {"HelpDocument", Box::HelpDocument},
+    {"HelpDocumentFailingLater", Box::HelpDocumentFailingLater},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CloseUnderBoxTest, ::testing::ValuesIn(kBoxCases),
