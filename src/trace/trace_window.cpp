@@ -3,6 +3,7 @@
 #include "program_style.h"
 #include "surface_layout.h"
 #include "trace_surface.h"
+#include "window_place.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -33,7 +34,7 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   // The place is the frame's corner, the size the inside; nothing in it stretches.
   const QRect place = ui::twipRect(7680, 2895, 6975, 7695);
   setFixedSize(place.size());
-  move(place.topLeft());
+  ui::placeWhenShown(this, place.topLeft());
 
   picTrace_ = new TraceSurface(layout::kTraceInnerPx, this);
   picTrace_->setObjectName(QStringLiteral("picTrace"));
