@@ -32,17 +32,27 @@ protected:
     file.close();
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    // A version-check tool on the search path.
+    ASSERT_TRUE(toolDir.isValid());
+    QFile tool(toolDir.filePath(QStringLiteral("revscan.exe")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    savedPath = qgetenv("PATH");
+    qputenv("PATH", toolDir.path().toLocal8Bit());
   }
 
   void TearDown() override
   {
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("PATH", savedPath);
     QDir::setCurrent(previous);
   }
 
-  QTemporaryDir dir;
+  QTemporaryDir dir, toolDir;
   QString previous;
+  QByteArray savedPath;
   FakeDesktop fakes;
   int quits = 0;
   std::unique_ptr<Application> app;
@@ -70,7 +80,7 @@ TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
   EXPECT_FALSE(app->configWindow()->isVisible());
   // The version check was started before the model was read.
   ASSERT_EQ(fakes.launcher.starts.size(), 1u);
-  EXPECT_EQ(fakes.launcher.starts[0].program, "revscan.exe");
+  EXPECT_EQ(fakes.launcher.starts[0].program, toolDir.filePath(QStringLiteral("revscan.exe")));
   EXPECT_EQ(quits, 0);
 }
 
