@@ -36,6 +36,16 @@ bool coversAny(const QRect& frame, const QList<QRect>& controls)
                      [&frame](const QRect& control) { return frame.intersects(control); });
 }
 
+qint64 hiddenArea(const QRect& frame, const QList<QRect>& controls)
+{
+  qint64 area = 0;
+  for (const QRect& control : controls) {
+    const QRect hidden = frame.intersected(control);
+    area += qint64(hidden.width()) * hidden.height();
+  }
+  return area;
+}
+
 QMargins frameMarginsOf(const QWidget* window)
 {
   const QRect frame = window->frameGeometry();
@@ -61,19 +71,24 @@ QMargins expectedFrame(const QWidget* window)
   return {};
 }
 
-QList<QRect> controlsToKeepClear(const QWidget* window)
+// The controls of the program's other windows on show, on the screen: those marked to
+// keep uncovered while they can be used, and all the others (anything that takes the
+// focus).
+void otherControls(const QWidget* window, QList<QRect>& keepClear, QList<QRect>& others)
 {
-  QList<QRect> controls;
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     if (other == window || !other->isVisible())
       continue;
     for (const QWidget* control : other->findChildren<QWidget*>()) {
-      if (control->property(kKeepUncovered).toBool() && control->isVisible() &&
-          control->isEnabled())
-        controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+      if (!control->isVisible())
+        continue;
+      const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+      if (control->property(kKeepUncovered).toBool() && control->isEnabled())
+        keepClear << place;
+      else if (control->focusPolicy() != Qt::NoFocus)
+        others << place;
     }
   }
-  return controls;
 }
 
 class Placer final : public QObject {
@@ -93,8 +108,12 @@ public:
       // Set after placing: the move just made is no news about the frame.
       awaitingFrame_ = true;
     } else if (event->type() == QEvent::Move && awaitingFrame_) {
-      awaitingFrame_ = false;
+      // While the window manager reparents the window, Qt may see no frame or a bogus one.
       const QMargins frame = frameMarginsOf(window_);
+      if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+          frame.bottom() < 0)
+        return false;
+      awaitingFrame_ = false;
       if (frame != assumedFrame_)
         place(frame);
     }
@@ -110,8 +129,13 @@ private:
       screen = window_->screen();
     if (!screen)
       return;
-    window_->move(placeWindow({wanted_, window_->size(), frame, screen->availableGeometry(),
-                               controlsToKeepClear(window_)}));
+    PlaceRequest request{wanted_, window_->size(), frame, screen->availableGeometry(), {}, {}};
+    otherControls(window_, request.keepClear, request.otherControls);
+    const QPoint corner = placeWindow(request);
+    // Qt puts the frame at the point as far as it knows the frame, which is not at all
+    // until the window manager has framed the window: the frame assumed here counts instead.
+    const QMargins known = frameMarginsOf(window_);
+    window_->move(corner + QPoint(frame.left() - known.left(), frame.top() - known.top()));
   }
 
   QWidget* window_;
@@ -131,6 +155,7 @@ QPoint placeWindow(const PlaceRequest& request)
     return start;
 
   QPoint best = start;
+  qint64 bestHidden = std::numeric_limits<qint64>::max();
   int bestDistance = std::numeric_limits<int>::max();
   for (const QRect& control : request.keepClear) {
     const QPoint candidates[] = {
@@ -140,10 +165,14 @@ QPoint placeWindow(const PlaceRequest& request)
         {control.left() - size.width(), start.y()},
     };
     for (const QPoint& candidate : candidates) {
-      const QPoint place = onScreen(QRect(candidate, size), request.available);
-      const int distance = (place - start).manhattanLength();
-      if (distance < bestDistance && !coversAny(QRect(place, size), request.keepClear)) {
-        best = place;
+      const QRect frame(onScreen(QRect(candidate, size), request.available), size);
+      if (coversAny(frame, request.keepClear))
+        continue;
+      const qint64 hidden = hiddenArea(frame, request.otherControls);
+      const int distance = (frame.topLeft() - start).manhattanLength();
+      if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
+        best = frame.topLeft();
+        bestHidden = hidden;
         bestDistance = distance;
       }
     }

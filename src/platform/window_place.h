@@ -17,12 +17,14 @@ struct PlaceRequest {
   QMargins frame;         // the window manager's frame around the inside
   QRect available;        // the screen's area for windows
   QList<QRect> keepClear; // controls of other windows that must stay in sight
+  QList<QRect> otherControls; // the other windows' other controls, better left in sight
 };
 
 // The frame's top-left corner. The wanted place whenever the whole frame lies on the
 // screen and covers nothing to keep clear; otherwise the frame is moved onto the screen,
-// and if it then covers a control, on to the nearest place below, beside or above one
-// that covers none. Where no such place fits on the screen, staying on it wins.
+// and if it then covers a control, on to a place below, beside or above one that covers
+// none: the one that hides least of the other controls, and of those the nearest. Where
+// no such place fits on the screen, staying on it wins.
 QPoint placeWindow(const PlaceRequest& request);
 
 // Marks a control that stays usable while other windows come and go: windows placed by

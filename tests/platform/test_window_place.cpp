@@ -21,6 +21,7 @@ struct PlaceCase {
   QPoint wanted;
   QSize inside;
   QList<QRect> keepClear;
+  QList<QRect> otherControls;
   QPoint expected;
 };
 
@@ -30,41 +31,44 @@ void PrintTo(const PlaceCase& c, std::ostream* os)
 }
 
 // The status window (314 x 270 inside, wanted at 173, 470) and the configuration window's
-// "collision situation" check box, on a bare X server and under window managers.
+// "collision situation" check box and its fields above it, on a bare X server and below a
+// window manager's 28-pixel title bars.
 const QSize kStatus(314, 270);
 const QPoint kStatusPlace(173, 470);
 const QRect kCheckBoxBare(262, 449, 190, 19);
-const QRect kCheckBoxFramed(263, 478, 190, 19); // the same below a 28-pixel title bar
+const QRect kCheckBoxFramed(263, 478, 190, 19);
+const QRect kFieldsFramed(39, 80, 430, 390);
 const QMargins kFrame(1, 28, 1, 1);
 
 const PlaceCase kPlaceCases[] = {
     {"BareServerKeepsTheLayoutsPlace", QRect(0, 0, 1024, 768), {}, kStatusPlace, kStatus,
-     {kCheckBoxBare}, kStatusPlace},
-    {"TitleBarsMoveTheStatusBelowTheCheckBox", QRect(0, 0, 1280, 1024), kFrame, kStatusPlace,
-     kStatus, {kCheckBoxFramed}, QPoint(173, 497)},
+     {kCheckBoxBare}, {}, kStatusPlace},
+    {"TitleBarsMoveTheStatusJustBelowTheCheckBox", QRect(0, 0, 1280, 1024), kFrame, kStatusPlace,
+     kStatus, {kCheckBoxFramed}, {kFieldsFramed}, QPoint(173, 497)},
     {"NoRoomBelowMovesItBesideTheCheckBox", QRect(0, 0, 1024, 768), kFrame, kStatusPlace, kStatus,
-     {kCheckBoxFramed}, QPoint(453, 469)},
+     {kCheckBoxFramed}, {kFieldsFramed}, QPoint(453, 469)},
     {"DoubleScaleOnSixteenHundredByTwelveHundredMovesItUp", QRect(0, 0, 800, 600), kFrame,
-     kStatusPlace, kStatus, {}, QPoint(173, 301)},
-    {"DoubleScaleWithTheCheckBoxGoesToTheNearestClearPlace", QRect(0, 0, 800, 600), kFrame,
-     kStatusPlace, kStatus, {kCheckBoxFramed}, QPoint(173, 179)},
+     kStatusPlace, kStatus, {}, {}, QPoint(173, 301)},
+    {"DoubleScaleWithTheCheckBoxGoesBesideItRatherThanOverTheFields", QRect(0, 0, 800, 600),
+     kFrame, kStatusPlace, kStatus, {kCheckBoxFramed}, {kFieldsFramed}, QPoint(453, 301)},
+    {"WithoutOtherControlsTheNearestClearPlaceWins", QRect(0, 0, 800, 600), kFrame, kStatusPlace,
+     kStatus, {kCheckBoxFramed}, {}, QPoint(173, 179)},
     {"OffTheRightAndTheBottom", QRect(0, 0, 800, 600), QMargins(2, 2, 2, 2), QPoint(512, 193),
-     QSize(465, 513), {}, QPoint(331, 83)},
+     QSize(465, 513), {}, {}, QPoint(331, 83)},
     {"PanelsAtTheTopAndLeftAreAvoided", QRect(48, 32, 1232, 992), kFrame, QPoint(30, 10),
-     QSize(441, 433), {}, QPoint(48, 32)},
+     QSize(441, 433), {}, {}, QPoint(48, 32)},
     {"SecondScreenToTheLeft", QRect(-1280, 0, 1280, 1024), kFrame, QPoint(-1400, 900),
-     QSize(200, 100), {}, QPoint(-1280, 895)},
+     QSize(200, 100), {}, {}, QPoint(-1280, 895)},
     {"LargerThanTheScreenKeepsItsTitleBarInSight", QRect(0, 0, 400, 300), kFrame,
-     QPoint(100, 100), QSize(500, 400), {}, QPoint(0, 0)},
+     QPoint(100, 100), QSize(500, 400), {}, {}, QPoint(0, 0)},
     {"NoPlaceOnTheScreenClearsTheControlSoTheScreenWins", QRect(0, 0, 400, 300), {},
-     QPoint(0, 0), QSize(390, 290), {QRect(100, 100, 50, 20)}, QPoint(0, 0)},
-    {"AControlOutsideTheWindowChangesNothing", QRect(0, 0, 1024, 768), kFrame, QPoint(30, 41),
-     QSize(441, 433), {QRect(600, 600, 20, 20)}, QPoint(30, 41)},
-    {"TheNearestClearPlaceWinsAboveWhenThatIsCloser", QRect(0, 0, 1024, 768), {}, QPoint(0, 100),
-     QSize(100, 100), {QRect(0, 190, 20, 20)}, QPoint(0, 90)},
+     QPoint(0, 0), QSize(390, 290), {QRect(100, 100, 50, 20)}, {}, QPoint(0, 0)},
+    {"OtherControlsAloneMoveNothing", QRect(0, 0, 1024, 768), kFrame, QPoint(30, 41),
+     QSize(441, 433), {QRect(600, 600, 20, 20)}, {QRect(100, 100, 50, 50)}, QPoint(30, 41)},
     {"ClearOfEveryControlNotJustTheOneCovered", QRect(0, 0, 1024, 768), {}, QPoint(100, 100),
      QSize(100, 100),
-     {QRect(100, 190, 10, 10), QRect(150, 92, 10, 5), QRect(205, 150, 5, 5)}, QPoint(100, 200)},
+     {QRect(100, 190, 10, 10), QRect(150, 92, 10, 5), QRect(205, 150, 5, 5)}, {},
+     QPoint(100, 200)},
 };
 
 class PlaceWindow : public ::testing::TestWithParam<PlaceCase> {};
@@ -72,7 +76,8 @@ class PlaceWindow : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceWindow, GivesTheFramesCorner)
 {
   const PlaceCase& c = GetParam();
-  const QPoint place = placeWindow({c.wanted, c.inside, c.frame, c.available, c.keepClear});
+  const QPoint place =
+      placeWindow({c.wanted, c.inside, c.frame, c.available, c.keepClear, c.otherControls});
   EXPECT_EQ(place, c.expected);
   const QRect frame(place, c.inside.grownBy(c.frame));
   const bool fits = frame.width() <= c.available.width() && frame.height() <= c.available.height();
