@@ -20,6 +20,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(ui::twipRect(leftTwips, 7080, 1215, 375));
+  // The run's own controls: other windows keep out of their way while they can be pressed.
+  ui::keepUncovered(button);
   return button;
 }
 

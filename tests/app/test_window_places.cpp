@@ -47,6 +47,13 @@ TEST_F(WindowPlacesTest, EveryWindowOfAnAnimatedRunAndItsCollisionViewStaysOnThe
   expectOnScreen(trace(), "frmTrace", CheckBox::MayBeCovered);
   expectOnScreen(app->statusWindow(), "frmStatus", CheckBox::KeptClear);
   EXPECT_EQ(trace()->size(), QSize(465, 513)); // moved, never shrunk
+  // Nor does the status window hide the run's own buttons.
+  for (const char* name : {"cmdStop", "cmdEnd", "cmdQuit"}) {
+    QPushButton* b = traceButton(name);
+    EXPECT_FALSE(app->statusWindow()->frameGeometry().intersects(
+        QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+        << "frmStatus covers " << name;
+  }
 
   ASSERT_GT(tickUntil([this] { return drawShown(); }, 10), 0);
   expectOnScreen(draw(), "frmDraw", CheckBox::MayBeCovered);
