@@ -3,6 +3,7 @@
 #include "program_icon.h"
 #include "program_style.h"
 #include "spherion_version.h"
+#include "window_place.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -65,7 +66,7 @@ AboutWindow::AboutWindow(const SysInfoServices& services, QWidget* owner)
   setFont(ui::programFont());
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   setFixedSize(ui::px(kWidth), ui::px(kHeight));
-  move(ui::px(kLeft), ui::px(kTop));
+  ui::placeWhenShown(this, QPoint(ui::px(kLeft), ui::px(kTop)));
   buildControls();
   Form_Load();
 }

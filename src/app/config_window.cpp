@@ -2,6 +2,7 @@
 
 #include "help_actions.h"
 #include "program_style.h"
+#include "window_place.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -36,6 +37,8 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
   connect(form_.cmdSimulation, &QPushButton::clicked, this, &ConfigWindow::simulationClicked);
   connect(form_.cmdHelp, &QPushButton::clicked, this, &ConfigWindow::cmdHelp_Click);
   form_.cmdHelp->installEventFilter(this);
+  // Runs read it at every collision, so it stays usable, and in sight, while they go on.
+  ui::keepUncovered(form_.chkCS);
 }
 
 ParameterTexts ConfigWindow::parameterTexts() const

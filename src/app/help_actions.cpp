@@ -4,12 +4,35 @@
 #include "spherion_version.h"
 
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 namespace spherion {
 
 namespace {
 
 const QString kHelpTitle = QStringLiteral("help");
+
+// The text of a failure, with what the desktop said on a line of its own when it said
+// anything.
+QString withReason(const QString& text, const QString& reason)
+{
+  return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+// Opens the address in the desktop's default application; a failure, at once or later,
+// ends in the error box with `text`.
+void openOrReport(const Desktop& desktop, QWidget* parent, const QString& url, const QString& text)
+{
+  const QPointer<QWidget> owner = parent;
+  MessageSink& messages = desktop.messages;
+  const bool started = desktop.launcher.openUrl(
+      url, [owner, &messages, text](const QString& reason) {
+        messages.error(owner.data(), kHelpTitle, withReason(text, reason));
+      });
+  if (!started)
+    desktop.messages.error(parent, kHelpTitle, text);
+}
 
 } // namespace
 
@@ -35,12 +58,10 @@ void openHelpText(const Desktop& desktop, QWidget* parent)
   if (desktop.launcher.startDetached(QStringLiteral("notepad.exe"), {path}, WindowMode::Normal))
     return;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  if (desktop.launcher.openUrl(fullPath))
-    return;
-  desktop.messages.error(parent, kHelpTitle,
-                         QStringLiteral("ヘルプファイルを開けませんでした: %1\n"
-                                        "No program could open the help file: %1")
-                             .arg(fullPath));
+  openOrReport(desktop, parent, fullPath,
+               QStringLiteral("ヘルプファイルを開けませんでした: %1\n"
+                              "No program could open the help file: %1")
+                   .arg(fullPath));
 }
 
 void openOnlineDocument(const Desktop& desktop, QWidget* parent)
@@ -48,12 +69,10 @@ void openOnlineDocument(const Desktop& desktop, QWidget* parent)
   const QString url = onlineDocumentUrl();
   if (desktop.launcher.startDetached(QStringLiteral("hh.exe"), {url}, WindowMode::Normal))
     return;
-  if (desktop.launcher.openUrl(url))
-    return;
-  desktop.messages.error(parent, kHelpTitle,
-                         QStringLiteral("オンライン文書を開けませんでした: %1\n"
-                                        "No browser could open the online document: %1")
-                             .arg(url));
+  openOrReport(desktop, parent, url,
+               QStringLiteral("オンライン文書を開けませんでした: %1\n"
+                              "No browser could open the online document: %1")
+                   .arg(url));
 }
 
 } // namespace spherion

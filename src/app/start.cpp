@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "desktop.h"
+#include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
 #include "surface_layout.h"
@@ -24,9 +25,12 @@ QStringList versionCheckArguments()
 
 void launchVersionCheck(ProcessLauncher& launcher)
 {
+  // By full path: a bare name would let Windows start whatever lies in the current folder.
+  const QString tool = findProgram(QLatin1String(kVersionCheckTool));
+  if (tool.isEmpty())
+    return;
   // Program and arguments apart, never through a shell.
-  launcher.startDetached(QLatin1String(kVersionCheckTool), versionCheckArguments(),
-                         WindowMode::Minimised);
+  launcher.startDetached(tool, versionCheckArguments(), WindowMode::Minimised);
 }
 
 bool Main(Application& app)

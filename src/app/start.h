@@ -14,7 +14,8 @@ inline constexpr const char* kVersionCheckTool = "revscan.exe";
 QStringList versionCheckArguments();
 
 // Starts the version-check tool minimised, without waiting and without looking at the
-// outcome; where the tool is absent nothing happens.
+// outcome. The tool is looked for beside the program and on the search path, never in the
+// current folder; where it is absent nothing is started.
 void launchVersionCheck(ProcessLauncher& launcher);
 
 // Start-up: the constants and the starting places of the spheres, the version check, the

@@ -1,12 +1,69 @@
 #include "desktop.h"
 
+#include "nested_loop_guard.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace spherion {
+
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+constexpr bool kFreedesktop = true;
+#else
+constexpr bool kFreedesktop = false;
+#endif
+
+// QDesktopServices hands an address to xdg-open and reports success once it has started;
+// an opener that then finds no application says so on standard error only. Running it here
+// keeps its exit status and its words. It may wait for the application it starts, so it is
+// watched, never waited for.
+bool openThroughXdg(const QString& opener, const QUrl& url, QObject* owner, OpenFailed failed)
+{
+  auto* process = new QProcess(owner);
+  process->setProgram(opener);
+  process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  QObject::connect(
+      process, &QProcess::finished, owner,
+      [process, owner, failed = std::move(failed)](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if ((status == QProcess::NormalExit && exitCode == 0) || !failed)
+          return;
+        const QString reason = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+        // Reported from the event loop: the report may open a message box, which
+        // must not run inside this process's own signal.
+        QMetaObject::invokeMethod(
+            owner, [failed, reason] { failed(reason); }, Qt::QueuedConnection);
+      });
+  process->start();
+  if (process->waitForStarted())
+    return true;
+  delete process;
+  return false;
+}
+
+void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+{
+  const NestedLoopGuard guard(parent);
+  // On the heap and watched: a parent that goes after all takes the box with it.
+  QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+  box->exec();
+  delete box.data();
+}
+
+} // namespace
+
+SystemLauncher::SystemLauncher() : openers_(std::make_unique<QObject>()) {}
+
+SystemLauncher::~SystemLauncher() = default;
 
 bool SystemLauncher::startDetached(const QString& program, const QStringList& arguments,
                                    WindowMode)
@@ -16,20 +73,33 @@ bool SystemLauncher::startDetached(const QString& program, const QStringList& ar
   return QProcess::startDetached(program, arguments);
 }
 
-bool SystemLauncher::openUrl(const QString& url)
+bool SystemLauncher::openUrl(const QString& url, OpenFailed failed)
 {
-  return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+  const QUrl address = QUrl::fromUserInput(url);
+  if (kFreedesktop) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+      return openThroughXdg(opener, address, openers_.get(), std::move(failed));
+  }
+  return QDesktopServices::openUrl(address);
+}
+
+int SystemLauncher::pendingOpens() const
+{
+  int running = 0;
+  for (const QProcess* process : openers_->findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+    running += process->state() != QProcess::NotRunning;
+  return running;
 }
 
 void SystemMessages::error(QWidget* parent, const QString& title, const QString& text)
 {
-  QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+  showBox(QMessageBox::Critical, parent, title, text);
 }
 
 void SystemMessages::message(QWidget* parent, const QString& title, const QString& text)
 {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.exec();
+  showBox(QMessageBox::NoIcon, parent, title, text);
 }
 
 void SystemBeeper::beep()

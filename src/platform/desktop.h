@@ -3,11 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QObject;
 class QWidget;
 
 namespace spherion {
 
 enum class WindowMode { Normal, Minimised };
+
+// Called, from the event loop, when opening an address fails after openUrl has returned;
+// the text is what the desktop said about it, possibly empty.
+using OpenFailed = std::function<void(const QString& reason)>;
 
 // Starting other programs without waiting for them. Returns whether the start succeeded.
 class ProcessLauncher {
@@ -15,11 +23,14 @@ public:
   virtual ~ProcessLauncher() = default;
   virtual bool startDetached(const QString& program, const QStringList& arguments,
                              WindowMode mode) = 0;
-  // Opens a file or a web address in the desktop's default application.
-  virtual bool openUrl(const QString& url) = 0;
+  // Opens a file or a web address in the desktop's default application. False when that
+  // fails at once; some desktops hand the address to an opener that fails only later, and
+  // then `failed` is called.
+  virtual bool openUrl(const QString& url, OpenFailed failed) = 0;
 };
 
-// Modal message boxes with one OK button.
+// Modal message boxes with one OK button. The window of `parent` stays open until the box
+// is gone, whatever asks it to close meanwhile.
 class MessageSink {
 public:
   virtual ~MessageSink() = default;
@@ -33,11 +44,22 @@ public:
   virtual void beep() = 0;
 };
 
-// The real desktop: QProcess, QDesktopServices, QMessageBox, QApplication::beep.
+// The real desktop: QProcess, QDesktopServices or xdg-open, QMessageBox, QApplication::beep.
 class SystemLauncher final : public ProcessLauncher {
 public:
+  SystemLauncher();
+  ~SystemLauncher() override;
+  SystemLauncher(const SystemLauncher&) = delete;
+  SystemLauncher& operator=(const SystemLauncher&) = delete;
+
   bool startDetached(const QString& program, const QStringList& arguments, WindowMode mode) override;
-  bool openUrl(const QString& url) override;
+  bool openUrl(const QString& url, OpenFailed failed) override;
+
+  // Openers started by openUrl that have not finished yet.
+  int pendingOpens() const;
+
+private:
+  std::unique_ptr<QObject> openers_;
 };
 
 class SystemMessages final : public MessageSink {

@@ -1,6 +1,7 @@
 #include "program_window.h"
 
 #include "program_style.h"
+#include "window_place.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -15,8 +16,8 @@ ProgramWindow::ProgramWindow(const QString& name, const QString& caption, const 
   setWindowTitle(caption);
   setFont(ui::programFont());
   setSizeGripEnabled(false);
-  move(geometry.topLeft());
   setFixedSize(geometry.size());
+  ui::placeWhenShown(this, geometry.topLeft());
 }
 
 void ProgramWindow::setCancelButton(QAbstractButton* button)

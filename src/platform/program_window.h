@@ -9,9 +9,10 @@ class QCloseEvent;
 namespace spherion {
 
 // A top-level window of the program with a fixed layout: a default button that Enter
-// presses (why it is a dialog underneath), the program's font, a fixed place and size, and
-// no way to vanish on its own. Esc does nothing unless a cancel button is set, and a close
-// through the window frame only reports closeRequested(); the owner decides what it means.
+// presses (why it is a dialog underneath), the program's font, a fixed size, a place kept
+// on the screen (ui::placeWhenShown), and no way to vanish on its own. Esc does nothing
+// unless a cancel button is set, and a close through the window frame only reports
+// closeRequested(); the owner decides what it means.
 class ProgramWindow : public QDialog {
   Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "program_style.h"
 #include "surface_layout.h"
 #include "trace_surface.h"
+#include "window_place.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -19,6 +20,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(ui::twipRect(leftTwips, 7080, 1215, 375));
+  // The run's own controls: other windows keep out of their way while they can be pressed.
+  ui::keepUncovered(button);
   return button;
 }
 
@@ -33,7 +36,7 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   // The place is the frame's corner, the size the inside; nothing in it stretches.
   const QRect place = ui::twipRect(7680, 2895, 6975, 7695);
   setFixedSize(place.size());
-  move(place.topLeft());
+  ui::placeWhenShown(this, place.topLeft());
 
   picTrace_ = new TraceSurface(layout::kTraceInnerPx, this);
   picTrace_->setObjectName(QStringLiteral("picTrace"));

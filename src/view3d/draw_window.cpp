@@ -5,6 +5,7 @@
 #include "program_style.h"
 #include "sim_state.h"
 #include "surface_layout.h"
+#include "window_place.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -64,8 +65,8 @@ DrawWindow::DrawWindow(SimState& s, WireframeRenderer& renderer, std::function<v
   setSizeGripEnabled(false);
   // The place is the frame's corner, the size the inside; nothing in it stretches.
   const QRect place = ui::twipRect(7275, 885, 5775, 7170);
-  move(place.topLeft());
   setFixedSize(place.size());
+  ui::placeWhenShown(this, place.topLeft());
 
   picDraw_ = new DrawSurface(layout::kDrawInnerPx, *this, this);
   picDraw_->setObjectName(QStringLiteral("picDraw"));

@@ -33,6 +33,25 @@ std::string inQuotes(const std::string& text)
   return "\"" + trimmed(text) + "\"";
 }
 
+// The program speaks Japanese first; the English line after this one gives the detail.
+std::string japaneseLine(const std::string& fileName, const ModelLoadError& e)
+{
+  const std::string file = "モデルファイル \"" + fileName + "\" ";
+  switch (e.fault) {
+  case ModelFault::CannotOpen:
+    return file + "を開けません。";
+  case ModelFault::EndsEarly:
+    return file + "が途中で終わっています。";
+  case ModelFault::CountTooLarge:
+  case ModelFault::NotANumber:
+  case ModelFault::BadVertexCount:
+  case ModelFault::BadVertexNumber:
+    break;
+  }
+  return file + "の" + std::to_string(e.line) + "行目" + std::to_string(e.field) +
+         "番目の値が不正です。";
+}
+
 class ModelReader {
 public:
   ModelReader(std::istream& in, const std::string& fileName, SimState& s)
@@ -66,7 +85,7 @@ bool ModelReader::fail(ModelFault fault, const std::string& what, bool atField)
     e.field = fields_.position().field;
     e.message += "line " + std::to_string(e.line) + ", field " + std::to_string(e.field) + ": ";
   }
-  e.message += what + ".";
+  e.message = japaneseLine(fileName_, e) + "\n" + e.message + what + ".";
   error_ = std::move(e);
   return false;
 }
@@ -201,7 +220,8 @@ std::optional<ModelLoadError> loadModelFile(const std::string& path, SimState& s
     s.pointCountA = s.faceCountA = s.pointCountB = s.faceCountB = 0;
     ModelLoadError e;
     e.fault = ModelFault::CannotOpen;
-    e.message = "The model file \"" + path + "\" cannot be opened: " + reason + ".";
+    e.message = japaneseLine(path, e) + "\nThe model file \"" + path +
+                "\" cannot be opened: " + reason + ".";
     return e;
   }
   return loadModelStream(in, path, s);

@@ -24,7 +24,8 @@ enum class ModelFault {
 };
 
 // Why a model file could not be loaded. The message names the file, the fault and, for
-// a fault inside the file, its line and field; it is written for the user.
+// a fault inside the file, its line and field; it is written for the user, in Japanese on
+// its first line and in English, with the detail, on the second.
 struct ModelLoadError {
   ModelFault fault = ModelFault::CannotOpen;
   int line = 0;  // 0 when the fault has no place in the file

@@ -73,7 +73,7 @@ public:
     starts.push_back({program, arguments, mode});
     return startSucceeds;
   }
-  bool openUrl(const QString& url) override
+  bool openUrl(const QString& url, OpenFailed) override
   {
     urls.push_back(url);
     return true;

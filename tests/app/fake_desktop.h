@@ -8,7 +8,8 @@
 namespace spherion::testing {
 
 // Records every program start and opened address; only programs listed in `available`
-// start, and addresses open while `urlsOpen` holds.
+// start, and addresses open while `urlsOpen` holds. An address that opened may still fail
+// afterwards, as a desktop opener does: failLater() reports that for every one so far.
 class FakeLauncher final : public ProcessLauncher {
 public:
   struct Start {
@@ -27,11 +28,22 @@ public:
     starts.push_back({program, arguments, mode});
     return available.contains(program);
   }
-  bool openUrl(const QString& url) override
+  bool openUrl(const QString& url, OpenFailed failed) override
   {
     opened << url;
+    if (urlsOpen)
+      pendingFailures.push_back(std::move(failed));
     return urlsOpen;
   }
+  void failLater(const QString& reason)
+  {
+    std::vector<OpenFailed> failures;
+    failures.swap(pendingFailures);
+    for (const OpenFailed& failed : failures)
+      failed(reason);
+  }
+
+  std::vector<OpenFailed> pendingFailures;
 };
 
 // Records message boxes instead of showing them.

@@ -37,7 +37,7 @@ public:
   {
     return false;
   }
-  bool openUrl(const QString&) override { return false; }
+  bool openUrl(const QString&, spherion::OpenFailed) override { return false; }
 };
 
 class NoBeep final : public spherion::Beeper {

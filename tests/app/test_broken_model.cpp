@@ -11,6 +11,7 @@ namespace {
 struct BrokenModel {
   const char* label;
   const char* contents;
+  const char* japanese; // the message's first line
 };
 
 void PrintTo(const BrokenModel& m, std::ostream* os)
@@ -31,17 +32,27 @@ protected:
     file.close();
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    // A version-check tool on the search path.
+    ASSERT_TRUE(toolDir.isValid());
+    QFile tool(toolDir.filePath(QStringLiteral("revscan.exe")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    savedPath = qgetenv("PATH");
+    qputenv("PATH", toolDir.path().toLocal8Bit());
   }
 
   void TearDown() override
   {
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("PATH", savedPath);
     QDir::setCurrent(previous);
   }
 
-  QTemporaryDir dir;
+  QTemporaryDir dir, toolDir;
   QString previous;
+  QByteArray savedPath;
   FakeDesktop fakes;
   int quits = 0;
   std::unique_ptr<Application> app;
@@ -57,20 +68,29 @@ TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
   EXPECT_TRUE(box.error);
   EXPECT_EQ(box.title, "error");
   EXPECT_TRUE(box.text.contains("planets2.csv")) << box.text.toStdString();
+  // Japanese first, as the program's other messages, then the English detail.
+  const QStringList lines = box.text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2) << box.text.toStdString();
+  EXPECT_EQ(lines[0], QString::fromUtf8(GetParam().japanese));
+  EXPECT_TRUE(lines[1].startsWith("The model file \"planets2.csv\" cannot be loaded: "))
+      << lines[1].toStdString();
 
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_FALSE(app->configWindow()->isVisible());
   // The version check was started before the model was read.
   ASSERT_EQ(fakes.launcher.starts.size(), 1u);
-  EXPECT_EQ(fakes.launcher.starts[0].program, "revscan.exe");
+  EXPECT_EQ(fakes.launcher.starts[0].program, toolDir.filePath(QStringLiteral("revscan.exe")));
   EXPECT_EQ(quits, 0);
 }
 
 const BrokenModel kBrokenModels[] = {
-    {"EndsBeforeItsCounts", "3,0,0\n0,100,0\n"},
-    {"NotANumber", "1,0,0\nzero,100,0\n"},
-    {"CountAboveCapacity", "20001,0,0\n"},
+    {"EndsBeforeItsCounts", "3,0,0\n0,100,0\n",
+     "モデルファイル \"planets2.csv\" が途中で終わっています。"},
+    {"NotANumber", "1,0,0\nzero,100,0\n",
+     "モデルファイル \"planets2.csv\" の2行目1番目の値が不正です。"},
+    {"CountAboveCapacity", "20001,0,0\n",
+     "モデルファイル \"planets2.csv\" の1行目1番目の値が不正です。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenModelTest, ::testing::ValuesIn(kBrokenModels),

@@ -98,6 +98,27 @@ TEST_F(KeysTest, WhenNothingCanOpenTheDocumentTheUserIsToldAndTheWindowStaysUsab
   EXPECT_EQ(runButtons(), allRunButtons(true));
 }
 
+// The browser started, and then its opener gave up: the user hears of it as of any other
+// failure, with what the desktop said, and the window goes on.
+TEST_F(KeysTest, ADocumentThatFailsToOpenAfterwardsIsReportedWithTheDesktopsWords)
+{
+  QTest::keyClick(button("cmdHelp"), 'h');
+  EXPECT_EQ(fakes.launcher.opened, QStringList{onlineDocumentUrl()});
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+
+  fakes.launcher.failLater(QStringLiteral("xdg-open: no method available"));
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const FakeMessages::Box& box = fakes.messages.boxes[0];
+  EXPECT_TRUE(box.error);
+  EXPECT_EQ(box.title, "help");
+  EXPECT_EQ(box.parent, config());
+  EXPECT_EQ(box.text, QString::fromUtf8("オンライン文書を開けませんでした: %1\n"
+                                        "No browser could open the online document: %1\n"
+                                        "xdg-open: no method available")
+                          .arg(onlineDocumentUrl()));
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
 TEST_F(KeysTest, OtherKeysOnHelpAndHInATextFieldDoNothing)
 {
   fakes.launcher.available = {"hh.exe", "notepad.exe"};
@@ -165,6 +186,23 @@ TEST_F(HelpTextTest, WithoutNotepadTheDefaultViewerOpensTheFullPath)
   const QString expected = QFileInfo(scratch.filePath("spherion.txt")).absoluteFilePath();
   EXPECT_EQ(fakes.launcher.opened, QStringList{expected});
   EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
+TEST_F(HelpTextTest, AViewerThatFailsAfterwardsIsReportedInJapaneseAndEnglish)
+{
+  writeHelpFile();
+  click("cmdHelp");
+  ASSERT_EQ(fakes.launcher.opened.size(), 1);
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+
+  // Without a word from the desktop the box says what failed and nothing more.
+  fakes.launcher.failLater(QString());
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text,
+            QString::fromUtf8("ヘルプファイルを開けませんでした: %1\n"
+                              "No program could open the help file: %1")
+                .arg(fakes.launcher.opened[0]));
+  EXPECT_EQ(runButtons(), allRunButtons(true));
 }
 
 TEST_F(HelpTextTest, AMissingFileOrViewerIsReportedAndTheWindowStaysUsable)

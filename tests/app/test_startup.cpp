@@ -1,6 +1,9 @@
 #include "app_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,16 +76,73 @@ TEST_F(StartupTest, ShowsTheConfigurationWindowWithItsDefaultTexts)
   EXPECT_TRUE(fakes.messages.boxes.empty());
 }
 
-TEST_F(StartupTest, StartsTheVersionCheckToolMinimisedWithTheVersionFromItsNumbers)
+// Start-up with a version-check tool in a folder on the search path and another one in the
+// current folder, which is the one a bare program name would reach on Windows.
+class VersionCheckTest : public AppTest {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(onPath.isValid());
+    ASSERT_TRUE(current.isValid());
+    putTool(onPath.path());
+    putTool(current.path());
+    previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    savedPath = qgetenv("PATH");
+    AppTest::SetUp();
+  }
+  void TearDown() override
+  {
+    AppTest::TearDown();
+    qputenv("PATH", savedPath);
+    QDir::setCurrent(previousFolder);
+  }
+
+  static void putTool(const QString& folder)
+  {
+    QFile tool(QDir(folder).filePath(QStringLiteral("revscan.exe")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n");
+    tool.close();
+    ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+
+  // Runs start-up again, in a fresh program, with this search path.
+  void startWithPath(const QString& path)
+  {
+    app.reset();
+    fakes.launcher.starts.clear();
+    qputenv("PATH", path.toLocal8Bit());
+    app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
+    ASSERT_TRUE(Main(*app));
+  }
+
+  QTemporaryDir onPath, current;
+  QString previousFolder;
+  QByteArray savedPath;
+};
+
+TEST_F(VersionCheckTest, StartsTheToolOnTheSearchPathMinimisedWithTheVersionFromItsNumbers)
 {
+  startWithPath(onPath.path());
   ASSERT_EQ(fakes.launcher.starts.size(), 1u);
   const FakeLauncher::Start& start = fakes.launcher.starts.front();
-  EXPECT_EQ(start.program, "revscan.exe");
+  EXPECT_EQ(start.program, QDir(onPath.path()).filePath("revscan.exe"));
   EXPECT_EQ(start.arguments, QStringList({"Spherion(spherion)", "1.8"}));
   EXPECT_EQ(start.mode, WindowMode::Minimised);
-  // The tool is absent here (the fake starts nothing); nobody is told.
+  // The fake starts nothing; nobody is told.
   EXPECT_TRUE(fakes.messages.boxes.empty());
   EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+}
+
+TEST_F(VersionCheckTest, NeverStartsTheToolInTheCurrentFolderAndGoesOnWithoutOne)
+{
+  const QString separator = QDir::listSeparator();
+  startWithPath(QStringLiteral(".") + separator + separator + QDir::currentPath() + "/nowhere");
+  EXPECT_TRUE(fakes.launcher.starts.empty());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_TRUE(config()->isVisible());
+  EXPECT_EQ(runButtons(), allRunButtons(true));
 }
 
 TEST_F(StartupTest, FixesTheConstantsAndPlacesTheSpheresApartOnTheYAxis)

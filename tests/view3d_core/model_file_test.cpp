@@ -256,6 +256,9 @@ TEST(ModelFile, MissingFileIsReportedByName)
   EXPECT_EQ(e->fault, ModelFault::CannotOpen);
   EXPECT_NE(e->message.find("\"" + path + "\" cannot be opened"), std::string::npos)
       << e->message;
+  // The Japanese line comes first, then the English one.
+  EXPECT_EQ(e->message.substr(0, e->message.find('\n')),
+            "モデルファイル \"" + path + "\" を開けません。");
 }
 
 TEST(ModelFile, FolderIsNoModelFile)
