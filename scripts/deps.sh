@@ -17,6 +17,7 @@ for extra in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --valgrind) packages+=(valgrind) ;;
     --icons) packages+=(librsvg2-bin) ;;
+    --lint) packages+=(clang-format clang-tidy) ;;
   esac
 done
 
