@@ -10,13 +10,15 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   xdg-utils
 )
-# Extra tools for the screenshots, the fuzzers and redrawing the icon, asked for by name.
+# Extra tools for the screenshots, the fuzzers, redrawing the icon and building and checking
+# the Debian package, asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --valgrind) packages+=(valgrind) ;;
     --icons) packages+=(librsvg2-bin) ;;
+    --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace) ;;
   esac
 done
 
