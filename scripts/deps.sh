@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-ipafont-gothic
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xdg-utils
 )
-# Extra tools for the screenshots, the fuzzers and redrawing the icon, asked for by name.
+# Extra tools for the screenshots, the fuzzers, redrawing the icon and building and checking
+# the Debian package, asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
@@ -18,6 +19,7 @@ for extra in "$@"; do
     --valgrind) packages+=(valgrind) ;;
     --icons) packages+=(librsvg2-bin) ;;
     --lint) packages+=(clang-format clang-tidy) ;;
+    --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace) ;;
   esac
 done
 

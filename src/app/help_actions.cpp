@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <QUrl>
 
 namespace spherion {
 
@@ -36,12 +37,22 @@ void openOrReport(const Desktop& desktop, QWidget* parent, const QString& url, c
 
 } // namespace
 
+QString documentAddress(const QString& host)
+{
+  QString base = host;
+  while (base.endsWith(QLatin1Char('/')))
+    base.chop(1);
+  if (!base.isEmpty())
+    return base + QLatin1String(kDocumentPath);
+  const QString path = findDataFile(QLatin1String(kDocumentPath).mid(1));
+  if (path.isEmpty())
+    return {};
+  return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+}
+
 QString onlineDocumentUrl()
 {
-  QString host = QString::fromUtf8(version::kDocHost);
-  while (host.endsWith(QLatin1Char('/')))
-    host.chop(1);
-  return host + QLatin1String(kDocumentPath);
+  return documentAddress(QString::fromUtf8(version::kDocHost));
 }
 
 void openHelpText(const Desktop& desktop, QWidget* parent)
@@ -67,6 +78,13 @@ void openHelpText(const Desktop& desktop, QWidget* parent)
 void openOnlineDocument(const Desktop& desktop, QWidget* parent)
 {
   const QString url = onlineDocumentUrl();
+  if (url.isEmpty()) {
+    desktop.messages.error(parent, kHelpTitle,
+                           QStringLiteral("文書 %1 が見つかりません。\n"
+                                          "The document %1 was not found.")
+                               .arg(QLatin1String(kDocumentPath).mid(1)));
+    return;
+  }
   if (desktop.launcher.startDetached(QStringLiteral("hh.exe"), {url}, WindowMode::Normal))
     return;
   openOrReport(desktop, parent, url,

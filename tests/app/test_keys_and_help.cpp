@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace spherion::testing {
 namespace {
@@ -56,15 +57,83 @@ TEST_F(KeysTest, EnterWithABadValueShowsItsMessage)
   EXPECT_EQ(fakes.messages.boxes[0].text, QString::fromUtf8("Bの速度が不正です。"));
 }
 
-TEST(OnlineDocument, AddressIsTheBuildHostAndTheFixedPath)
+TEST(OnlineDocument, AddressIsTheGivenHostAndTheFixedPath)
 {
-  const QString url = onlineDocumentUrl();
-  EXPECT_TRUE(url.endsWith("/3collisn.pdf"));
-  EXPECT_FALSE(url.endsWith("//3collisn.pdf"));
-  EXPECT_TRUE(url.startsWith(QString::fromUtf8(version::kDocHost)));
+  for (const char* host : {"https://spherion.example.org", "https://spherion.example.org/",
+                           "https://spherion.example.org//"})
+    EXPECT_EQ(documentAddress(host), "https://spherion.example.org/3collisn.pdf") << host;
+  EXPECT_EQ(onlineDocumentUrl(), documentAddress(QString::fromUtf8(version::kDocHost)));
 }
 
-class HelpKeyTest : public KeysTest, public ::testing::WithParamInterface<char> {};
+// The help text and the document, with the current directory moved to a scratch folder for
+// each test.
+class HelpTextTest : public KeysTest {
+protected:
+  void SetUp() override
+  {
+    KeysTest::SetUp();
+    ASSERT_TRUE(scratch.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+    // Keep an installed copy of the program's data out of the picture.
+    for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME"}) {
+      saved.emplace_back(name, qgetenv(name));
+      qputenv(name, scratch.filePath("nowhere").toLocal8Bit());
+    }
+  }
+  void TearDown() override
+  {
+    for (const auto& [name, value] : saved)
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    QDir::setCurrent(previous);
+    KeysTest::TearDown();
+  }
+  void writeHelpFile() { writeFile("spherion.txt"); }
+  void writeDocument() { writeFile("3collisn.pdf"); }
+  void writeFile(const char* name)
+  {
+    QFile file(scratch.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("help\n");
+  }
+
+  QTemporaryDir scratch;
+  QString previous;
+  std::vector<std::pair<const char*, QByteArray>> saved;
+};
+
+TEST_F(HelpTextTest, WithoutAHostTheAddressIsTheDocumentFoundAsADataFile)
+{
+  EXPECT_TRUE(documentAddress("").isEmpty());
+  writeDocument();
+  const QString expected =
+      QUrl::fromLocalFile(QFileInfo(scratch.filePath("3collisn.pdf")).absoluteFilePath())
+          .toString();
+  EXPECT_EQ(documentAddress(""), expected);
+  EXPECT_TRUE(expected.startsWith("file:///")) << expected.toStdString();
+}
+
+TEST_F(HelpTextTest, WithoutAHostAMissingDocumentIsReportedAndNothingStarts)
+{
+  if (!QString::fromUtf8(version::kDocHost).isEmpty())
+    GTEST_SKIP() << "this build opens the document on its host";
+  QTest::keyClick(button("cmdHelp"), 'h');
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_TRUE(fakes.messages.boxes[0].text.contains("3collisn.pdf"));
+  EXPECT_TRUE(fakes.launcher.starts.empty());
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+class HelpKeyTest : public HelpTextTest, public ::testing::WithParamInterface<char> {
+protected:
+  void SetUp() override
+  {
+    HelpTextTest::SetUp();
+    writeDocument();
+    ASSERT_FALSE(onlineDocumentUrl().isEmpty());
+  }
+};
 
 TEST_P(HelpKeyTest, HOnHelpOpensTheOnlineDocumentInTheHelpViewer)
 {
@@ -89,8 +158,9 @@ TEST_P(HelpKeyTest, WithoutTheHelpViewerTheBrowserOpensTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(LowerAndUpper, HelpKeyTest, ::testing::Values('h', 'H'));
 
-TEST_F(KeysTest, WhenNothingCanOpenTheDocumentTheUserIsToldAndTheWindowStaysUsable)
+TEST_F(HelpTextTest, WhenNothingCanOpenTheDocumentTheUserIsToldAndTheWindowStaysUsable)
 {
+  writeDocument();
   fakes.launcher.urlsOpen = false;
   QTest::keyClick(button("cmdHelp"), 'h');
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
@@ -131,40 +201,6 @@ TEST_F(KeysTest, OtherKeysOnHelpAndHInATextFieldDoNothing)
   EXPECT_TRUE(fakes.messages.boxes.empty());
   EXPECT_EQ(field("txtMA")->text(), "10.0h");
 }
-
-// The help text, with the current directory moved to a scratch folder for each test.
-class HelpTextTest : public KeysTest {
-protected:
-  void SetUp() override
-  {
-    KeysTest::SetUp();
-    ASSERT_TRUE(scratch.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
-    // Keep an installed copy of the program's data out of the picture.
-    for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME"}) {
-      saved.emplace_back(name, qgetenv(name));
-      qputenv(name, scratch.filePath("nowhere").toLocal8Bit());
-    }
-  }
-  void TearDown() override
-  {
-    for (const auto& [name, value] : saved)
-      value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    QDir::setCurrent(previous);
-    KeysTest::TearDown();
-  }
-  void writeHelpFile()
-  {
-    QFile file(scratch.filePath("spherion.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("help\n");
-  }
-
-  QTemporaryDir scratch;
-  QString previous;
-  std::vector<std::pair<const char*, QByteArray>> saved;
-};
 
 TEST_F(HelpTextTest, NotepadOpensTheFileOfTheCurrentDirectoryByItsName)
 {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -90,7 +91,20 @@ TEST_F(XdgOpenTest, AnOpenerThatSucceedsReportsNothingAndGetsTheFilesPath)
   EXPECT_EQ(given(), path);
 }
 
+// The document is opened by a file address built from its path; the desktop must get that
+// very file, even where the path holds characters that are special in addresses.
+TEST_F(XdgOpenTest, AFileAddressReachesTheOpenerAsTheSameFile)
+{
+  writeOpener(0, "");
+  const QString path = dir.filePath(QStringLiteral("a b/50%#1/3collisn.pdf"));
+  EXPECT_FALSE(open(QUrl::fromLocalFile(path).toString()).has_value());
+  const QString given = this->given();
+  const QUrl asUrl(given);
+  EXPECT_EQ((asUrl.isLocalFile() ? asUrl.toLocalFile() : given).toStdString(), path.toStdString());
+}
+
 #endif
 
 } // namespace
 } // namespace spherion
+

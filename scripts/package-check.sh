@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a configured build folder and checks it as a user gets it:
+# what it holds, what it depends on, its desktop metadata and manual pages, and the programs
+# run from the unpacked tree.
+#   scripts/package-check.sh [build-folder]     (default: $SPHERION_BUILD_DIR or build)
+# Needs: scripts/deps.sh --package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-${SPHERION_BUILD_DIR:-build}}
+scripts/deps.sh --package
+
+fail() {
+  echo "package-check: $*" >&2
+  exit 1
+}
+
+cmake --build "$build"
+(cd "$build" && cpack -G DEB)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/spherion_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+echo "== $deb"
+dpkg-deb -c "$deb" | awk '{print $6}'
+
+for file in bin/spherion bin/spherion-batch \
+  share/spherion/planets2.csv share/spherion/spherion.txt share/spherion/3collisn.pdf \
+  share/applications/org.example.spherion.desktop \
+  share/metainfo/org.example.spherion.metainfo.xml \
+  share/man/man1/spherion.1.gz share/man/man1/spherion-batch.1.gz \
+  share/icons/hicolor/scalable/apps/spherion.svg share/icons/hicolor/48x48/apps/spherion.png; do
+  [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
+done
+
+# The binaries find their libraries where the system keeps them, never beside themselves.
+for program in spherion spherion-batch; do
+  if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "$program carries a run path"
+  fi
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libc6; do
+  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
+done
+
+echo "== desktop-file-validate"
+hints=$(desktop-file-validate "$root/usr/share/applications/org.example.spherion.desktop" 2>&1) ||
+  fail "desktop entry: $hints"
+[ -z "$hints" ] || fail "desktop entry: $hints"
+echo "no errors, warnings or hints"
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.spherion.metainfo.xml"
+echo "== manual pages"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+  echo "$(basename "$page"): no warnings"
+done
+[ "$(head -c 5 "$root/usr/share/spherion/3collisn.pdf")" = "%PDF-" ] || fail "3collisn.pdf is no PDF"
+
+# The programs from the unpacked tree, away from the source and build folders and from any
+# installed copy, so they can only find their data beside themselves.
+cd "$scratch"
+export XDG_DATA_DIRS=$scratch/nowhere XDG_DATA_HOME=$scratch/nowhere
+echo "== spherion-batch"
+"$root/usr/bin/spherion-batch" --help >/dev/null || fail "spherion-batch --help failed"
+result=$("$root/usr/bin/spherion-batch" --mass-a 30.0) || fail "the batch run failed"
+grep -q '"end":"collision","stepCount":31' <<<"$result" || fail "unexpected result: $result"
+echo "--help and a batch run: fine"
+
+echo "== spherion, offscreen for 5 seconds"
+status=0
+QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$scratch/opened" \
+  timeout 5 "$root/usr/bin/spherion" || status=$?
+[ "$status" -eq 124 ] || fail "spherion ended with status $status before the timeout"
+grep -Eq "\"$root/usr/share/spherion/planets2.csv\".* = [0-9]+$" "$scratch/opened" ||
+  fail "spherion did not read its model from the unpacked data folder"
+echo "still running at the timeout, with its model from /usr/share/spherion"

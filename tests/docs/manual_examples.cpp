@@ -1,0 +1,216 @@
+#include "manual_examples.h"
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+namespace spherion::test {
+
+namespace {
+
+const std::string kTableHeading = "What|The program shows";
+const std::string kCommand = "spherion-batch";
+
+std::string trimmed(const std::string& text)
+{
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos)
+    return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// The cells of a Markdown table row; empty for any other line.
+std::vector<std::string> tableCells(const std::string& line)
+{
+  const std::string row = trimmed(line);
+  if (row.size() < 2 || row.front() != '|' || row.back() != '|')
+    return {};
+  std::vector<std::string> cells;
+  std::istringstream parts(row.substr(1, row.size() - 2));
+  for (std::string cell; std::getline(parts, cell, '|');)
+    cells.push_back(trimmed(cell));
+  return cells;
+}
+
+bool isRule(const std::vector<std::string>& cells)
+{
+  for (const auto& cell : cells) {
+    if (cell.empty() || cell.find_first_not_of("-:") != std::string::npos)
+      return false;
+  }
+  return true;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    result.push_back(word);
+  return result;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+  std::string text;
+  for (const auto& part : parts)
+    text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+std::string fixed(double value, const char* format)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// Three decimals at most, without trailing zeros: 34, -12, 0.5.
+std::string plain(double value)
+{
+  std::string text = fixed(value, "%.3f");
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.')
+    text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+struct WindowField {
+  const char* label;
+  const char* window; // "status" or "config" in the printed result
+  const char* name;
+};
+
+constexpr WindowField kFields[] = {
+    {"elapse time (sec)", "status", "txtET"},
+    {"collision count AB", "status", "txtCTAB"},
+    {"collision count xyz of A", "status", "txtCTA"},
+    {"collision count xyz of B", "status", "txtCTB"},
+    {"collision coordinates of A", "status", "txtCOABA"},
+    {"collision coordinates of B", "status", "txtCOABB"},
+    {"coordinates of A", "status", "txtCOA"},
+    {"coordinates of B", "status", "txtCOB"},
+    {"mass of A", "config", "txtMA"},
+    {"mass of B", "config", "txtMB"},
+    {"velocity of A", "config", "txtVA"},
+    {"velocity of B", "config", "txtVB"},
+    {"direction of A", "config", "txtDA"},
+    {"direction of B", "config", "txtDB"},
+    {"angles of A", "config", "txtAA"},
+    {"angles of B", "config", "txtAB"},
+    {"normal vector", "config", "txtDN"},
+    {"cousin vector", "config", "txtDC"},
+    {"tangent vector", "config", "txtDT"},
+    {"angles of the normal vector", "config", "txtAN"},
+    {"angles of the cousin vector", "config", "txtAC"},
+    {"angles of the tangent vector", "config", "txtAT"},
+};
+
+std::string fieldText(const nlohmann::json& value)
+{
+  if (value.is_string())
+    return value.get<std::string>();
+  std::vector<std::string> parts;
+  for (const auto& part : value)
+    parts.push_back(part.get<std::string>());
+  return joined(parts);
+}
+
+} // namespace
+
+std::vector<ManualExample> manualExamples(const std::string& markdown)
+{
+  std::vector<ManualExample> examples;
+  ManualExample current;
+  bool inCode = false, inTable = false;
+  std::string command;
+  const auto finishSection = [&] {
+    if (!current.quoted.empty())
+      examples.push_back(current);
+    current = {};
+  };
+  std::istringstream lines(markdown);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("```")) {
+      inCode = !inCode;
+      continue;
+    }
+    if (inCode) {
+      if (command.empty() && !line.starts_with(kCommand))
+        continue;
+      command += line;
+      if (command.back() == '\\') { // continued on the next line
+        command.back() = ' ';
+        continue;
+      }
+      const auto all = words(command);
+      current.arguments.assign(all.begin() + 1, all.end());
+      command.clear();
+      continue;
+    }
+    if (line.starts_with("#")) {
+      finishSection();
+      current.heading = trimmed(line.substr(line.find_first_not_of('#')));
+      inTable = false;
+      continue;
+    }
+    const auto cells = tableCells(line);
+    if (cells.size() == 2 && cells[0] + "|" + cells[1] == kTableHeading)
+      inTable = true;
+    else if (cells.empty())
+      inTable = false;
+    else if (inTable && !isRule(cells))
+      current.quoted.push_back({cells[0], cells.size() == 2 ? cells[1] : std::string("?")});
+  }
+  finishSection();
+  return examples;
+}
+
+std::vector<TrajectoryRow> readTrajectory(const std::string& csv)
+{
+  std::vector<TrajectoryRow> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line); // the header
+  while (std::getline(lines, line)) {
+    TrajectoryRow row{};
+    std::istringstream fields(line);
+    std::string field;
+    for (double& value : row) {
+      std::getline(fields, field, ',');
+      value = std::stod(field);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::optional<std::string> shownValue(const std::string& label, const nlohmann::json& result,
+                                      const std::vector<TrajectoryRow>& trajectory)
+{
+  for (const WindowField& field : kFields) {
+    if (label == field.label)
+      return fieldText(result.at(field.window).at(field.name));
+  }
+  static const std::regex components("velocity components of (A|B)");
+  static const std::regex centre("(A|B) after step ([0-9]+)");
+  std::smatch match;
+  if (std::regex_match(label, match, components)) {
+    const auto& velocity = result.at(match[1] == "A" ? "velA" : "velB");
+    return joined({plain(velocity.at(1)), plain(velocity.at(2)), plain(velocity.at(3))});
+  }
+  if (std::regex_match(label, match, centre)) {
+    const double step = std::stod(match[2]);
+    const int first = match[1] == "A" ? 1 : 4;
+    for (const TrajectoryRow& row : trajectory) {
+      if (row[0] == step)
+        return joined({fixed(row[first], "%.2f"), fixed(row[first + 1], "%.2f"),
+                       fixed(row[first + 2], "%.2f")});
+    }
+    return "(no such step)";
+  }
+  return std::nullopt;
+}
+
+} // namespace spherion::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace spherion::test {
+
+// One line of a result table in the manual: "| label | value |".
+struct QuotedValue {
+  std::string label;
+  std::string value;
+};
+
+// A worked example: a section of the manual with a spherion-batch command in a code block
+// and a table headed "What | The program shows".
+struct ManualExample {
+  std::string heading;
+  std::vector<std::string> arguments; // the command's words after "spherion-batch"
+  std::vector<QuotedValue> quoted;
+};
+
+std::vector<ManualExample> manualExamples(const std::string& markdown);
+
+// The centres after each step, as spherion-batch --trajectory writes them: step, A, B.
+using TrajectoryRow = std::array<double, 7>;
+std::vector<TrajectoryRow> readTrajectory(const std::string& csv);
+
+// What the program shows for a row of a result table, written as the manual writes it:
+// window fields by their captions ("velocity of A", "collision count xyz of B",
+// "angles of the tangent vector"), "velocity components of A", and the centres
+// "A after step 12" from the trajectory. Empty for a label it does not know.
+std::optional<std::string> shownValue(const std::string& label, const nlohmann::json& result,
+                                      const std::vector<TrajectoryRow>& trajectory);
+
+} // namespace spherion::test

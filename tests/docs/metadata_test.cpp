@@ -1,0 +1,115 @@
+// The manual pages and the AppStream file against the program: the options of
+// spherion-batch as its --help lists them, and the version in project().
+#include "tool_process.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace spherion::test {
+namespace {
+
+const std::string kDataDir = SPHERION_DATA_DIR;
+
+// roff writes a hyphen that must print as one as "\-".
+std::string withoutRoffHyphens(std::string text)
+{
+  for (auto at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at))
+    text.erase(at, 1);
+  return text;
+}
+
+std::set<std::string> longOptions(const std::string& text)
+{
+  static const std::regex option("--[a-z][a-z0-9-]*");
+  std::set<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// Each option of the help with the default it shows ("--mass-a TEXT=10.0").
+std::map<std::string, std::string> helpDefaults(const std::string& help)
+{
+  static const std::regex line(R"(^\s+(--[a-z][a-z0-9-]*)\s+\S+=(\S+))");
+  std::map<std::string, std::string> defaults;
+  std::istringstream lines(help);
+  std::smatch match;
+  for (std::string text; std::getline(lines, text);) {
+    if (std::regex_search(text, match, line))
+      defaults[match[1]] = match[2];
+  }
+  return defaults;
+}
+
+// The paragraphs of the page's OPTIONS section, one per option entry.
+std::vector<std::string> optionEntries(const std::string& page)
+{
+  const auto start = page.find("\n.SH OPTIONS\n");
+  if (start == std::string::npos)
+    return {};
+  const auto end = page.find("\n.SH ", start + 1);
+  const std::string section = page.substr(start, end - start);
+  std::vector<std::string> entries;
+  for (auto at = section.find("\n.TP\n"); at != std::string::npos;) {
+    const auto next = section.find("\n.TP\n", at + 1);
+    entries.push_back(section.substr(at + 5, next == std::string::npos ? next : next - at - 5));
+    at = next;
+  }
+  return entries;
+}
+
+TEST(BatchManPage, DescribesExactlyTheOptionsOfTheHelpWithTheirDefaults)
+{
+  const ToolRun help = runTool({"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.err;
+  const auto listed = longOptions(help.out);
+  ASSERT_GE(listed.size(), 10u) << help.out;
+
+  const auto entries = optionEntries(withoutRoffHyphens(readFile(kDataDir + "/spherion-batch.1")));
+  ASSERT_FALSE(entries.empty()) << "no OPTIONS section";
+  std::map<std::string, std::string> described; // option -> its entry
+  for (const auto& entry : entries) {
+    for (const auto& option : longOptions(entry.substr(0, entry.find('\n'))))
+      described[option] = entry;
+  }
+  for (const auto& option : listed)
+    EXPECT_TRUE(described.contains(option)) << option << " is in --help but not in the page";
+  for (const auto& [option, entry] : described)
+    EXPECT_TRUE(listed.contains(option)) << option << " is in the page but not in --help";
+
+  const auto defaults = helpDefaults(help.out);
+  EXPECT_TRUE(defaults.contains("--mass-a")) << help.out;
+  for (const auto& [option, value] : defaults) {
+    if (described.contains(option)) {
+      EXPECT_NE(described[option].find("default " + value), std::string::npos)
+          << option << " defaults to " << value << " but the page says otherwise";
+    }
+  }
+}
+
+TEST(ManPages, CarryTheProgramsVersion)
+{
+  const std::string expected = "\"Spherion " SPHERION_VERSION_MAJOR_MINOR "\"";
+  for (const char* page : {"spherion.1", "spherion-batch.1"}) {
+    const std::string text = readFile(kDataDir + "/" + page);
+    const std::string title = text.substr(0, text.find('\n'));
+    EXPECT_TRUE(title.starts_with(".TH ")) << page;
+    EXPECT_NE(title.find(expected), std::string::npos) << page << ": " << title;
+  }
+}
+
+TEST(Metainfo, NewestReleaseIsTheProjectVersion)
+{
+  const std::string text = readFile(kDataDir + "/org.example.spherion.metainfo.xml");
+  static const std::regex release(R"re(<release\s+version="([^"]+)")re");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(text, match, release));
+  EXPECT_EQ(match[1].str(), std::string(SPHERION_VERSION));
+}
+
+} // namespace
+} // namespace spherion::test

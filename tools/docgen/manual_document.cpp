@@ -1,0 +1,194 @@
+#include "manual_document.h"
+
+#include "svg_object.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBrush>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <vector>
+
+namespace spherion::docgen {
+
+namespace {
+
+const QColor kHeadingColour(0x1a, 0x3a, 0x6e);
+const QColor kRuleColour(0x99, 0x99, 0x99);
+const QColor kHeaderCellColour(0xe8, 0xec, 0xf2);
+const QColor kCodeBackground(0xf3, 0xf3, 0xf3);
+constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
+
+struct Picture {
+  int position;
+  int length;
+  QTextImageFormat format;
+};
+
+std::vector<Picture> picturesIn(const QTextDocument& doc)
+{
+  std::vector<Picture> pictures;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().isImageFormat())
+        pictures.push_back(
+            {fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
+    }
+  }
+  return pictures;
+}
+
+// Loads every picture, shrinks the ones wider than the text and hands SVG drawings to the
+// vector handler.
+QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
+                      const PrintStyle& style)
+{
+  QTextCursor cursor(&doc);
+  for (Picture& picture : picturesIn(doc)) {
+    const QString name = picture.format.name();
+    const QString path = folder.absoluteFilePath(name);
+    QSizeF size;
+    if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+      if (!svg.add(name, path))
+        return QStringLiteral("cannot read the drawing %1").arg(path);
+      size = svg.naturalSize(name);
+      picture.format.setObjectType(SvgObjects::kSvgObject);
+    } else {
+      const QImage image(path);
+      if (image.isNull())
+        return QStringLiteral("cannot read the picture %1").arg(path);
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+      size = QSizeF(image.size()) * style.screenshotScale;
+    }
+    if (size.width() > style.contentWidth)
+      size *= style.contentWidth / size.width();
+    picture.format.setWidth(size.width());
+    picture.format.setHeight(size.height());
+    cursor.setPosition(picture.position);
+    cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(picture.format);
+  }
+  return {};
+}
+
+bool isFigure(const QTextBlock& block)
+{
+  const QString text = block.text().trimmed();
+  return !text.isEmpty() && text.count(kObjectCharacter) == text.size();
+}
+
+bool isCode(const QTextBlock& block)
+{
+  return block.isValid() && block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+}
+
+void mergeIntoBlock(const QTextBlock& block, const QTextCharFormat& format)
+{
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+  cursor.mergeCharFormat(format);
+}
+
+void styleBlocks(QTextDocument& doc, const PrintStyle& style)
+{
+  bool afterFigure = false;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    const int level = format.headingLevel();
+    if (level > 0) {
+      format.setTopMargin(level == 1 ? 0 : 16 - 2 * level);
+      format.setBottomMargin(6);
+      QTextCharFormat heading;
+      heading.setFontFamilies({style.headingFamily});
+      heading.setForeground(kHeadingColour);
+      mergeIntoBlock(block, heading);
+    } else if (isCode(block)) {
+      format.setBackground(kCodeBackground);
+      format.setLeftMargin(12);
+      format.setNonBreakableLines(true);
+      // Each line is a block of its own; space goes around the whole listing.
+      format.setTopMargin(isCode(block.previous()) ? 0 : 4);
+      format.setBottomMargin(isCode(block.next()) ? 0 : 8);
+    } else if (isFigure(block)) {
+      format.setAlignment(Qt::AlignHCenter);
+      format.setTopMargin(8);
+    } else if (afterFigure) {
+      // The line under a picture is its caption.
+      format.setAlignment(Qt::AlignHCenter);
+      format.setBottomMargin(12);
+      QTextCharFormat caption;
+      caption.setFontPointSize(style.bodyPointSize - 1);
+      mergeIntoBlock(block, caption);
+    }
+    afterFigure = isFigure(block);
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
+void styleTables(QTextFrame* frame)
+{
+  for (QTextFrame* child : frame->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(child)) {
+      QTextTableFormat format = table->format();
+      format.setBorder(1);
+      format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+      format.setBorderBrush(kRuleColour);
+      format.setCellSpacing(0);
+      format.setCellPadding(3);
+      format.setHeaderRowCount(1);
+      format.setTopMargin(4);
+      format.setBottomMargin(8);
+      table->setFormat(format);
+      for (int column = 0; column < table->columns(); ++column) {
+        QTextTableCell cell = table->cellAt(0, column);
+        QTextCharFormat header = cell.format();
+        header.setBackground(kHeaderCellColour);
+        cell.setFormat(header);
+      }
+    }
+    styleTables(child);
+  }
+}
+
+} // namespace
+
+QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style)
+{
+  QFile file(markdownPath);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return QStringLiteral("cannot read %1: %2").arg(markdownPath, file.errorString());
+  QFont body(style.bodyFamily);
+  body.setPointSizeF(style.bodyPointSize);
+  doc.setDefaultFont(body);
+  doc.setMarkdown(QString::fromUtf8(file.readAll()), QTextDocument::MarkdownDialectGitHub);
+
+  auto* svg = new SvgObjects(&doc);
+  doc.documentLayout()->registerHandler(SvgObjects::kSvgObject, svg);
+  const QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style);
+  if (!error.isEmpty())
+    return error;
+  styleBlocks(doc, style);
+  styleTables(doc.rootFrame());
+  return {};
+}
+
+QString documentTitle(const QTextDocument& doc)
+{
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 1)
+      return block.text();
+  }
+  return {};
+}
+
+} // namespace spherion::docgen

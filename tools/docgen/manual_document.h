@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace spherion::docgen {
+
+// Fonts and sizes of the printed manual. Widths are in the text layout's units, pixels at
+// 96 dpi, which the printer scales to its own resolution.
+struct PrintStyle {
+  QString bodyFamily = QStringLiteral("DejaVu Serif");
+  QString headingFamily = QStringLiteral("DejaVu Sans");
+  qreal bodyPointSize = 10.5;
+  qreal contentWidth = 640;     // A4 less two margins of 2 cm
+  qreal screenshotScale = 0.75; // screen pixels look large on paper
+};
+
+// Fills `doc` from a Markdown file. Every picture the text names is looked up relative to the
+// file and registered as a document resource: SVG drawings are rendered with QtSvg, other
+// pictures are loaded and shown smaller by the screenshot scale; none is wider than the text.
+// Headings, tables, code blocks and figures are then styled for print. Returns what went wrong,
+// empty on success; a picture that cannot be read is an error, so a broken reference fails the
+// build.
+QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style);
+
+// The text of the first heading, for the PDF's title.
+QString documentTitle(const QTextDocument& doc);
+
+} // namespace spherion::docgen
