@@ -170,8 +170,9 @@ TEST_F(HelpTextTest, WhenNothingCanOpenTheDocumentTheUserIsToldAndTheWindowStays
 
 // The browser started, and then its opener gave up: the user hears of it as of any other
 // failure, with what the desktop said, and the window goes on.
-TEST_F(KeysTest, ADocumentThatFailsToOpenAfterwardsIsReportedWithTheDesktopsWords)
+TEST_F(HelpTextTest, ADocumentThatFailsToOpenAfterwardsIsReportedWithTheDesktopsWords)
 {
+  writeDocument();
   QTest::keyClick(button("cmdHelp"), 'h');
   EXPECT_EQ(fakes.launcher.opened, QStringList{onlineDocumentUrl()});
   EXPECT_TRUE(fakes.messages.boxes.empty());
