@@ -4,7 +4,9 @@
 #include "batch_report.h"
 #include "mvd_check.h"
 #include "run_start.h"
+#include "scenario_request.h"
 #include "sim_state.h"
+#include "sweep.h"
 #include "trajectory_csv.h"
 
 #include <cerrno>
@@ -121,7 +123,14 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     return kExitUsage;
   }
 
-  const RunOutcome run = runOneCase(args.request);
+  if (args.options.sweepPath)
+    return runSweep(args, out, err);
+  const PreparedRequest prepared = prepareRequest(args);
+  if (prepared.status != kExitDone) {
+    err << prepared.message << '\n';
+    return prepared.status;
+  }
+  const RunOutcome run = runOneCase(prepared.request);
   if (run.status != kExitDone) {
     err << run.message << '\n';
     return run.status;

@@ -7,8 +7,11 @@ namespace spherion::batch {
 
 // Exit statuses, after the BSD sysexits where one fits.
 inline constexpr int kExitDone = 0;
+inline constexpr int kExitSomeFailed = 1;  // a sweep had lines that did not run
 inline constexpr int kExitRejected = 2;    // the input check refused a field
 inline constexpr int kExitUsage = 64;      // EX_USAGE
+inline constexpr int kExitDataError = 65;  // EX_DATAERR: not a valid scenario
+inline constexpr int kExitNoInput = 66;    // EX_NOINPUT: a scenario or sweep file unreadable
 inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory file
 inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 

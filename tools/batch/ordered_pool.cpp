@@ -1,0 +1,122 @@
+#include "ordered_pool.h"
+
+#include <cerrno>
+#include <ostream>
+#include <utility>
+
+namespace spherion::batch {
+
+OrderedPool::OrderedPool(unsigned jobs, std::size_t window, Work work, std::ostream& out)
+    : work_(std::move(work)), out_(out), ring_(window < jobs ? jobs : window)
+{
+  for (unsigned i = 0; i < jobs; ++i)
+    workers_.emplace_back([this] { workLoop(); });
+  writer_ = std::thread([this] { writeLoop(); });
+}
+
+OrderedPool::~OrderedPool()
+{
+  finish();
+}
+
+bool OrderedPool::submit(InputLine line)
+{
+  std::unique_lock lock(mutex_);
+  spaceFree_.wait(lock, [&] { return stopped_ || submitted_ - written_ < ring_.size(); });
+  if (stopped_)
+    return false;
+  Slot& slot = ring_[submitted_ % ring_.size()];
+  slot.line = std::move(line);
+  slot.done = false;
+  ++submitted_;
+  lock.unlock();
+  workAvailable_.notify_one();
+  return true;
+}
+
+OrderedPool::Summary OrderedPool::finish()
+{
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  workAvailable_.notify_all();
+  headDone_.notify_all();
+  for (std::thread& worker : workers_)
+    worker.join();
+  workers_.clear();
+  if (writer_.joinable())
+    writer_.join();
+  return summary_;
+}
+
+bool OrderedPool::headReady() const
+{
+  return written_ < submitted_ && ring_[written_ % ring_.size()].done;
+}
+
+void OrderedPool::workLoop()
+{
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    workAvailable_.wait(lock, [&] { return stopped_ || closing_ || taken_ < submitted_; });
+    if (stopped_ || taken_ == submitted_)
+      return; // closing with nothing left, or the output is gone
+    Slot& slot = ring_[taken_++ % ring_.size()];
+    // The slot stays this worker's until its result is written.
+    lock.unlock();
+    LineResult result = work_(slot.line);
+    lock.lock();
+    slot.result = std::move(result);
+    slot.done = true;
+    headDone_.notify_one();
+  }
+}
+
+void OrderedPool::writeLoop()
+{
+  bool unflushed = false;
+  int error = 0;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (!headReady()) {
+      if (unflushed) {
+        lock.unlock();
+        errno = 0;
+        out_.flush();
+        error = errno;
+        unflushed = false;
+        lock.lock();
+        if (!out_)
+          break;
+        continue; // a result may have come in meanwhile
+      }
+      if (closing_ && written_ == submitted_)
+        return;
+      headDone_.wait(lock, [&] { return headReady() || (closing_ && written_ == submitted_); });
+      continue;
+    }
+    Slot& slot = ring_[written_ % ring_.size()];
+    const LineResult result = std::move(slot.result);
+    slot.line = InputLine{};
+    lock.unlock();
+    errno = 0;
+    out_ << result.text << '\n';
+    error = errno;
+    unflushed = true;
+    lock.lock();
+    if (!out_)
+      break;
+    ++written_;
+    ++summary_.written;
+    summary_.failed += result.failed ? 1 : 0;
+    spaceFree_.notify_one();
+  }
+  summary_.outputFailed = true;
+  summary_.outputError = error;
+  stopped_ = true;
+  spaceFree_.notify_all();
+  workAvailable_.notify_all();
+}
+
+} // namespace spherion::batch
