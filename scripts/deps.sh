@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev python3 python3-jsonschema
   xdg-utils
 )
 # Extra tools for the screenshots, the fuzzers and redrawing the icon, asked for by name.
