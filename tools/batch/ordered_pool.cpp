@@ -7,10 +7,8 @@
 namespace spherion::batch {
 
 OrderedPool::OrderedPool(unsigned jobs, std::size_t window, Work work, std::ostream& out)
-    : work_(std::move(work)), out_(out), ring_(window < jobs ? jobs : window)
+    : work_(std::move(work)), out_(out), ring_(window < jobs ? jobs : window), jobs_(jobs)
 {
-  for (unsigned i = 0; i < jobs; ++i)
-    workers_.emplace_back([this] { workLoop(); });
   writer_ = std::thread([this] { writeLoop(); });
 }
 
@@ -30,6 +28,9 @@ bool OrderedPool::submit(InputLine line)
   slot.done = false;
   ++submitted_;
   lock.unlock();
+  // Workers start as lines come, so that a short sweep does not start them all.
+  if (workers_.size() < jobs_)
+    workers_.emplace_back([this] { workLoop(); });
   workAvailable_.notify_one();
   return true;
 }

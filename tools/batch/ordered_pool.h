@@ -60,8 +60,9 @@ private:
   std::condition_variable workAvailable_, headDone_, spaceFree_;
   std::uint64_t submitted_ = 0, taken_ = 0, written_ = 0;
   bool closing_ = false, stopped_ = false;
+  unsigned jobs_;
+  std::vector<std::thread> workers_; // started and joined by the submitting thread only
   Summary summary_;
-  std::vector<std::thread> workers_;
   std::thread writer_;
 };
 
