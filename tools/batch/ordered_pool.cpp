@@ -53,7 +53,16 @@ OrderedPool::Summary OrderedPool::finish()
 
 bool OrderedPool::headReady() const
 {
-  return written_ < submitted_ && ring_[written_ % ring_.size()].done;
+  return readyAtHead(1) > 0;
+}
+
+std::size_t OrderedPool::readyAtHead(std::size_t most) const
+{
+  std::size_t ready = 0;
+  while (ready < most && written_ + ready < submitted_ &&
+         ring_[(written_ + ready) % ring_.size()].done)
+    ++ready;
+  return ready;
 }
 
 void OrderedPool::workLoop()
@@ -70,7 +79,10 @@ void OrderedPool::workLoop()
     lock.lock();
     slot.result = std::move(result);
     slot.done = true;
-    headDone_.notify_one();
+    // Waking the writer costs a system call: under load it is woken for a batch of results,
+    // and at once whenever the input has run dry, so that a slow input is answered at once.
+    if (closing_ || taken_ == submitted_ || readyAtHead(kWriteBatch) == kWriteBatch)
+      headDone_.notify_one();
   }
 }
 
@@ -78,9 +90,12 @@ void OrderedPool::writeLoop()
 {
   bool unflushed = false;
   int error = 0;
+  std::vector<LineResult> batch;
+  std::string text;
   std::unique_lock lock(mutex_);
   for (;;) {
-    if (!headReady()) {
+    const std::size_t ready = readyAtHead(ring_.size());
+    if (ready == 0) {
       if (unflushed) {
         lock.unlock();
         errno = 0;
@@ -97,21 +112,33 @@ void OrderedPool::writeLoop()
       headDone_.wait(lock, [&] { return headReady() || (closing_ && written_ == submitted_); });
       continue;
     }
-    Slot& slot = ring_[written_ % ring_.size()];
-    const LineResult result = std::move(slot.result);
-    slot.line = InputLine{};
+    // The slots stay taken until their lines are out, so the window bounds them all.
+    batch.clear();
+    for (std::size_t i = 0; i < ready; ++i)
+      batch.push_back(std::move(ring_[(written_ + i) % ring_.size()].result));
     lock.unlock();
+    text.clear();
+    for (const LineResult& result : batch) {
+      text += result.text;
+      text += '\n';
+    }
     errno = 0;
-    out_ << result.text << '\n';
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     error = errno;
     unflushed = true;
     lock.lock();
     if (!out_)
       break;
-    ++written_;
-    ++summary_.written;
-    summary_.failed += result.failed ? 1 : 0;
-    spaceFree_.notify_one();
+    for (std::size_t i = 0; i < ready; ++i) {
+      Slot& slot = ring_[(written_ + i) % ring_.size()];
+      slot.line = InputLine{};
+      summary_.failed += batch[i].failed ? 1 : 0;
+    }
+    written_ += ready;
+    summary_.written += ready;
+    // The reader is woken once half the window is free, not for every line.
+    if (submitted_ - written_ <= ring_.size() / 2)
+      spaceFree_.notify_one();
   }
   summary_.outputFailed = true;
   summary_.outputError = error;

@@ -52,6 +52,10 @@ private:
   void workLoop();
   void writeLoop();
   bool headReady() const;
+  // How many results from the next one to write on are done, counting up to most.
+  std::size_t readyAtHead(std::size_t most) const;
+
+  static constexpr std::size_t kWriteBatch = 8;
 
   Work work_;
   std::ostream& out_;
