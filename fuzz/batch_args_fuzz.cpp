@@ -82,13 +82,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       a = "--trajectory=/dev/null";
   }
 
+  // Scenario and sweep files come from the null device: never the fuzzer's own standard
+  // input, nor an endless device. Their contents have a fuzzer of their own.
+  bool sweep = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    for (const char* name : {"--scenario", "--sweep"}) {
+      const std::string option = name;
+      if (args[i] == option && i + 1 < args.size() && !args[i + 1].empty())
+        args[i + 1] = "/dev/null";
+      if (args[i].rfind(option + "=", 0) == 0 && args[i] != option + "=")
+        args[i] = option + "=/dev/null";
+      sweep = sweep || (option == "--sweep" && args[i].rfind(option, 0) == 0);
+    }
+  }
+
   const Outcome outcome = run(args);
   const int status = outcome.status;
   require(status == kExitDone || status == kExitRejected || status == kExitUsage ||
-          status == kExitCantCreate || status == kExitIoError);
+          status == kExitDataError || status == kExitNoInput || status == kExitCantCreate ||
+          status == kExitIoError);
   if (status == kExitDone) {
-    // A run's JSON, or the help text.
-    require(!outcome.out.empty());
+    // A run's JSON, or the help text; a sweep of no lines prints nothing.
+    require(!outcome.out.empty() || sweep);
   } else {
     require(outcome.out.empty() && !outcome.err.empty());
   }

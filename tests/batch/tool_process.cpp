@@ -59,6 +59,11 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
       _exit(126);
+    if (!setup.stdinPath.empty()) {
+      const int in = open(setup.stdinPath.c_str(), O_RDONLY);
+      if (in < 0 || dup2(in, STDIN_FILENO) < 0)
+        _exit(126);
+    }
     if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0)
       _exit(126);
     if (setup.fileSizeLimit) {

@@ -14,6 +14,7 @@ struct ToolRun {
 // How the tool's process is started, beyond its arguments.
 struct ToolSetup {
   std::string stdoutPath;                 // empty: a file collected into ToolRun::out
+  std::string stdinPath;                  // empty: the test's own standard input
   std::string workingDirectory;           // empty: the test's own
   std::optional<long long> fileSizeLimit; // bytes; writes past it fail with EFBIG
 };

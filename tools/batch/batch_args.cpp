@@ -44,7 +44,11 @@ namespace {
 constexpr const char* kFooter =
     "Runs the batch simulation from the given fields and prints its result as one JSON object.\n"
     "Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,\n"
-    "73 trajectory file not created, 74 output not written.";
+    "65 scenario file not valid, 66 scenario or sweep file not readable,\n"
+    "73 trajectory file not created, 74 output not written.\n"
+    "A sweep prints one result per line in input order, with the line's \"id\" (or its number)\n"
+    "first; a line that does not run gives {\"id\":...,\"error\":{\"status\":S,\"message\":...}},\n"
+    "S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.";
 
 ParsedArguments usage(const CLI::App& app, const std::string& complaint)
 {
@@ -102,6 +106,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   app.add_option("--trajectory", trajectory,
                  "write the centres after every step to this CSV file")
       ->type_name("FILE");
+  ScenarioOptionTexts scenarioTexts;
+  addScenarioOptions(app, scenarioTexts);
 
   const std::vector<std::string> args = withEmptyValuesApart(argc, argv);
   std::vector<const char*> argPointers;
@@ -143,6 +149,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
       return usage(app, "--trajectory cannot be -: standard output carries the JSON result");
     request.trajectoryPath = trajectory;
   }
+  if (const auto complaint = finishScenarioOptions(app, scenarioTexts, parsed.options))
+    return usage(app, *complaint);
   return parsed;
 }
 

@@ -3,6 +3,7 @@
 #include "config_texts.h"
 #include "mag_vector.h"
 #include "mvd_check.h"
+#include "scenario_options.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct ParsedArguments {
   enum class Kind { Run, Help, Usage };
   Kind kind = Kind::Run;
   BatchRequest request;
+  ScenarioOptions options;
   std::string text; // the help for Help; the complaint and the usage for Usage
 };
 

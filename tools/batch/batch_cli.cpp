@@ -4,7 +4,9 @@
 #include "batch_report.h"
 #include "mvd_check.h"
 #include "run_start.h"
+#include "scenario_request.h"
 #include "sim_state.h"
+#include "sweep.h"
 #include "trajectory_csv.h"
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace spherion::batch {
 
@@ -51,13 +54,17 @@ void placeAt(MagVector& pos, const Point3& p)
     pos[k] = p[k - 1];
 }
 
-int reportFailure(std::ostream& err, const std::string& what, int error, int status)
+std::string failureMessage(const std::string& what, int error)
 {
-  err << "spherion-batch: cannot " << what;
+  std::string message = "spherion-batch: cannot " + what;
   if (error != 0)
-    err << ": " << std::strerror(error);
-  err << '\n';
-  return status;
+    message += std::string(": ") + std::strerror(error);
+  return message;
+}
+
+RunOutcome failure(int status, std::string message)
+{
+  return RunOutcome{status, {}, std::move(message)};
 }
 
 // Standard output is written like any file: a failure is the tool's failure, with its reason.
@@ -68,10 +75,43 @@ int writeOutput(std::ostream& out, std::ostream& err, const std::string& text, c
   out.flush();
   if (out)
     return kExitDone;
-  return reportFailure(err, std::string("write ") + what, errno, kExitIoError);
+  err << failureMessage(std::string("write ") + what, errno) << '\n';
+  return kExitIoError;
 }
 
 } // namespace
+
+RunOutcome runOneCase(const BatchRequest& request)
+{
+  SimState s(ModelTables::None); // the batch run never draws the model
+  applyStartupConstants(s);
+  if (request.posA)
+    placeAt(s.posA, *request.posA);
+  if (request.posB)
+    placeAt(s.posB, *request.posB);
+
+  if (auto message = MVD_check(s, request.texts))
+    return failure(kExitRejected, std::move(*message));
+
+  std::unique_ptr<TrajectoryWriter> trajectory;
+  if (request.trajectoryPath) {
+    trajectory = std::make_unique<TrajectoryWriter>(*request.trajectoryPath);
+    if (!trajectory->isOpen())
+      return failure(kExitCantCreate,
+                     failureMessage("create " + *request.trajectoryPath, trajectory->error()));
+  }
+
+  LastShownConfig shown;
+  beginBatchRun(s, &shown);
+  BatchHooks hooks(shown, trajectory.get());
+  const BatchOutcome outcome = runBatch(s, hooks);
+
+  if (trajectory && !trajectory->finish())
+    return failure(kExitIoError,
+                   failureMessage("write " + *request.trajectoryPath, trajectory->error()));
+
+  return RunOutcome{kExitDone, reportJson(s, outcome, shown.last).dump(), {}};
+}
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
@@ -82,38 +122,20 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     err << args.text;
     return kExitUsage;
   }
-  const BatchRequest& request = args.request;
 
-  SimState s(ModelTables::None); // the batch run never draws the model
-  applyStartupConstants(s);
-  if (request.posA)
-    placeAt(s.posA, *request.posA);
-  if (request.posB)
-    placeAt(s.posB, *request.posB);
-
-  if (const auto message = MVD_check(s, request.texts)) {
-    err << *message << '\n';
-    return kExitRejected;
+  if (args.options.sweepPath)
+    return runSweep(args, out, err);
+  const PreparedRequest prepared = prepareRequest(args);
+  if (prepared.status != kExitDone) {
+    err << prepared.message << '\n';
+    return prepared.status;
   }
-
-  std::unique_ptr<TrajectoryWriter> trajectory;
-  if (request.trajectoryPath) {
-    trajectory = std::make_unique<TrajectoryWriter>(*request.trajectoryPath);
-    if (!trajectory->isOpen())
-      return reportFailure(err, "create " + *request.trajectoryPath, trajectory->error(),
-                           kExitCantCreate);
+  const RunOutcome run = runOneCase(prepared.request);
+  if (run.status != kExitDone) {
+    err << run.message << '\n';
+    return run.status;
   }
-
-  LastShownConfig shown;
-  beginBatchRun(s, &shown);
-  BatchHooks hooks(shown, trajectory.get());
-  const BatchOutcome outcome = runBatch(s, hooks);
-
-  if (trajectory && !trajectory->finish())
-    return reportFailure(err, "write " + *request.trajectoryPath, trajectory->error(),
-                         kExitIoError);
-
-  return writeOutput(out, err, reportJson(s, outcome, shown.last).dump() + '\n', "the result");
+  return writeOutput(out, err, run.json + '\n', "the result");
 }
 
 } // namespace spherion::batch

@@ -1,15 +1,32 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace spherion::batch {
 
 // Exit statuses, after the BSD sysexits where one fits.
 inline constexpr int kExitDone = 0;
+inline constexpr int kExitSomeFailed = 1;  // a sweep had lines that did not run
 inline constexpr int kExitRejected = 2;    // the input check refused a field
 inline constexpr int kExitUsage = 64;      // EX_USAGE
+inline constexpr int kExitDataError = 65;  // EX_DATAERR: not a valid scenario
+inline constexpr int kExitNoInput = 66;    // EX_NOINPUT: a scenario or sweep file unreadable
 inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory file
 inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
+
+struct BatchRequest;
+
+// One batch run as the tool makes it: its exit status, and the result as one line of JSON
+// (without the line's end) when it ran, or what stops it as the tool prints it on stderr.
+struct RunOutcome {
+  int status = kExitDone;
+  std::string json;
+  std::string message;
+};
+
+// Safe to call from several threads at once for runs without a trajectory file.
+RunOutcome runOneCase(const BatchRequest& request);
 
 // The whole tool: parses the arguments, runs the batch run as the simulation button does
 // and prints the result. Returns the exit status.

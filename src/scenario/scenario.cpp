@@ -1,0 +1,188 @@
+#include "scenario.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace spherion::scenario {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Keys of the format; the names of the window's controls are in the schema.
+constexpr const char* kFormatKey = "formatVersion";
+constexpr const char* kMassA = "massA";
+constexpr const char* kMassB = "massB";
+constexpr const char* kSpeedA = "speedA";
+constexpr const char* kSpeedB = "speedB";
+constexpr const char* kDirA = "dirA";
+constexpr const char* kDirB = "dirB";
+constexpr const char* kPosA = "posA";
+constexpr const char* kPosB = "posB";
+constexpr const char* kCollisionSituation = "collisionSituation";
+
+// A complaint about one value, thrown from deep inside and caught once in fromJson.
+struct Complaint {
+  std::string message;
+};
+
+std::string found(const Json& value)
+{
+  const std::string type = value.type_name();
+  const bool vowel = type == "array" || type == "object";
+  return std::string(value.is_null() ? "found " : vowel ? "found an " : "found a ") + type;
+}
+
+std::string shortestText(double value)
+{
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::string fieldText(const Json& value, const std::string& where)
+{
+  if (value.is_string())
+    return value.get<std::string>();
+  if (value.is_number_unsigned())
+    return std::to_string(value.get<std::uint64_t>());
+  if (value.is_number_integer())
+    return std::to_string(value.get<std::int64_t>());
+  if (value.is_number_float())
+    return shortestText(value.get<double>());
+  throw Complaint{where + ": expected a text or a number, " + found(value)};
+}
+
+Texts3 fieldTexts(const Json& value, const std::string& where)
+{
+  if (!value.is_array() || value.size() != 3)
+    throw Complaint{
+        where + ": expected an array of three texts (x, y, z), " +
+        (value.is_array() ? "found " + std::to_string(value.size()) + " elements" : found(value))};
+  Texts3 texts;
+  for (std::size_t k = 0; k < 3; ++k)
+    texts[k] = fieldText(value[k], where + "[" + std::to_string(k) + "]");
+  return texts;
+}
+
+Centre centre(const Json& value, const std::string& where)
+{
+  if (!value.is_array() || value.size() != 3)
+    throw Complaint{
+        where + ": expected an array of three numbers (x, y, z), " +
+        (value.is_array() ? "found " + std::to_string(value.size()) + " elements" : found(value))};
+  Centre point{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (!value[k].is_number())
+      throw Complaint{where + "[" + std::to_string(k) + "]: expected a number, " + found(value[k])};
+    point[k] = value[k].get<double>();
+  }
+  return point;
+}
+
+void checkFormat(const Json& value)
+{
+  const double version = value.is_number() ? value.get<double>() : 0;
+  if (!value.is_number() || version < 1 || version != std::floor(version))
+    throw Complaint{std::string(kFormatKey) + ": expected a whole number from 1 up, " +
+                    (value.is_number() ? "found " + value.dump() : found(value))};
+  if (version > kFormatVersion)
+    throw Complaint{std::string(kFormatKey) + " " + value.dump() +
+                    " is newer than this program reads (" + std::to_string(kFormatVersion) + ")"};
+}
+
+template <typename Read>
+void readKey(const Json& object, const char* key, Read&& read)
+{
+  const auto it = object.find(key);
+  if (it != object.end())
+    read(*it, std::string(key));
+}
+
+Json textsJson(const Texts3& texts)
+{
+  return Json::array({texts[0], texts[1], texts[2]});
+}
+
+} // namespace
+
+ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
+{
+  ReadResult result{base, Problem::None, {}};
+  Scenario& s = result.scenario;
+  try {
+    if (!value.is_object())
+      throw Complaint{"expected a JSON object, " + found(value)};
+    // The version first: a newer file is reported as such, whatever else it holds.
+    readKey(value, kFormatKey, [](const Json& v, const std::string&) { checkFormat(v); });
+    readKey(value, kMassA, [&](const Json& v, const std::string& k) { s.massA = fieldText(v, k); });
+    readKey(value, kMassB, [&](const Json& v, const std::string& k) { s.massB = fieldText(v, k); });
+    readKey(value, kSpeedA,
+            [&](const Json& v, const std::string& k) { s.speedA = fieldText(v, k); });
+    readKey(value, kSpeedB,
+            [&](const Json& v, const std::string& k) { s.speedB = fieldText(v, k); });
+    readKey(value, kDirA, [&](const Json& v, const std::string& k) { s.dirA = fieldTexts(v, k); });
+    readKey(value, kDirB, [&](const Json& v, const std::string& k) { s.dirB = fieldTexts(v, k); });
+    readKey(value, kPosA, [&](const Json& v, const std::string& k) { s.posA = centre(v, k); });
+    readKey(value, kPosB, [&](const Json& v, const std::string& k) { s.posB = centre(v, k); });
+    readKey(value, kCollisionSituation, [&](const Json& v, const std::string& k) {
+      if (!v.is_boolean())
+        throw Complaint{k + ": expected true or false, " + found(v)};
+      s.collisionSituation = v.get<bool>();
+    });
+  } catch (const Complaint& complaint) {
+    return ReadResult{base, Problem::Invalid, complaint.message};
+  }
+  return result;
+}
+
+std::optional<nlohmann::json> readJson(std::string_view text, std::string& complaint)
+{
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where.
+    std::string what = e.what();
+    const auto tagEnd = what.find("] ");
+    if (what.starts_with("[json.exception.") && tagEnd != std::string::npos)
+      what.erase(0, tagEnd + 2);
+    complaint = "not JSON: " + what;
+    return std::nullopt;
+  }
+}
+
+ReadResult parseScenario(std::string_view text, const Scenario& base)
+{
+  std::string complaint;
+  const auto value = readJson(text, complaint);
+  if (!value)
+    return ReadResult{base, Problem::Invalid, complaint};
+  return fromJson(*value, base);
+}
+
+nlohmann::ordered_json toJson(const Scenario& s)
+{
+  nlohmann::ordered_json j;
+  j[kFormatKey] = kFormatVersion;
+  j[kMassA] = s.massA;
+  j[kMassB] = s.massB;
+  j[kSpeedA] = s.speedA;
+  j[kSpeedB] = s.speedB;
+  j[kDirA] = textsJson(s.dirA);
+  j[kDirB] = textsJson(s.dirB);
+  if (s.posA)
+    j[kPosA] = {(*s.posA)[0], (*s.posA)[1], (*s.posA)[2]};
+  if (s.posB)
+    j[kPosB] = {(*s.posB)[0], (*s.posB)[1], (*s.posB)[2]};
+  j[kCollisionSituation] = s.collisionSituation;
+  return j;
+}
+
+std::string toText(const Scenario& s)
+{
+  // Texts from a file are valid UTF-8; anything else typed is kept visible, not refused.
+  return toJson(s).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+} // namespace spherion::scenario

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spherion::scenario {
+
+// The newest format this program reads and the one it writes.
+inline constexpr int kFormatVersion = 1;
+
+using Texts3 = std::array<std::string, 3>;
+using Centre = std::array<double, 3>;
+
+// What defines a run, as the configuration window holds it: the ten parameter fields' texts
+// as typed, where the spheres start, and the collision-situation box. The defaults are the
+// window's texts at start-up.
+struct Scenario {
+  std::string massA = "10.0";  // txtMA
+  std::string massB = "10.0";  // txtMB
+  std::string speedA = "50.0"; // txtVA
+  std::string speedB = "30.0"; // txtVB
+  Texts3 dirA{"1", "1", "1"};  // txtDA(0), (1), (2): x, y, z
+  Texts3 dirB{"1", "1", "1"};  // txtDB(0), (1), (2)
+  std::optional<Centre> posA;  // absent: where the program places A at start-up
+  std::optional<Centre> posB;
+  bool collisionSituation = false; // chkCS
+
+  bool operator==(const Scenario&) const = default;
+};
+
+// Why a scenario could not be had.
+enum class Problem {
+  None,
+  Unreadable, // the file could not be opened or read
+  Invalid,    // not JSON, a wrong type, a newer format
+};
+
+struct ReadResult {
+  Scenario scenario;
+  Problem problem = Problem::None;
+  std::string message; // what is wrong, when there is a problem
+
+  bool ok() const { return problem == Problem::None; }
+};
+
+// Every key the format knows replaces that value of base; keys it does not know are left
+// alone, so a sweep line can carry its own "id". A field text may also be given as a JSON
+// number, which stands for the shortest text that reads back as the same double.
+ReadResult fromJson(const nlohmann::json& value, const Scenario& base = {});
+
+// JSON text that must be exactly one JSON value; nothing when it is not, and then complaint
+// says why ("not JSON: ..." with the line and column).
+std::optional<nlohmann::json> readJson(std::string_view text, std::string& complaint);
+
+// A scenario from JSON text, which must be exactly one JSON value.
+ReadResult parseScenario(std::string_view text, const Scenario& base = {});
+
+// Every value, the texts as texts; a centre only when it is set.
+nlohmann::ordered_json toJson(const Scenario& scenario);
+
+// toJson indented by two, with a final line end: the contents of a scenario file.
+std::string toText(const Scenario& scenario);
+
+} // namespace spherion::scenario

@@ -1,0 +1,66 @@
+#include "scenario_file.h"
+
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace spherion::scenario {
+
+namespace {
+
+ReadResult unreadable(const std::string& name, const char* what, int error)
+{
+  return ReadResult{{}, Problem::Unreadable, name + ": " + what + ": " + std::strerror(error)};
+}
+
+} // namespace
+
+ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& base)
+{
+  std::string text;
+  char chunk[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0)
+      break;
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      return unreadable(name, "cannot read", errno);
+    }
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (text.size() > kMaxScenarioBytes)
+      return ReadResult{{},
+                        Problem::Invalid,
+                        name + ": larger than " + std::to_string(kMaxScenarioBytes) +
+                            " bytes, not a scenario"};
+  }
+  ReadResult result = parseScenario(text, base);
+  if (!result.ok())
+    result.message = name + ": " + result.message;
+  return result;
+}
+
+ReadResult readScenarioFile(const std::string& path, const Scenario& base)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return unreadable(path, "cannot open", errno);
+  ReadResult result = readScenarioFrom(fd, path, base);
+  ::close(fd);
+  return result;
+}
+
+std::optional<std::string> writeScenarioFile(const std::string& path, const Scenario& scenario)
+{
+  const int error = writeFileAtomically(path, toText(scenario));
+  if (error == 0)
+    return std::nullopt;
+  return "cannot write " + path + ": " + std::strerror(error);
+}
+
+} // namespace spherion::scenario

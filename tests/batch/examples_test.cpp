@@ -1,0 +1,190 @@
+// The shipped example scenarios, each run with the built tool and checked for what its name
+// promises.
+#include "tool_process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace spherion::batch {
+namespace {
+
+using nlohmann::json;
+using Row = std::vector<double>; // step, ax, ay, az, bx, by, bz
+using Check = std::function<void(const json& example, const json& result,
+                                 const std::vector<Row>& trajectory)>;
+
+std::vector<Row> readTrajectory(const std::string& text)
+{
+  std::vector<Row> rows;
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line); // the header
+  while (std::getline(in, line)) {
+    Row row;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');)
+      row.push_back(std::stod(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+double distance(const Row& row)
+{
+  return std::hypot(row[1] - row[4], row[2] - row[5], row[3] - row[6]);
+}
+
+double startDistance(const json& example)
+{
+  const auto a = example["posA"].get<std::vector<double>>();
+  const auto b = example["posB"].get<std::vector<double>>();
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+double number(const json& text)
+{
+  return std::stod(text.get<std::string>());
+}
+
+void expectCollision(const json& result)
+{
+  EXPECT_EQ(result["end"], "collision");
+  EXPECT_EQ(result["hitCountAB"], 1);
+}
+
+const std::map<std::string, Check>& checks()
+{
+  static const std::map<std::string, Check> all = {
+      {"equal-masses-head-on",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         // Speeds swap and both turn round along x.
+         EXPECT_DOUBLE_EQ(r["velA"][0].get<double>(), number(example["speedB"]));
+         EXPECT_DOUBLE_EQ(r["velB"][0].get<double>(), number(example["speedA"]));
+         EXPECT_DOUBLE_EQ(r["velA"][1].get<double>(), -number(example["speedB"]));
+         EXPECT_DOUBLE_EQ(r["velB"][1].get<double>(), number(example["speedA"]));
+       }},
+      {"heavy-hits-light",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         const double mA = number(example["massA"]), mB = number(example["massB"]);
+         const double v = number(example["speedA"]);
+         EXPECT_DOUBLE_EQ(r["velA"][1].get<double>(), v * (mA - mB) / (mA + mB));
+         EXPECT_DOUBLE_EQ(r["velB"][1].get<double>(), v * 2 * mA / (mA + mB));
+         EXPECT_GT(r["velA"][1].get<double>(), 0.9 * v) << "the heavy one goes on";
+         EXPECT_GT(r["velB"][1].get<double>(), 1.9 * v) << "the light one flies off";
+       }},
+      {"light-hits-heavy-at-rest",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_EQ(number(example["speedB"]), 0);
+         const double v = number(example["speedA"]);
+         EXPECT_LT(r["velA"][1].get<double>(), -0.9 * v) << "the light one bounces back";
+         EXPECT_GT(r["velB"][1].get<double>(), 0);
+         EXPECT_LT(r["velB"][1].get<double>(), 0.05 * v) << "the heavy one creeps";
+       }},
+      {"glancing-blow",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         // Oblique: the line of centres is not the line of motion.
+         EXPECT_LT(std::fabs(r["vecN"][1].get<double>()), 0.9);
+         // Equal masses, one at rest: they leave at a right angle, with the energy kept.
+         double dot = 0;
+         for (int k = 1; k <= 3; ++k)
+           dot += r["velA"][k].get<double>() * r["velB"][k].get<double>();
+         EXPECT_NEAR(dot, 0, 1e-9);
+         const double a = r["velA"][0], b = r["velB"][0], v = number(example["speedA"]);
+         EXPECT_NEAR(a * a + b * b, v * v, 1e-9);
+         EXPECT_GT(a, 0.1 * v);
+         EXPECT_GT(b, 0.1 * v);
+       }},
+      {"corner-rebound",
+       [](const json&, const json& r, const std::vector<Row>& t) {
+         expectCollision(r);
+         EXPECT_EQ(r["wallHitsA"], json::array({1, 1, 0}));
+         // The step in which A turns back on x is the one in which it turns back on y.
+         auto turn = [&](int column) {
+           for (std::size_t i = 2; i < t.size(); ++i) {
+             if ((t[i][column] - t[i - 1][column]) * (t[i - 1][column] - t[i - 2][column]) < 0)
+               return static_cast<int>(t[i][0]);
+           }
+           return -1;
+         };
+         EXPECT_GT(turn(1), 0);
+         EXPECT_EQ(turn(1), turn(2));
+       }},
+      {"step-limit",
+       [](const json&, const json& r, const std::vector<Row>& t) {
+         EXPECT_EQ(r["end"], "step-limit");
+         EXPECT_EQ(r["stepCount"], 6000);
+         EXPECT_EQ(r["hitCountAB"], 0);
+         EXPECT_EQ(r["status"]["txtET"], "600.0");
+         EXPECT_EQ(t.size(), 6000u);
+       }},
+      {"touching-sliding-apart",
+       [](const json& example, const json& r, const std::vector<Row>& t) {
+         EXPECT_DOUBLE_EQ(startDistance(example), 20) << "the radii add up to 20";
+         EXPECT_EQ(r["hitCountAB"], 0) << "touching is no collision";
+         EXPECT_EQ(r["end"], "step-limit");
+         ASSERT_GE(t.size(), 10u);
+         for (std::size_t i = 1; i < 10; ++i)
+           EXPECT_GT(distance(t[i]), distance(t[i - 1])) << "they draw apart";
+       }},
+  };
+  return all;
+}
+
+TEST(Examples, EachDoesWhatItsNameSays)
+{
+  const std::string dir = test::freshDirectory();
+  std::size_t seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SPHERION_SCENARIOS_DIR)) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    const auto check = checks().find(name);
+    ASSERT_NE(check, checks().end()) << "an example without a check of what it shows";
+    ++seen;
+    const std::string trajectory = dir + "/" + name + ".csv";
+    const auto run =
+        test::runTool({"--scenario", entry.path().string(), "--trajectory", trajectory});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json example = json::parse(test::readFile(entry.path().string()));
+    check->second(example, json::parse(run.out), readTrajectory(test::readFile(trajectory)));
+  }
+  EXPECT_EQ(seen, checks().size());
+}
+
+// Every example also runs in one sweep, each line with the name as its id.
+TEST(Examples, RunTogetherAsOneSweep)
+{
+  const std::string dir = test::freshDirectory();
+  std::string lines;
+  std::vector<std::string> singles;
+  for (const auto& [name, check] : checks()) {
+    const std::string path = std::string(SPHERION_SCENARIOS_DIR) + "/" + name + ".json";
+    json line = json::parse(test::readFile(path));
+    line["id"] = name;
+    lines += line.dump() + "\n";
+    const std::string out = test::runTool({"--scenario", path}).out;
+    singles.push_back("{\"id\":\"" + name + "\"," + out.substr(1));
+  }
+  std::ofstream(dir + "/examples.jsonl") << lines;
+  const auto run = test::runTool({"--sweep", dir + "/examples.jsonl"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::string expected;
+  for (const std::string& single : singles)
+    expected += single;
+  EXPECT_EQ(run.out, expected);
+}
+
+} // namespace
+} // namespace spherion::batch

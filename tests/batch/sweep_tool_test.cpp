@@ -1,0 +1,272 @@
+// Sweeps on the built executable: every line's result is the single run's, in input order,
+// whatever the number of workers and however the lines are split into shards.
+#include "tool_process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace spherion::batch {
+namespace {
+
+using nlohmann::json;
+using test::runTool;
+using Args = std::vector<std::string>;
+
+std::string writeFile(const std::string& path, const std::string& text)
+{
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// Good lines and bad ones mixed: ids of every kind, or none, and runs of every length.
+std::vector<std::string> mixedLines()
+{
+  std::vector<std::string> lines = {
+      R"({"id": "first", "dirA": [0, -1, 0], "dirB": ["0", "1", "0"]})",
+      "{}",
+      "mass 10",
+      R"({"massA": "0"})",
+      R"({"id": 17, "speedB": 0, "dirA": [1, 1, 0], "posA": [100, 100, 0], "posB": [-100, -100, 0]})",
+      "",
+      R"({"id": null, "dirA": ["1", "0", "0"], "dirB": ["0", "0", "1"]})",
+      R"({"massB": true})",
+      "[1, 2, 3]",
+      R"({"formatVersion": 2, "id": "newer"})",
+      R"({"dirB": ["1", "1"], "id": [1, "x"]})",
+      R"({"id": {"k": 1}, "massA": "1e999"})",
+  };
+  for (int degrees = 0; degrees <= 90; degrees += 10) {
+    const double angle = degrees * std::acos(-1.0) / 180;
+    json line;
+    line["id"] = "angle-" + std::to_string(degrees);
+    line["speedA"] = "0";
+    line["dirB"] = {std::cos(angle), std::sin(angle), 0};
+    lines.push_back(line.dump());
+  }
+  lines.push_back(R"({"speedA": "12", "note": "the last line has no line end"})");
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, const char* end = "\n")
+{
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += lines[i] + (i + 1 < lines.size() ? end : "");
+  return text;
+}
+
+// What a sweep must print for one line: the single run of the same text as a scenario file,
+// its id in front, or its failure as an error object.
+std::string expectedLine(const std::string& line, long long number, const std::string& dir)
+{
+  const std::string file = writeFile(dir + "/line.json", line);
+  const auto single = runTool({"--scenario", file});
+  json id = number;
+  const json parsed = json::parse(line, nullptr, false);
+  if (parsed.is_object() && parsed.contains("id"))
+    id = parsed["id"];
+  if (single.exitCode == 0)
+    return "{\"id\":" + id.dump() + "," + single.out.substr(1, single.out.size() - 2);
+  std::string message = single.err.substr(0, single.err.size() - 1);
+  const std::string prefix = "spherion-batch: " + file + ": ";
+  if (message.starts_with(prefix))
+    message.erase(0, prefix.size());
+  nlohmann::ordered_json error;
+  error["id"] = id;
+  error["error"]["status"] = single.exitCode;
+  error["error"]["message"] = message;
+  return error.dump();
+}
+
+TEST(SweepTool, EachLineGivesItsSingleRunInInputOrder)
+{
+  const std::string dir = test::freshDirectory();
+  const std::vector<std::string> lines = mixedLines();
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty())
+      expected.push_back(expectedLine(lines[i], static_cast<long long>(i + 1), dir));
+  }
+  const std::string input = writeFile(dir + "/sweep.jsonl", joined(lines));
+  for (const char* jobs : {"1", "2", "5"}) {
+    const auto run = runTool({"--sweep", input, "--jobs", jobs});
+    EXPECT_EQ(run.exitCode, 1) << "some lines failed";
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(linesOf(run.out), expected) << "--jobs " << jobs;
+  }
+}
+
+TEST(SweepTool, EveryLineRunMeansExitStatusZero)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string input = writeFile(dir + "/ok.jsonl", "{}\n{\"speedA\": 1}\n");
+  const auto run = runTool({"--sweep", input});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(linesOf(run.out).size(), 2u);
+}
+
+TEST(SweepTool, ShardsTogetherRunEveryLineExactlyOnce)
+{
+  const std::string dir = test::freshDirectory();
+  std::vector<std::string> lines;
+  for (int i = 0; i < 23; ++i)
+    lines.push_back(i == 9 ? "" : "{\"speedB\": \"" + std::to_string(i) + "\"}");
+  const std::string input = writeFile(dir + "/all.jsonl", joined(lines) + "\n");
+  const auto whole = runTool({"--sweep", input});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  std::map<long long, std::string> byId;
+  for (const std::string& line : linesOf(whole.out))
+    byId[json::parse(line)["id"].get<long long>()] = line;
+  ASSERT_EQ(byId.size(), 22u);
+
+  for (int count : {1, 2, 3, 7, 30}) {
+    std::map<long long, std::string> union_;
+    for (int index = 1; index <= count; ++index) {
+      const std::string shard = std::to_string(index) + "/" + std::to_string(count);
+      const auto run = runTool({"--sweep", input, "--shard", shard, "--jobs", "2"});
+      ASSERT_EQ(run.exitCode, 0) << shard << run.err;
+      long long previous = 0;
+      for (const std::string& line : linesOf(run.out)) {
+        const long long id = json::parse(line)["id"].get<long long>();
+        EXPECT_EQ((id - 1) % count, index - 1) << shard << " ran line " << id;
+        EXPECT_GT(id, previous) << shard;
+        previous = id;
+        EXPECT_TRUE(union_.emplace(id, line).second) << "line " << id << " ran twice";
+      }
+    }
+    EXPECT_EQ(union_, byId) << count << " shards";
+  }
+}
+
+TEST(SweepTool, ReadsStandardInputWithAnyLineEnds)
+{
+  const std::string dir = test::freshDirectory();
+  test::ToolSetup setup;
+  setup.stdinPath =
+      writeFile(dir + "/in.jsonl", "{\"id\": \"a\"}\r\n\r\n  \t\n{\"speedA\": \"0\"}");
+  const auto run = runTool({"--sweep", "-"}, setup);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("{\"id\":\"a\",\"traceHalf\":")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("{\"id\":4,\"traceHalf\":")) << lines[1];
+}
+
+TEST(SweepTool, LinesSitOverTheScenarioFileAndUnderTheCommandLine)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string base = writeFile(dir + "/base.json", R"({"massB": "20", "speedB": "5"})");
+  const std::string input = writeFile(
+      dir + "/lines.jsonl", "{\"massA\": \"3\", \"speedB\": \"7\"}\n{\"speedA\": \"1\"}\n");
+  const auto run = runTool({"--sweep", input, "--scenario", base, "--speed-a", "9"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const auto first =
+      runTool({"--mass-a", "3", "--mass-b", "20", "--speed-a", "9", "--speed-b", "7"});
+  const auto second = runTool({"--mass-b", "20", "--speed-a", "9", "--speed-b", "5"});
+  EXPECT_EQ(lines[0], "{\"id\":1," + first.out.substr(1, first.out.size() - 2));
+  EXPECT_EQ(lines[1], "{\"id\":2," + second.out.substr(1, second.out.size() - 2));
+}
+
+TEST(SweepTool, AnOverlongLineIsAnErrorAndTheSweepGoesOn)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string longLine = "{\"massA\": \"" + std::string(70000, '1') + "\"}";
+  const std::string input =
+      writeFile(dir + "/long.jsonl", "{}\n" + longLine + "\n{\"id\": \"after\"}\n");
+  const auto run = runTool({"--sweep", input, "--jobs", "2"});
+  EXPECT_EQ(run.exitCode, 1);
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(
+      lines[1],
+      R"({"id":2,"error":{"status":65,"message":"longer than 65536 bytes, not a scenario"}})");
+  EXPECT_TRUE(lines[2].starts_with("{\"id\":\"after\",")) << lines[2];
+}
+
+TEST(SweepTool, FilesThatCannotBeReadOrWritten)
+{
+  const std::string dir = test::freshDirectory();
+  const auto missing = runTool({"--sweep", dir + "/none.jsonl"});
+  EXPECT_EQ(missing.exitCode, 66);
+  EXPECT_EQ(missing.err,
+            "spherion-batch: cannot open " + dir + "/none.jsonl: No such file or directory\n");
+  const auto folder = runTool({"--sweep", dir});
+  EXPECT_EQ(folder.exitCode, 66);
+  EXPECT_EQ(folder.err, "spherion-batch: cannot read " + dir + ": Is a directory\n");
+  const auto badBase =
+      runTool({"--sweep", dir, "--scenario", writeFile(dir + "/base.json", "{\"massA\": []}")});
+  EXPECT_EQ(badBase.exitCode, 65);
+  EXPECT_TRUE(badBase.err.starts_with("spherion-batch: " + dir + "/base.json: massA: "))
+      << badBase.err;
+
+  test::ToolSetup full;
+  full.stdoutPath = "/dev/full";
+  const auto unwritten =
+      runTool({"--sweep", writeFile(dir + "/one.jsonl", "{}\n{}\n"), "--jobs", "2"}, full);
+  EXPECT_EQ(unwritten.exitCode, 74);
+  EXPECT_EQ(unwritten.err, "spherion-batch: cannot write the results: No space left on device\n");
+}
+
+// A line written into the pipe is answered while the pipe stays open: a sweep can serve a
+// program that sends one scenario at a time. Should the tool wait for the end of its input,
+// the read below would block until the test is stopped.
+TEST(SweepTool, AnswersEachLineBeforeTheInputEnds)
+{
+  int toTool[2], fromTool[2];
+  ASSERT_EQ(::pipe(toTool), 0);
+  ASSERT_EQ(::pipe(fromTool), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(toTool[0], STDIN_FILENO);
+    ::dup2(fromTool[1], STDOUT_FILENO);
+    for (int fd : {toTool[0], toTool[1], fromTool[0], fromTool[1]})
+      ::close(fd);
+    ::execl(SPHERION_BATCH_TOOL, SPHERION_BATCH_TOOL, "--sweep", "-", "--jobs", "2", nullptr);
+    ::_exit(127);
+  }
+  ::close(toTool[0]);
+  ::close(fromTool[1]);
+  FILE* results = ::fdopen(fromTool[0], "r");
+  ASSERT_NE(results, nullptr);
+  for (const char* id : {"\"one\"", "\"two\""}) {
+    const std::string line = std::string("{\"id\": ") + id + "}\n";
+    ASSERT_EQ(::write(toTool[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    char* answer = nullptr;
+    std::size_t size = 0;
+    ASSERT_GT(::getline(&answer, &size, results), 0);
+    EXPECT_TRUE(std::string(answer).starts_with(std::string("{\"id\":") + id + ",")) << answer;
+    std::free(answer);
+  }
+  ::close(toTool[1]);
+  EXPECT_EQ(std::fgetc(results), EOF);
+  std::fclose(results);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
+} // namespace spherion::batch

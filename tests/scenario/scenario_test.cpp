@@ -1,0 +1,156 @@
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+
+namespace spherion::scenario {
+namespace {
+
+using nlohmann::json;
+
+json documents()
+{
+  std::ifstream in(SPHERION_SCENARIO_DOCUMENTS);
+  return json::parse(in);
+}
+
+TEST(ScenarioRead, MissingKeysKeepTheWindowsDefaults)
+{
+  const ReadResult read = parseScenario("{}");
+  ASSERT_TRUE(read.ok()) << read.message;
+  const Scenario& s = read.scenario;
+  EXPECT_EQ(s.massA, "10.0");
+  EXPECT_EQ(s.massB, "10.0");
+  EXPECT_EQ(s.speedA, "50.0");
+  EXPECT_EQ(s.speedB, "30.0");
+  EXPECT_EQ(s.dirA, (Texts3{"1", "1", "1"}));
+  EXPECT_EQ(s.dirB, (Texts3{"1", "1", "1"}));
+  EXPECT_EQ(s.posA, std::nullopt);
+  EXPECT_EQ(s.posB, std::nullopt);
+  EXPECT_FALSE(s.collisionSituation);
+}
+
+TEST(ScenarioRead, GivenKeysReplaceTheBaseAndUnknownOnesAreIgnored)
+{
+  Scenario base;
+  base.massB = "3";
+  base.posB = Centre{1, 2, 3};
+  const ReadResult read = parseScenario(R"({"massA": " 7 ", "dirB": ["-1", "", "x"],
+      "posA": [-150, 0.5, 1e-300], "collisionSituation": true, "id": 4, "note": {"a": []}})",
+                                        base);
+  ASSERT_TRUE(read.ok()) << read.message;
+  Scenario expected = base;
+  expected.massA = " 7 ";
+  expected.dirB = {"-1", "", "x"};
+  expected.posA = Centre{-150, 0.5, 1e-300};
+  expected.collisionSituation = true;
+  EXPECT_EQ(read.scenario, expected);
+}
+
+TEST(ScenarioRead, NumbersStandForTheirShortestText)
+{
+  const struct {
+    const char* number;
+    const char* text;
+  } cases[] = {
+      {"10", "10"},
+      {"-3", "-3"},
+      {"18446744073709551615", "18446744073709551615"},
+      {"2.50", "2.5"},
+      {"0.1", "0.1"},
+      {"1e300", "1e+300"},
+      {"-0.0", "-0"},
+      {"4.9e-324", "5e-324"},
+      {"1.7976931348623157e308", "1.7976931348623157e+308"},
+  };
+  for (const auto& c : cases) {
+    const ReadResult read = parseScenario(std::string(R"({"speedA": )") + c.number +
+                                          R"(, "dirA": [1, )" + c.number + ", \"z\"]}");
+    ASSERT_TRUE(read.ok()) << c.number << ": " << read.message;
+    EXPECT_EQ(read.scenario.speedA, c.text) << c.number;
+    EXPECT_EQ(read.scenario.dirA, (Texts3{"1", c.text, "z"})) << c.number;
+  }
+}
+
+TEST(ScenarioRead, EveryValidDocumentReads)
+{
+  for (const json& document : documents()["valid"]) {
+    const ReadResult read = fromJson(document);
+    EXPECT_TRUE(read.ok()) << document.dump() << ": " << read.message;
+  }
+}
+
+TEST(ScenarioRead, EachKindOfBadDocumentSaysWhatIsWrong)
+{
+  Scenario base;
+  base.massA = "base";
+  for (const json& c : documents()["invalid"]) {
+    const ReadResult read = fromJson(c["document"], base);
+    EXPECT_EQ(read.problem, Problem::Invalid) << c["document"].dump();
+    EXPECT_NE(read.message.find(c["message"].get<std::string>()), std::string::npos)
+        << c["document"].dump() << ": " << read.message;
+    EXPECT_EQ(read.scenario, base) << "a refused document changes nothing";
+  }
+}
+
+TEST(ScenarioRead, TextThatIsNotOneJsonValueIsNotJson)
+{
+  const struct {
+    std::string text;
+    const char* where;
+  } cases[] = {
+      {"", "line 1, column 1"},
+      {"{\"massA\": \"1\"", "line 1, column 14"},
+      {"{}\n{}", "line 2, column 1"},
+      {"{\"massA\": 1e400}", "number overflow"},
+      {"{\"massA\": \"\xff\"}", "ill-formed UTF-8"},
+      {"{'massA': '1'}", "line 1, column 2"},
+      {"{\"massA\": \"1\", // note\n}", "line 1, column 16"},
+  };
+  for (const auto& c : cases) {
+    const ReadResult read = parseScenario(c.text);
+    EXPECT_EQ(read.problem, Problem::Invalid) << c.text;
+    EXPECT_TRUE(read.message.starts_with("not JSON: ")) << read.message;
+    EXPECT_NE(read.message.find(c.where), std::string::npos) << read.message;
+    EXPECT_EQ(read.message.find("[json.exception"), std::string::npos) << read.message;
+  }
+}
+
+TEST(ScenarioWrite, TextReadsBackAsTheSameScenario)
+{
+  Scenario s;
+  s.massA = "１０";
+  s.massB = "";
+  s.speedA = " 5e1 ";
+  s.speedB = "\"quoted\"\\\n";
+  s.dirA = {"-0", "0.57735", "abc"};
+  s.dirB = {"1", "", "\t"};
+  s.posA = Centre{-212.5, 1e-300, std::numeric_limits<double>::max()};
+  s.collisionSituation = true;
+  for (const Scenario& scenario : {Scenario{}, s}) {
+    const std::string text = toText(scenario);
+    const ReadResult read = parseScenario(text);
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(read.scenario, scenario) << text;
+    EXPECT_TRUE(text.ends_with("}\n"));
+  }
+}
+
+TEST(ScenarioWrite, HoldsTheVersionAndTextsAndOnlyTheCentresThatAreSet)
+{
+  Scenario s;
+  s.posB = Centre{0, -100, 0};
+  const nlohmann::ordered_json j = toJson(s);
+  EXPECT_EQ(j["formatVersion"], kFormatVersion);
+  EXPECT_EQ(j["speedB"], "30.0");
+  EXPECT_EQ(j["dirA"], json::array({"1", "1", "1"}));
+  EXPECT_FALSE(j.contains("posA"));
+  EXPECT_EQ(j["posB"], json::array({0.0, -100.0, 0.0}));
+  EXPECT_EQ(j["collisionSituation"], false);
+  EXPECT_EQ(j.size(), 9u);
+}
+
+} // namespace
+} // namespace spherion::scenario

@@ -1,0 +1,128 @@
+#include "sweep.h"
+
+#include "batch_cli.h"
+#include "scenario_request.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <thread>
+
+namespace spherion::batch {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Lines between reading and writing, per worker: enough to keep every worker busy while a
+// long run holds up the output, few enough to keep memory small.
+constexpr std::size_t kWindowPerJob = 16;
+
+std::string dumpJson(const Json& value)
+{
+  // An error message may quote input bytes that are not UTF-8; they are shown replaced.
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+LineResult errorLine(const Json& id, int status, const std::string& message)
+{
+  nlohmann::ordered_json line;
+  line["id"] = id;
+  line["error"]["status"] = status;
+  line["error"]["message"] = message;
+  return LineResult{line.dump(-1, ' ', false, Json::error_handler_t::replace), true};
+}
+
+bool blank(const std::string& text)
+{
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+std::string failure(const std::string& what, const std::string& path, int error)
+{
+  std::string message = "spherion-batch: cannot " + what + " " + path;
+  if (error != 0)
+    message += std::string(": ") + std::strerror(error);
+  return message;
+}
+
+} // namespace
+
+LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
+                     const ParsedArguments& args)
+{
+  Json id = line.number;
+  if (line.tooLong)
+    return errorLine(id, kExitDataError,
+                     "longer than " + std::to_string(kMaxSweepLineBytes) +
+                         " bytes, not a scenario");
+  std::string complaint;
+  const auto value = scenario::readJson(line.text, complaint);
+  if (!value)
+    return errorLine(id, kExitDataError, complaint);
+  if (value->is_object()) {
+    const auto given = value->find("id");
+    if (given != value->end())
+      id = *given;
+  }
+  const scenario::ReadResult read = scenario::fromJson(*value, base);
+  if (!read.ok())
+    return errorLine(id, kExitDataError, read.message);
+  const RunOutcome run = runOneCase(requestFor(read.scenario, args));
+  if (run.status != kExitDone)
+    return errorLine(id, run.status, run.message);
+  // The single run's object, byte for byte, after the id.
+  return LineResult{"{\"id\":" + dumpJson(id) + "," + run.json.substr(1), false};
+}
+
+int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
+{
+  const BaseScenario base = loadBaseScenario(args.options);
+  if (base.status != kExitDone) {
+    err << base.message << '\n';
+    return base.status;
+  }
+  const std::string& path = *args.options.sweepPath;
+  const bool fromStdin = path == "-";
+  const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    err << failure("open", path, errno) << '\n';
+    return kExitNoInput;
+  }
+
+  const unsigned jobs =
+      args.options.jobs > 0 ? args.options.jobs : std::max(1u, std::thread::hardware_concurrency());
+  const Shard shard = args.options.shard;
+  LineReader reader(fd, kMaxSweepLineBytes);
+  OrderedPool pool(
+      jobs, kWindowPerJob * jobs,
+      [&](const InputLine& line) { return sweepLine(line, base.scenario, args); }, out);
+  InputLine line;
+  while (reader.next(line)) {
+    if (!shard.takes(line.number) || (!line.tooLong && blank(line.text)))
+      continue;
+    if (!pool.submit(std::move(line)))
+      break;
+    line = InputLine{};
+  }
+  const OrderedPool::Summary summary = pool.finish();
+  if (!fromStdin)
+    ::close(fd);
+
+  if (summary.outputFailed) {
+    err << failure("write", "the results", summary.outputError) << '\n';
+    return kExitIoError;
+  }
+  if (reader.error() != 0) {
+    err << failure("read", fromStdin ? "standard input" : path, reader.error()) << '\n';
+    return kExitNoInput;
+  }
+  return summary.failed > 0 ? kExitSomeFailed : kExitDone;
+}
+
+} // namespace spherion::batch
