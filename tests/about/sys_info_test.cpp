@@ -80,7 +80,7 @@ TEST_P(StartSysInfoCase, StartsTheToolOrShowsTheOneMessage)
   FakeFiles files{c.existingFiles, {}};
   QWidget parent;
 
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                &parent);
 
@@ -111,7 +111,7 @@ TEST(StartSysInfo, FirstValueIsNeverCheckedOnDisk)
   FakeLauncher launcher;
   FakeMessages messages;
   FakeFiles files;
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                nullptr);
   EXPECT_TRUE(files.asked.isEmpty());
@@ -125,7 +125,7 @@ TEST(StartSysInfo, SecondValueIsCheckedWithTheProgramNameAppended)
   FakeLauncher launcher;
   FakeMessages messages;
   FakeFiles files;
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                nullptr);
   EXPECT_EQ(files.asked, QStringList{kSecondPath});
@@ -139,7 +139,7 @@ TEST(StartSysInfo, SystemRegistryHereHasNoToolSoTheUserIsTold)
   const auto registry = systemRegistry();
   FakeLauncher launcher;
   FakeMessages messages;
-  StartSysInfo({*registry, launcher, messages}, nullptr);
+  startSysInfo({*registry, launcher, messages}, nullptr);
   EXPECT_TRUE(launcher.starts.empty());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, sysInfoUnavailableText());
