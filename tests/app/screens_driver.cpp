@@ -86,7 +86,7 @@ void stepRun(spherion::Application& app, int steps)
   if (!run || !run->window())
     return;
   for (int i = 0; i < steps; ++i) {
-    run->tmrTrace_Timer();
+    run->advanceOneTick();
     spherion::CollisionView* view = app.collisionView();
     if (view && view->window() && view->window()->isVisible())
       break;
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
   spherion::SystemMessages messages;
   NoBeep beeper;
   spherion::Application app(spherion::Desktop{launcher, messages, beeper});
-  spherion::Main(app);
+  app.start();
   spherion::ConfigWindow* config = app.configWindow();
 
   if (stage == QLatin1String("batch"))
