@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "fake_registry.h"
 #include "key_value.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-namespace spherion::test {
+namespace spherion::testing {
 namespace {
 
 const QByteArray kPath = "SOFTWARE\\Vendor\\Tool";
@@ -109,4 +109,4 @@ TEST(ReadKeyValue, SystemWithoutRegistryReadsNothing)
 }
 
 } // namespace
-} // namespace spherion::test
+} // namespace spherion::testing
