@@ -5,7 +5,6 @@
 #include "fake_desktop.h"
 #include "sim_state.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,12 +44,11 @@ void typeInputs(const ConfigForm& f, const Inputs& in)
   }
 }
 
-// Args: the case, whether the repaint counts, whether a screen reader is listening.
+// Args: the case, whether the repaint that follows counts.
 void BM_SimulationButton(benchmark::State& state)
 {
   const Inputs& inputs = kCases[state.range(0)];
   const bool withRepaint = state.range(1) != 0;
-  QAccessible::setActive(state.range(2) != 0);
 
   testing::FakeDesktop fakes;
   Application app(fakes.desktop(), [] {});
@@ -75,11 +73,10 @@ void BM_SimulationButton(benchmark::State& state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
-  QAccessible::setActive(false);
 }
 BENCHMARK(BM_SimulationButton)
-    ->ArgNames({"steplimit", "repaint", "reader"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"steplimit", "repaint"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -8,15 +8,25 @@ BatchDisplay::BatchDisplay(ConfigObserver& config, StatusWindow& status)
     : config_(config), status_(status)
 {}
 
-void BatchDisplay::afterWalls(SimState& s)
+void BatchDisplay::afterImpact(SimState&, const ContactResult& contact)
 {
-  status_.showState(s);
+  contact_ = contact;
 }
 
-void BatchDisplay::afterImpact(SimState& s, const ContactResult& contact)
+void BatchDisplay::showConfig(const ConfigValues& values)
 {
+  values_ = values;
+}
+
+void BatchDisplay::finish(const SimState& s)
+{
+  if (values_)
+    config_.showConfig(*values_);
+  // Every hook comes at the very end of a step, so the state as the run leaves it is what
+  // the refresh after its last step would have shown.
   status_.showState(s);
-  status_.showContacts(contact);
+  if (contact_)
+    status_.showContacts(*contact_);
 }
 
 } // namespace spherion
