@@ -33,10 +33,11 @@ void BM_AnimatedTick(benchmark::State& state)
   applyStartupConstants(s);
   bench::QuietHost host(s);
   AnimatedRun run(s, host);
-  run.cmdStart_Click();
-  run.cmdStop_Click(); // ticks come from the loop below only
+  // The host never starts the timer and nothing runs the event loop: ticks come from the
+  // loop below only, with the run in its running phase.
+  run.start();
   for (auto _ : state)
-    run.tmrTrace_Timer();
+    run.advanceOneTick();
   state.counters["steps"] = static_cast<double>(s.stepCount);
 }
 BENCHMARK(BM_AnimatedTick)->Unit(benchmark::kMicrosecond);

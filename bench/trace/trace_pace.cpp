@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 
   QElapsedTimer clock;
   double worstLateMs = 0, worstEarlyMs = 0;
-  run.cmdStart_Click();
+  run.start();
   clock.start();
   QObject::connect(run.window()->tmrTrace(), &QTimer::timeout, [&] {
     const double elapsed = clock.nsecsElapsed() / 1e6;

@@ -13,25 +13,24 @@ AboutLauncher::AboutLauncher(const Desktop& desktop)
 
 AboutLauncher::AboutLauncher(const SysInfoServices& services) : services_(services) {}
 
-AboutLauncher::~AboutLauncher()
-{
-  delete window_.data();
-}
+AboutLauncher::~AboutLauncher() = default;
 
 AboutWindow* AboutLauncher::show(QWidget* owner)
 {
-  if (window_.isNull()) {
-    window_ = new AboutWindow(services_, owner);
+  if (!window_) {
+    AboutWindow& w = window_.adopt(new AboutWindow(services_, owner));
+    QObject::connect(&w, &AboutWindow::closeRequested, &w,
+                     [this, window = &w] { window_.closeIfOpen(window); });
   }
   window_->show();
   window_->raise();
   window_->activateWindow();
-  return window_.data();
+  return window_.get();
 }
 
 AboutWindow* AboutLauncher::window() const
 {
-  return window_.data();
+  return window_.get();
 }
 
 } // namespace spherion

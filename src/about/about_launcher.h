@@ -1,8 +1,7 @@
 #pragma once
 
+#include "owned_window.h"
 #include "sys_info.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -26,8 +25,8 @@ public:
   AboutLauncher(const AboutLauncher&) = delete;
   AboutLauncher& operator=(const AboutLauncher&) = delete;
 
-  // Shows the version window over `owner`, not modal: creates it (running Form_Load) when
-  // none is open, otherwise brings the open one to the front. Returns the window.
+  // Shows the version window over `owner`, not modal: creates it (with its title and version
+  // texts) when none is open, otherwise brings the open one to the front. Returns the window.
   AboutWindow* show(QWidget* owner);
 
   // The open version window, or nullptr.
@@ -36,7 +35,7 @@ public:
 private:
   std::unique_ptr<Registry> ownRegistry_;
   SysInfoServices services_;
-  QPointer<AboutWindow> window_;
+  OwnedWindow<AboutWindow> window_;
 };
 
 } // namespace spherion

@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "form_builder.h"
 #include "program_icon.h"
 #include "program_style.h"
 #include "spherion_version.h"
@@ -35,21 +36,9 @@ const QColor kGrey(128, 128, 128);
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place,
               Qt::Alignment alignment)
 {
-  auto* result = new QLabel(text, parent);
+  QLabel* result = ui::addLabel(parent, text, place, alignment);
   result->setObjectName(QLatin1String(name));
-  result->setGeometry(place);
-  result->setAlignment(alignment);
-  QPalette palette = result->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  result->setPalette(palette);
-  return result;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect place)
-{
-  auto* result = new QPushButton(text, parent);
-  result->setObjectName(QLatin1String(name));
-  result->setGeometry(place);
+  ui::setCaptionColour(result, Qt::black);
   return result;
 }
 
@@ -61,14 +50,13 @@ AboutWindow::AboutWindow(const SysInfoServices& services, QWidget* owner)
       services_(services)
 {
   setObjectName(QStringLiteral("frmAbout"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFont(ui::programFont());
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   setFixedSize(ui::px(kWidth), ui::px(kHeight));
   ui::placeWhenShown(this, QPoint(ui::px(kLeft), ui::px(kTop)));
   buildControls();
-  Form_Load();
+  showTitleAndVersion();
 }
 
 void AboutWindow::buildControls()
@@ -93,18 +81,20 @@ void AboutWindow::buildControls()
                          ui::twipRect(255, 2625, 3870, 825), Qt::AlignLeft | Qt::AlignTop);
   lblDisclaimer_->setWordWrap(true);
 
-  cmdOK_ = button(this, "cmdOK", QStringLiteral("OK"), ui::twipRect(4245, 2625, 1260, 345));
+  cmdOK_ = ui::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                         ui::twipRect(4245, 2625, 1260, 345));
   cmdOK_->setDefault(true);
-  cmdSysInfo_ = button(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
-                       ui::twipRect(4260, 3075, 1245, 345));
+  cmdSysInfo_ = ui::addButton(this, QStringLiteral("cmdSysInfo"),
+                              QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                              ui::twipRect(4260, 3075, 1245, 345));
   setTabOrder(cmdOK_, cmdSysInfo_);
   cmdOK_->setFocus();
 
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
+  connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::startSystemInformation);
 }
 
-void AboutWindow::Form_Load()
+void AboutWindow::showTitleAndVersion()
 {
   const QString title = QString::fromUtf8(version::kTitle);
   setWindowTitle(title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
@@ -115,14 +105,9 @@ void AboutWindow::Form_Load()
   lblTitle_->setText(title);
 }
 
-void AboutWindow::cmdOK_Click()
+void AboutWindow::startSystemInformation()
 {
-  close();
-}
-
-void AboutWindow::cmdSysInfo_Click()
-{
-  StartSysInfo(services_, this);
+  startSysInfo(services_, this);
 }
 
 void AboutWindow::reject()
@@ -132,9 +117,10 @@ void AboutWindow::reject()
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
-  // Closing through the frame unloads the window like "OK"; the dialog's own handling
-  // would go through reject() and so press "OK" a second time.
-  event->accept();
+  // "OK" and the frame alike; the dialog's own handling would go through reject() and so
+  // press "OK" a second time.
+  event->ignore();
+  emit closeRequested();
 }
 
 QLine AboutWindow::greyLine()

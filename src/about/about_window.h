@@ -12,7 +12,8 @@ namespace spherion {
 
 // frmAbout: the program's icon, title, version line, description and disclaimer, with
 // "OK" and a button that starts the system information tool. Not modal, and apart from the
-// other windows' buttons: it may stay open through runs. It deletes itself when closed.
+// other windows' buttons: it may stay open through runs. "OK", Esc, Enter and the frame's
+// close all ask its owner to close it (closeRequested).
 class AboutWindow final : public QDialog {
   Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
   static QLine greyLine();
   static QLine whiteLine();
 
+signals:
+  void closeRequested();
+
 public slots:
   // Esc presses "OK", as the cancel button.
   void reject() override;
@@ -31,11 +35,13 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+private slots:
+  void startSystemInformation();
+
 private:
   void buildControls();
-  void Form_Load();
-  void cmdOK_Click();
-  void cmdSysInfo_Click();
+  // The caption, the title and the version line, from the program's own version.
+  void showTitleAndVersion();
 
   SysInfoServices services_;
   QLabel* picIcon_ = nullptr;

@@ -33,13 +33,13 @@ QString dwordText(const QByteArray& buffer)
 
 } // namespace
 
-bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const QString& KeyName,
-                 const QString& SubKeyRef, QString& KeyVal)
+bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyName,
+                  const QString& valueName, QString& value)
 {
   Registry::Key key{};
-  if (registry.openKey(KeyRoot, KeyName.toLocal8Bit(), kKeyValueAccess, key) !=
+  if (registry.openKey(keyRoot, keyName.toLocal8Bit(), kKeyValueAccess, key) !=
       registry::kSuccess) {
-    KeyVal.clear();
+    value.clear();
     return false;
   }
   const OpenKey open(registry, key);
@@ -49,9 +49,9 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const QString& KeyNa
   std::uint32_t size = 0;
   const std::span<std::byte> bytes(reinterpret_cast<std::byte*>(buffer.data()),
                                    static_cast<std::size_t>(buffer.size()));
-  if (registry.queryValue(key, SubKeyRef.toLocal8Bit(), type, bytes, size) !=
+  if (registry.queryValue(key, valueName.toLocal8Bit(), type, bytes, size) !=
       registry::kSuccess) {
-    KeyVal.clear();
+    value.clear();
     return false;
   }
 
@@ -61,10 +61,10 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const QString& KeyNa
   }
   switch (type) {
   case registry::kTypeString:
-    KeyVal = QString::fromLocal8Bit(buffer.constData(), end);
+    value = QString::fromLocal8Bit(buffer.constData(), end);
     break;
   case registry::kTypeDword:
-    KeyVal = dwordText(buffer);
+    value = dwordText(buffer);
     break;
   default:
     break;

@@ -22,12 +22,12 @@ inline constexpr std::uint32_t kKeyValueAccess = 0x20019u;
 // Bytes the lookup receives at most.
 inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
 
-// Reads the value SubKeyRef of the key KeyName below KeyRoot as text into KeyVal.
-// Strings come as their text, 32-bit numbers as "&h" and eight hexadecimal digits, and any
-// other type leaves KeyVal as it was. Returns false, with KeyVal empty, when the key or the
-// value cannot be opened or read (a value longer than the buffer included); throws
+// Reads the value valueName of the key keyName below keyRoot as text into value. Strings
+// come as their text, 32-bit numbers as "&h" and eight hexadecimal digits, and any other
+// type leaves value as it was. Returns false, with value empty, when the key or the value
+// cannot be opened or read (a value longer than the buffer included); throws
 // RegistryValueError when the buffer holds no zero byte. The key is always closed.
-bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const QString& KeyName,
-                 const QString& SubKeyRef, QString& KeyVal);
+bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyName,
+                  const QString& valueName, QString& value);
 
 } // namespace spherion

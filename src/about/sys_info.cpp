@@ -25,12 +25,12 @@ bool start(ProcessLauncher& launcher, const QString& program)
 bool tryStart(const SysInfoServices& services)
 {
   QString path;
-  if (GetKeyValue(services.registry, registry::kLocalMachine, kMsinfoKey, kMsinfoValue, path)) {
+  if (readKeyValue(services.registry, registry::kLocalMachine, kMsinfoKey, kMsinfoValue, path)) {
     // This path is trusted as it stands: whether it exists shows when starting it.
     return start(services.launcher, path);
   }
-  if (GetKeyValue(services.registry, registry::kLocalMachine, kLocationKey, kLocationValue,
-                  path) &&
+  if (readKeyValue(services.registry, registry::kLocalMachine, kLocationKey, kLocationValue,
+                   path) &&
       services.fileExists(path + kProgramName)) {
     return start(services.launcher, path + kProgramName);
   }
@@ -49,7 +49,7 @@ QString sysInfoUnavailableText()
   return QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
 }
 
-void StartSysInfo(const SysInfoServices& services, QWidget* parent)
+void startSysInfo(const SysInfoServices& services, QWidget* parent)
 {
   bool started = false;
   try {

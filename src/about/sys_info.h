@@ -29,6 +29,6 @@ QString sysInfoUnavailableText();
 
 // Starts the system information tool found through the registry, or tells the user, with a
 // message box over `parent`, that it cannot. Never throws.
-void StartSysInfo(const SysInfoServices& services, QWidget* parent);
+void startSysInfo(const SysInfoServices& services, QWidget* parent);
 
 } // namespace spherion

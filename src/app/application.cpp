@@ -2,6 +2,7 @@
 
 #include "about_launcher.h"
 #include "animated_run.h"
+#include "batch_display.h"
 #include "collision_view.h"
 #include "draw_window.h"
 #include "config_window.h"
@@ -10,49 +11,26 @@
 #include "mvd_check.h"
 #include "run_start.h"
 #include "status_window.h"
-
 #include "trace_window.h"
 
 #include <QApplication>
 
 namespace spherion {
 
-namespace {
-
-// What a batch run shows after each step: the parameters after rebounds, the status after
-// every step, the contact centres at the collision that ends it. Nothing is drawn.
-class BatchDisplay final : public StepHooks {
-public:
-  explicit BatchDisplay(Application& app) : app_(app) {}
-  ConfigObserver* configObserver() override { return app_.configDisplay(); }
-  void afterWalls(SimState&) override { app_.refreshStatus(); }
-  void afterImpact(SimState&, const ContactResult& contact) override
-  {
-    app_.refreshStatus();
-    app_.showContacts(contact);
-  }
-
-private:
-  Application& app_;
-};
-
-} // namespace
-
 Application::Application(const Desktop& desktop, EndProgram endProgram)
     : desktop_(desktop), endProgram_(std::move(endProgram)),
-      config_(std::make_unique<ConfigWindow>(desktop)),
       about_(std::make_unique<AboutLauncher>(desktop_))
 {
   // exit(), not quit(): quit() first asks every window to close, and ours refuse.
   if (!endProgram_)
     endProgram_ = [] { QCoreApplication::exit(0); };
-  ConfigWindow* w = config_.get();
-  QObject::connect(w, &ConfigWindow::startClicked, w, [this] { cmdStart_Click(); });
-  QObject::connect(w, &ConfigWindow::simulationClicked, w, [this] { cmdSimulation_Click(); });
-  QObject::connect(w, &ConfigWindow::versionClicked, w, [this] { cmdVersion_Click(); });
-  QObject::connect(w, &ConfigWindow::quitClicked, w, [this] { quit(); });
+  ConfigWindow& w = config_.adopt(new ConfigWindow(desktop));
+  QObject::connect(&w, &ConfigWindow::startClicked, &w, [this] { startAnimatedRun(); });
+  QObject::connect(&w, &ConfigWindow::simulationClicked, &w, [this] { runBatchSimulation(); });
+  QObject::connect(&w, &ConfigWindow::versionClicked, &w, [this] { showVersionWindow(); });
+  QObject::connect(&w, &ConfigWindow::quitClicked, &w, [this] { quit(); });
   // Closing the main window through its frame ends the program as "quit" does.
-  QObject::connect(w, &ProgramWindow::closeRequested, w, [this] { quit(); });
+  QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this] { quit(); });
 }
 
 Application::~Application()
@@ -60,6 +38,16 @@ Application::~Application()
   // The run refers to the windows and the status window: it goes first.
   run_.reset();
   view_.reset();
+}
+
+ConfigWindow* Application::configWindow() const
+{
+  return config_.get();
+}
+
+StatusWindow* Application::statusWindow() const
+{
+  return status_.get();
 }
 
 void Application::createTraceWindow()
@@ -90,13 +78,13 @@ bool Application::loadModel()
   return false;
 }
 
-void Application::cmdStart_Click()
+void Application::startAnimatedRun()
 {
   createTraceWindow();
-  run_->cmdStart_Click();
+  run_->start();
 }
 
-void Application::cmdSimulation_Click()
+void Application::runBatchSimulation()
 {
   if (!checkInput())
     return;
@@ -106,19 +94,20 @@ void Application::cmdSimulation_Click()
   showStatus();
 
   // The whole run happens here, without returning to the event loop.
-  BatchDisplay display(*this);
+  BatchDisplay display(*config_, *status_);
   runBatch(state_, display);
+  display.finish(state_);
 
   enterPhase(RunPhase::BatchFinished);
   beep();
 }
 
-void Application::cmdVersion_Click()
+void Application::showVersionWindow()
 {
   about_->show(config_.get());
 }
 
-void Application::cmdClose_Click()
+void Application::closeBatchStatus()
 {
   if (phase_ != RunPhase::BatchFinished)
     return;
@@ -168,35 +157,23 @@ void Application::showConfig()
 void Application::refreshStatus()
 {
   if (!status_) {
-    status_ = std::make_unique<StatusWindow>();
-    QObject::connect(status_.get(), &StatusWindow::closeClicked, status_.get(),
-                     [this] { cmdClose_Click(); });
-    QObject::connect(status_.get(), &ProgramWindow::closeRequested, status_.get(),
-                     [this] { statusFrameClosed(); });
+    StatusWindow& w = status_.adopt(new StatusWindow);
+    QObject::connect(&w, &StatusWindow::closeClicked, &w, [this] { closeBatchStatus(); });
+    // A close through the frame means "close" once the batch run has finished.
+    QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this] { closeBatchStatus(); });
   }
-  status_->ST_disp(state_);
+  status_->showState(state_);
 }
 
 void Application::showStatus()
 {
-  if (!status_)
-    return;
-  status_->show();
+  if (status_)
+    status_->show();
 }
-
-void Application::statusFrameClosed()
-{
-  cmdClose_Click();
-}
-
 
 void Application::closeStatus()
 {
-  if (!status_)
-    return;
-  // Unloaded, not hidden; deleted later because this may run inside one of its handlers.
-  status_->hide();
-  status_.release()->deleteLater();
+  status_.close();
 }
 
 void Application::showContacts(const ContactResult& contact)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "owned_window.h"
 #include "run_host.h"
 #include "sim_state.h"
 
@@ -31,12 +32,18 @@ public:
 
   SimState& state() { return state_; }
   const Desktop& desktop() const { return desktop_; }
-  ConfigWindow* configWindow() const { return config_.get(); }
+  ConfigWindow* configWindow() const;
   // The status window while a run has it open, otherwise null.
-  StatusWindow* statusWindow() const { return status_.get(); }
+  StatusWindow* statusWindow() const;
   AnimatedRun* animatedRun() const { return run_.get(); }
   CollisionView* collisionView() const { return view_.get(); }
   AboutLauncher& about() const { return *about_; }
+
+  // Start-up (start.cpp): the constants and the starting places of the spheres, the
+  // version check, the hidden trace and collision windows, the wireframe model, the
+  // buttons, and the configuration window shown. False when the model file cannot be used:
+  // the error has been shown and the program is to end before any window appears.
+  bool start();
 
   // Start-up's parts: the trace window and the collision window, both created hidden, and
   // the wireframe model. loadModel shows the error and returns false when the model file
@@ -45,11 +52,13 @@ public:
   void createCollisionWindow();
   bool loadModel();
 
-  // Handlers of frmConfig and frmStatus.
-  void cmdStart_Click();
-  void cmdSimulation_Click();
-  void cmdVersion_Click();
-  void cmdClose_Click();
+  // What the buttons of the configuration window and the status window's "close" do.
+  void startAnimatedRun();
+  // The whole batch run, inside this one call; the status window shows where it ended.
+  void runBatchSimulation();
+  void showVersionWindow();
+  // After a batch run: the spheres back where it found them, and idle again.
+  void closeBatchStatus();
 
   // RunHost
   bool checkInput() override;
@@ -67,15 +76,12 @@ public:
   void quit() override;
 
 private:
-  // A close through the status window's frame means "close" once the batch run has finished.
-  void statusFrameClosed();
-
   SimState state_;
   RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;
-  std::unique_ptr<ConfigWindow> config_;
-  std::unique_ptr<StatusWindow> status_;
+  OwnedWindow<ConfigWindow> config_;
+  OwnedWindow<StatusWindow> status_;
   std::unique_ptr<AboutLauncher> about_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;

@@ -4,7 +4,6 @@
 #include "program_style.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,10 +36,6 @@ constexpr int kValueFrameLeft[2] = {120, 1620};
 constexpr int kButtonLeft[2] = {3480, 5010};
 constexpr int kButtonTop[3] = {4500, 5040, 5580};
 constexpr int kButtonWidth = 1335, kButtonHeight = 450;
-
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 QString indexed(const char* name, int k)
 {
@@ -83,14 +78,14 @@ struct SphereNames {
   const char *frame, *caption, *massFrame, *mass, *speedFrame, *speed, *dirFrame, *dir, *angle;
 };
 
-void sphereFrame(QWidget* window, int column, const QColor& colour, const SphereNames& n,
+void sphereFrame(QWidget* window, int column, PaletteColour colour, const SphereNames& n,
                  const QString& speed, QLineEdit*& massField, QLineEdit*& speedField,
                  FieldRow& directions, FieldRow& angles)
 {
   QGroupBox* frame = ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
                                   ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth,
                                                kSphereHeight));
-  ui::setCaptionColour(frame, colour);
+  ui::setCaptionColour(frame, ui::paletteColour(colour));
   massField = valueFrame(frame, 0, n.massFrame, QStringLiteral("mass"), n.mass,
                          QStringLiteral("10.0"));
   speedField = valueFrame(frame, 1, n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
@@ -99,14 +94,14 @@ void sphereFrame(QWidget* window, int column, const QColor& colour, const Sphere
     ui::setFieldBackground(field, ui::inputBackground());
 }
 
-void vectorFrame(QWidget* window, int column, int top, const QColor& colour, const char* name,
+void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, const char* name,
                  const char* caption, const char* innerName, const char* dirName,
                  const char* angleName, FieldRow& directions, FieldRow& angles)
 {
   QGroupBox* frame = ui::addFrame(window, QLatin1String(name), QLatin1String(caption),
                                   ui::twipRect(kColumnLeft[column], top, kFrameWidth,
                                                kVectorHeight));
-  ui::setCaptionColour(frame, colour);
+  ui::setCaptionColour(frame, ui::paletteColour(colour));
   directionFrame(frame, innerName, kVectorInnerTop, dirName, angleName, directions, angles);
 }
 
@@ -122,18 +117,18 @@ QPushButton* button(QWidget* window, const char* name, const QString& caption, i
 ConfigForm buildConfigForm(QWidget* window)
 {
   ConfigForm f;
-  sphereFrame(window, 0, kBlue,
+  sphereFrame(window, 0, PaletteColour::LightBlue,
               {"fraA", "sphere A", "fraMA", "txtMA", "fraVA", "txtVA", "fraDAA", "txtDA", "txtAA"},
               QStringLiteral("50.0"), f.txtMA, f.txtVA, f.txtDA, f.txtAA);
-  sphereFrame(window, 1, kRed,
+  sphereFrame(window, 1, PaletteColour::LightRed,
               {"fraB", "sphere B", "fraMB", "txtMB", "fraVB", "txtVB", "fraDAB", "txtDB", "txtAB"},
               QStringLiteral("30.0"), f.txtMB, f.txtVB, f.txtDB, f.txtAB);
-  vectorFrame(window, 0, kMiddleTop, kBlue, "fraN", "normal vector", "fraDAN", "txtDN", "txtAN",
-              f.txtDN, f.txtAN);
-  vectorFrame(window, 1, kMiddleTop, kRed, "fraT", "tangent vector", "fraDAT", "txtDT", "txtAT",
-              f.txtDT, f.txtAT);
-  vectorFrame(window, 0, kBottomTop, kGreen, "fraC", "cousin vector", "fraDAC", "txtDC", "txtAC",
-              f.txtDC, f.txtAC);
+  vectorFrame(window, 0, kMiddleTop, PaletteColour::LightBlue, "fraN", "normal vector", "fraDAN",
+              "txtDN", "txtAN", f.txtDN, f.txtAN);
+  vectorFrame(window, 1, kMiddleTop, PaletteColour::LightRed, "fraT", "tangent vector", "fraDAT",
+              "txtDT", "txtAT", f.txtDT, f.txtAT);
+  vectorFrame(window, 0, kBottomTop, PaletteColour::Green, "fraC", "cousin vector", "fraDAC",
+              "txtDC", "txtAC", f.txtDC, f.txtAC);
 
   f.cmdStart = button(window, "cmdStart", QStringLiteral("start"), 0, 0);
   f.cmdQuit = button(window, "cmdQuit", QStringLiteral("quit"), 1, 0);
@@ -142,9 +137,8 @@ ConfigForm buildConfigForm(QWidget* window)
   f.cmdSimulation = button(window, "cmdSimulation", QStringLiteral("simulation\r\n"), 1, 2);
   f.cmdStart->setDefault(true);
 
-  f.chkCS = new QCheckBox(QStringLiteral("collision situation"), window);
-  f.chkCS->setObjectName(QStringLiteral("chkCS"));
-  f.chkCS->setGeometry(ui::twipRect(kButtonLeft[0], 6120, 2850, kFieldHeight));
+  f.chkCS = ui::addCheckBox(window, QStringLiteral("chkCS"), QStringLiteral("collision situation"),
+                            ui::twipRect(kButtonLeft[0], 6120, 2850, kFieldHeight));
   return f;
 }
 

@@ -35,7 +35,7 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
   connect(form_.cmdQuit, &QPushButton::clicked, this, &ConfigWindow::quitClicked);
   connect(form_.cmdVersion, &QPushButton::clicked, this, &ConfigWindow::versionClicked);
   connect(form_.cmdSimulation, &QPushButton::clicked, this, &ConfigWindow::simulationClicked);
-  connect(form_.cmdHelp, &QPushButton::clicked, this, &ConfigWindow::cmdHelp_Click);
+  connect(form_.cmdHelp, &QPushButton::clicked, this, &ConfigWindow::openHelpText);
   form_.cmdHelp->installEventFilter(this);
   // Runs read it at every collision, so it stays usable, and in sight, while they go on.
   ui::keepUncovered(form_.chkCS);
@@ -86,12 +86,12 @@ bool ConfigWindow::collisionSituationTicked() const
   return form_.chkCS->isChecked();
 }
 
-void ConfigWindow::cmdHelp_Click()
+void ConfigWindow::openHelpText()
 {
-  openHelpText(desktop_, this);
+  spherion::openHelpText(desktop_, this);
 }
 
-void ConfigWindow::cmdHelp_KeyPress(const QString& keyText)
+void ConfigWindow::helpKeyTyped(const QString& keyText)
 {
   if (keyText == QLatin1String("h") || keyText == QLatin1String("H"))
     openOnlineDocument(desktop_, this);
@@ -101,7 +101,7 @@ bool ConfigWindow::eventFilter(QObject* watched, QEvent* event)
 {
   // The key still reaches the button afterwards.
   if (watched == form_.cmdHelp && event->type() == QEvent::KeyPress)
-    cmdHelp_KeyPress(static_cast<QKeyEvent*>(event)->text());
+    helpKeyTyped(static_cast<QKeyEvent*>(event)->text());
   return ProgramWindow::eventFilter(watched, event);
 }
 

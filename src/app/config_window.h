@@ -29,9 +29,10 @@ public:
 
   const ConfigForm& form() const { return form_; }
 
-  void cmdHelp_Click();
+public slots:
+  void openHelpText();
   // A key typed while "help" has the focus: h or H opens the online document.
-  void cmdHelp_KeyPress(const QString& keyText);
+  void helpKeyTyped(const QString& keyText);
 
 signals:
   void startClicked();

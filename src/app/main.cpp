@@ -1,7 +1,6 @@
 #include "application.h"
 #include "desktop.h"
 #include "program_icon.h"
-#include "start.h"
 
 #include <QApplication>
 
@@ -13,7 +12,7 @@ int main(int argc, char* argv[])
   spherion::SystemMessages messages;
   spherion::SystemBeeper beeper;
   spherion::Application app(spherion::Desktop{launcher, messages, beeper});
-  if (!spherion::Main(app))
+  if (!app.start())
     return 1;
   return qtApp.exec();
 }

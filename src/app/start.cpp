@@ -7,7 +7,6 @@
 #include "spherion_version.h"
 #include "surface_layout.h"
 
-
 namespace spherion {
 
 namespace {
@@ -33,24 +32,23 @@ void launchVersionCheck(ProcessLauncher& launcher)
   launcher.startDetached(tool, versionCheckArguments(), WindowMode::Minimised);
 }
 
-bool Main(Application& app)
+bool Application::start()
 {
-  SimState& s = app.state();
-  launchVersionCheck(app.desktop().launcher);
+  launchVersionCheck(desktop_.launcher);
 
   // Pi, the step, the radii, the box from the trace surface's width (fixed by its layout,
   // so the same on every screen), and both starting places.
-  applyStartupConstants(s);
-  app.createTraceWindow();
+  applyStartupConstants(state_);
+  createTraceWindow();
 
-  s.drawHalf = layout::kDrawHalf;
-  app.createCollisionWindow();
+  state_.drawHalf = layout::kDrawHalf;
+  createCollisionWindow();
 
-  if (!app.loadModel())
+  if (!loadModel())
     return false;
 
-  app.enterPhase(RunPhase::Idle);
-  app.showConfig();
+  enterPhase(RunPhase::Idle);
+  showConfig();
   return true;
 }
 

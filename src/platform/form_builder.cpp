@@ -1,6 +1,7 @@
 #include "form_builder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,15 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
   button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& geometry)
+{
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  return box;
 }
 
 void setCaptionColour(QWidget* widget, const QColor& colour)

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,9 @@ QLabel* addLabel(QWidget* parent, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& geometry);
+
+QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& geometry);
 
 // Colours the captions of a widget and of the frames and labels inside it.

@@ -22,7 +22,7 @@ public:
 
 private:
   QPointer<QWidget> window_;
-  HeldClosesFilter* filter_ = nullptr;
+  QPointer<HeldClosesFilter> filter_; // deleted with the window
 };
 
 } // namespace spherion

@@ -38,6 +38,11 @@ QColor paletteColour(int index)
   return QColor::fromRgb(palette[static_cast<std::size_t>(index) & 15u]);
 }
 
+QColor paletteColour(PaletteColour colour)
+{
+  return paletteColour(static_cast<int>(colour));
+}
+
 QColor inputBackground()
 {
   return QColor(128, 255, 128);

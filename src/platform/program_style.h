@@ -4,7 +4,22 @@
 #include <QFont>
 #include <QRect>
 
-namespace spherion::ui {
+namespace spherion {
+
+// The colours of the standard 16-colour palette that the program draws and writes in.
+enum class PaletteColour {
+  Blue = 1,
+  Green = 2,
+  LightBlue = 9,
+  LightGreen = 10,
+  LightCyan = 11,
+  LightRed = 12,
+  LightMagenta = 13,
+  Yellow = 14,
+  BrightWhite = 15,
+};
+
+namespace ui {
 
 // Window layouts are given in twips; 15 twips make one logical pixel, and Qt scales
 // logical pixels on dense screens.
@@ -14,10 +29,13 @@ QRect twipRect(int left, int top, int width, int height);
 // The program's font: a Japanese proportional Gothic, 9 points, bold.
 QFont programFont();
 
-// The standard 16-colour palette, by index.
+QColor paletteColour(PaletteColour colour);
+
+// The same palette by bare index, for drawing code that still keeps colours as numbers.
 QColor paletteColour(int index);
 
 // Background of the input fields.
 QColor inputBackground();
 
-} // namespace spherion::ui
+} // namespace ui
+} // namespace spherion

@@ -3,7 +3,6 @@
 #include "program_style.h"
 #include "window_place.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 
 namespace spherion {
@@ -20,11 +19,6 @@ ProgramWindow::ProgramWindow(const QString& name, const QString& caption, const 
   ui::placeWhenShown(this, geometry.topLeft());
 }
 
-void ProgramWindow::setCancelButton(QAbstractButton* button)
-{
-  cancelButton_ = button;
-}
-
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {
   event->ignore();
@@ -33,8 +27,8 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
 
 void ProgramWindow::reject()
 {
-  if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
-    cancelButton_->click();
+  // No window of this kind has a cancel button, and Esc must not close one behind the
+  // user's back.
 }
 
 } // namespace spherion

@@ -3,24 +3,21 @@
 #include <QDialog>
 #include <QRect>
 
-class QAbstractButton;
 class QCloseEvent;
 
 namespace spherion {
 
 // A top-level window of the program with a fixed layout: a default button that Enter
 // presses (why it is a dialog underneath), the program's font, a fixed size, a place kept
-// on the screen (ui::placeWhenShown), and no way to vanish on its own. Esc does nothing
-// unless a cancel button is set, and a close through the window frame only reports
-// closeRequested(); the owner decides what it means.
+// on the screen (ui::placeWhenShown), and no way to vanish on its own. Esc does nothing,
+// and a close through the window frame only reports closeRequested(); the owner decides
+// what it means.
 class ProgramWindow : public QDialog {
   Q_OBJECT
 
 public:
   // geometry: the window's place on the screen and the size of its inside, in pixels.
   ProgramWindow(const QString& name, const QString& caption, const QRect& geometry);
-
-  void setCancelButton(QAbstractButton* button);
 
 signals:
   void closeRequested();
@@ -30,9 +27,6 @@ protected:
 
 public slots:
   void reject() override;
-
-private:
-  QAbstractButton* cancelButton_ = nullptr;
 };
 
 } // namespace spherion

@@ -26,10 +26,10 @@ constexpr int kLabelLeft = 120, kLabelWidth = 210;
 constexpr int kColumnFieldLeft[2] = {390, 1290};
 constexpr int kColumnFieldWidth = 825;
 
-const QColor& headingColour(int column)
+// Sphere A is blue and B red in every window.
+QColor headingColour(int column)
 {
-  static const QColor colours[2] = {ui::paletteColour(9), ui::paletteColour(12)};
-  return colours[column];
+  return ui::paletteColour(column == 0 ? PaletteColour::LightBlue : PaletteColour::LightRed);
 }
 
 QLineEdit* singleFieldFrame(QWidget* window, int column, const QString& frameName,
@@ -108,7 +108,7 @@ StatusWindow::StatusWindow()
   connect(cmdClose_, &QPushButton::clicked, this, &StatusWindow::closeClicked);
 }
 
-void StatusWindow::ST_disp(const SimState& s)
+void StatusWindow::showState(const SimState& s)
 {
   const StatusTexts t = statusTexts(s);
   txtET_->setText(QString::fromStdString(t.txtET));

@@ -22,7 +22,7 @@ public:
   StatusWindow();
 
   // Refreshes every field but the collision coordinates from the state.
-  void ST_disp(const SimState& s);
+  void showState(const SimState& s);
   // Writes the contact centres of a sphere-sphere collision.
   void showContacts(const ContactResult& contact);
 
@@ -30,7 +30,7 @@ public:
   QPushButton* closeButton() const { return cmdClose_; }
 
 signals:
-  // "close" was pressed (cmdClose_Click belongs to whoever ran the batch run).
+  // "close" was pressed; what it does belongs to whoever ran the batch run.
   void closeClicked();
 
 private:

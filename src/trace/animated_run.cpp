@@ -51,25 +51,18 @@ AnimatedRun::AnimatedRun(SimState& state, RunHost& host) : s_(state), host_(host
   ensureWindow();
 }
 
-AnimatedRun::~AnimatedRun()
-{
-  delete retired_.data();
-  delete window_.data();
-}
-
 TraceWindow& AnimatedRun::ensureWindow()
 {
   if (window_)
     return *window_;
-  auto* w = new TraceWindow;
-  window_ = w;
+  TraceWindow& w = window_.adopt(new TraceWindow);
   // The window is the context of every connection, so a closed window calls nothing.
-  QObject::connect(w->tmrTrace(), &QTimer::timeout, w, [this] { tmrTrace_Timer(); });
-  QObject::connect(w->cmdStop(), &QPushButton::clicked, w, [this] { cmdStop_Click(); });
-  QObject::connect(w->cmdEnd(), &QPushButton::clicked, w, [this] { cmdEnd_Click(); });
-  QObject::connect(w->cmdQuit(), &QPushButton::clicked, w, [this] { cmdQuit_Click(); });
-  QObject::connect(w, &TraceWindow::closeRequested, w, [this] { frameCloseRequested(); });
-  return *w;
+  QObject::connect(w.tmrTrace(), &QTimer::timeout, &w, [this] { advanceOneTick(); });
+  QObject::connect(w.cmdStop(), &QPushButton::clicked, &w, [this] { togglePause(); });
+  QObject::connect(w.cmdEnd(), &QPushButton::clicked, &w, [this] { endRun(); });
+  QObject::connect(w.cmdQuit(), &QPushButton::clicked, &w, [this] { quitProgram(); });
+  QObject::connect(&w, &TraceWindow::closeRequested, &w, [this] { frameCloseRequested(); });
+  return w;
 }
 
 void AnimatedRun::T_Draw()
@@ -80,7 +73,7 @@ void AnimatedRun::T_Draw()
   w.show();
 }
 
-void AnimatedRun::cmdStart_Click()
+void AnimatedRun::start()
 {
   if (!host_.checkInput())
     return;
@@ -93,7 +86,7 @@ void AnimatedRun::cmdStart_Click()
   host_.showStatus();
 }
 
-void AnimatedRun::tmrTrace_Timer()
+void AnimatedRun::advanceOneTick()
 {
   // A tick queued before the run paused or ended must not move anything.
   if (!window_ || host_.phase() != RunPhase::AnimatedRunning)
@@ -106,7 +99,7 @@ void AnimatedRun::tmrTrace_Timer()
   }
 }
 
-void AnimatedRun::cmdStop_Click()
+void AnimatedRun::togglePause()
 {
   switch (host_.phase()) {
   case RunPhase::AnimatedRunning: host_.enterPhase(RunPhase::AnimatedPaused); break;
@@ -115,25 +108,17 @@ void AnimatedRun::cmdStop_Click()
   }
 }
 
-void AnimatedRun::cmdEnd_Click()
+void AnimatedRun::endRun()
 {
   if (!window_ || !animatedRunEndable(host_.phase()))
     return;
   host_.enterPhase(RunPhase::Idle);
-
-  // This may run inside one of the window's own signals, so it goes away later.
-  TraceWindow* w = window_;
-  w->hide();
-  delete retired_.data();
-  retired_ = w;
-  w->deleteLater();
-  window_ = nullptr;
-
+  window_.close();
   host_.closeStatus();
   host_.showConfig();
 }
 
-void AnimatedRun::cmdQuit_Click()
+void AnimatedRun::quitProgram()
 {
   // No tick may follow, however the host ends the program.
   if (window_)
@@ -150,7 +135,7 @@ void AnimatedRun::resumeAfterCollisionView()
 void AnimatedRun::frameCloseRequested()
 {
   // The frame acts as "end"; while the collision view holds the run it does nothing.
-  cmdEnd_Click();
+  endRun();
 }
 
 } // namespace spherion

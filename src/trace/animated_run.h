@@ -1,8 +1,7 @@
 #pragma once
 
+#include "owned_window.h"
 #include "trace_window.h"
-
-#include <QPointer>
 
 namespace spherion {
 
@@ -16,23 +15,22 @@ class RunHost;
 class AnimatedRun {
 public:
   AnimatedRun(SimState& state, RunHost& host);
-  ~AnimatedRun();
   AnimatedRun(const AnimatedRun&) = delete;
   AnimatedRun& operator=(const AnimatedRun&) = delete;
 
   // frmTrace while it exists (null between "end" and the next start).
-  TraceWindow* window() const { return window_; }
+  TraceWindow* window() const { return window_.get(); }
 
   // "start" of the configuration window.
-  void cmdStart_Click();
+  void start();
   // One tick of tmrTrace: one step with the run's drawing, status and collision actions.
-  void tmrTrace_Timer();
+  void advanceOneTick();
   // "stop" / "resume".
-  void cmdStop_Click();
+  void togglePause();
   // "end", and closing frmTrace through its frame while "end" is enabled.
-  void cmdEnd_Click();
+  void endRun();
   // "quit" of frmTrace: the program ends.
-  void cmdQuit_Click();
+  void quitProgram();
   // The collision view's "close": the run goes on.
   void resumeAfterCollisionView();
 
@@ -46,8 +44,7 @@ private:
 
   SimState& s_;
   RunHost& host_;
-  QPointer<TraceWindow> window_;
-  QPointer<TraceWindow> retired_; // closed by "end", deleted once its handler has returned
+  OwnedWindow<TraceWindow> window_;
 };
 
 } // namespace spherion

@@ -1,5 +1,6 @@
 #include "trace_window.h"
 
+#include "form_builder.h"
 #include "program_style.h"
 #include "surface_layout.h"
 #include "trace_surface.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr int kTickMs = 100;
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int leftTwips)
+QPushButton* runButton(QWidget* parent, const char* name, const char* caption, int leftTwips)
 {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setGeometry(ui::twipRect(leftTwips, 7080, 1215, 375));
+  QPushButton* button = ui::addButton(parent, QLatin1String(name), QLatin1String(caption),
+                                      ui::twipRect(leftTwips, 7080, 1215, 375));
   // The run's own controls: other windows keep out of their way while they can be pressed.
   ui::keepUncovered(button);
   return button;
@@ -48,9 +48,9 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   tmrTrace_->setInterval(kTickMs);
   tmrTrace_->setTimerType(Qt::PreciseTimer);
 
-  cmdStop_ = makeButton(this, "cmdStop", "stop", 1080);
-  cmdEnd_ = makeButton(this, "cmdEnd", "end", 2880);
-  cmdQuit_ = makeButton(this, "cmdQuit", "quit", 4680);
+  cmdStop_ = runButton(this, "cmdStop", "stop", 1080);
+  cmdEnd_ = runButton(this, "cmdEnd", "end", 2880);
+  cmdQuit_ = runButton(this, "cmdQuit", "quit", 4680);
 }
 
 void TraceWindow::showPhase(const PhaseControls& controls)

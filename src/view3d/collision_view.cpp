@@ -11,19 +11,20 @@ CollisionView::CollisionView(SimState& s, std::function<void()> onResume)
 {
 }
 
-CollisionView::~CollisionView()
-{
-  delete window_.data();
-}
-
 DrawWindow& CollisionView::createWindow()
 {
-  if (!window_)
-    window_ = new DrawWindow(s_, renderer_, [this] {
-      if (onResume_)
-        onResume_();
-    });
-  return *window_;
+  if (window_)
+    return *window_;
+  DrawWindow& w = window_.adopt(new DrawWindow(s_, renderer_));
+  // The run resumes before the window goes, and only once.
+  QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this, window = &w] {
+    if (window != window_.get())
+      return;
+    if (onResume_)
+      onResume_();
+    window_.close();
+  });
+  return w;
 }
 
 void CollisionView::capture(const StepResult& step)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "draw_window.h"
+#include "owned_window.h"
 #include "wireframe_renderer.h"
-
-#include <QPointer>
 
 #include <functional>
 
@@ -10,7 +10,6 @@ namespace spherion {
 
 struct SimState;
 struct StepResult;
-class DrawWindow;
 
 // The collision-situation view as the animated run sees it. The run stops its timer and
 // disables "stop" and "end" before calling capture(); when the user closes the view
@@ -18,7 +17,6 @@ class DrawWindow;
 class CollisionView {
 public:
   CollisionView(SimState& s, std::function<void()> onResume);
-  ~CollisionView();
   CollisionView(const CollisionView&) = delete;
   CollisionView& operator=(const CollisionView&) = delete;
 
@@ -31,14 +29,13 @@ public:
   void capture(const StepResult& step);
 
   // frmDraw, or null while it is closed.
-  DrawWindow* window() const { return window_.data(); }
-  const WireframeRenderer& renderer() const { return renderer_; }
+  DrawWindow* window() const { return window_.get(); }
 
 private:
   SimState& s_;
   std::function<void()> onResume_;
   WireframeRenderer renderer_;
-  QPointer<DrawWindow> window_;
+  OwnedWindow<DrawWindow> window_;
 };
 
 } // namespace spherion

@@ -32,19 +32,19 @@ void DrawSurface::paintEvent(QPaintEvent* event)
 void DrawSurface::mousePressEvent(QMouseEvent* event)
 {
   event->accept();
-  events_.picDraw_MouseDown();
+  events_.switchNavigationMode();
 }
 
 void DrawSurface::mouseMoveEvent(QMouseEvent* event)
 {
   event->accept();
   const QPointF inside = event->position() - QPointF(contentsRect().topLeft());
-  events_.picDraw_MouseMove(inside.x(), inside.y());
+  events_.turnWithMouse(inside.x(), inside.y());
 }
 
 void DrawSurface::keyPressEvent(QKeyEvent* event)
 {
-  if (events_.picDraw_KeyPress(event->text()))
+  if (events_.navigateWithKey(event->text()))
     event->accept();
   else
     QFrame::keyPressEvent(event); // ignored: the window sees it

@@ -10,11 +10,13 @@ namespace spherion {
 class DrawSurfaceEvents {
 public:
   virtual ~DrawSurfaceEvents() = default;
-  virtual void picDraw_MouseDown() = 0;
-  // Position in pixels of the inside, y downward.
-  virtual void picDraw_MouseMove(double x, double y) = 0;
-  // Returns whether the character was one of the surface's keys.
-  virtual bool picDraw_KeyPress(const QString& text) = 0;
+  // A mouse button went down on the surface.
+  virtual void switchNavigationMode() = 0;
+  // The mouse moved over the surface, a button held or not. Position in pixels of the
+  // inside, y downward.
+  virtual void turnWithMouse(double x, double y) = 0;
+  // A character was typed on the surface; returns whether it was one of the surface's keys.
+  virtual bool navigateWithKey(const QString& text) = 0;
 };
 
 // picDraw: a sunken square whose inside shows the retained canvas. It takes every mouse

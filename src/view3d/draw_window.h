@@ -1,12 +1,9 @@
 #pragma once
 
 #include "draw_surface.h"
+#include "program_window.h"
 #include "scene_capture.h"
 #include "view_navigation.h"
-
-#include <QDialog>
-
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -21,14 +18,13 @@ class WireframeRenderer;
 extern const char* const kDrawSurfaceTip;
 
 // frmDraw: the collision scene on picDraw, the speeds before and after the impact, and
-// "close", which resumes the run. Closing the window through its frame does the same.
-// The window deletes itself when closed.
-class DrawWindow : public QDialog, private DrawSurfaceEvents {
+// "close", which resumes the run. "close" and the window's frame both ask its owner to close
+// it (closeRequested); Esc does nothing.
+class DrawWindow : public ProgramWindow, private DrawSurfaceEvents {
   Q_OBJECT
 
 public:
-  // onClose runs once when the view is closed, before the window goes.
-  DrawWindow(SimState& s, WireframeRenderer& renderer, std::function<void()> onClose);
+  DrawWindow(SimState& s, WireframeRenderer& renderer);
 
   DrawSurface* picDraw() const { return picDraw_; }
   const ViewNavigation& navigation() const { return nav_; }
@@ -41,22 +37,17 @@ public:
   // Shows the window with the keyboard focus on the surface, so the keys act at once.
   void present();
 
-  void cmdClose_Click();
-
-protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+public slots:
+  void closeView();
 
 private:
-  void picDraw_MouseDown() override;
-  void picDraw_MouseMove(double x, double y) override;
-  bool picDraw_KeyPress(const QString& text) override;
+  void switchNavigationMode() override;
+  void turnWithMouse(double x, double y) override;
+  bool navigateWithKey(const QString& text) override;
   void showMode();
 
   SimState& s_;
   WireframeRenderer& renderer_;
-  std::function<void()> onClose_;
-  bool closed_ = false;
   ViewNavigation nav_;
 
   DrawSurface* picDraw_ = nullptr;

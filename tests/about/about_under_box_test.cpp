@@ -1,6 +1,6 @@
 #include "about_launcher.h"
 #include "about_window.h"
-#include "fakes.h"
+#include "fake_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace spherion::test {
+namespace spherion::testing {
 namespace {
 
 // Acts once a message box runs its event loop: the first step straight away, the second
@@ -72,4 +72,4 @@ TEST(AboutWindowUnderItsBox, ClosingTheWindowWhileItsSystemInformationBoxIsOpenW
 }
 
 } // namespace
-} // namespace spherion::test
+} // namespace spherion::testing

@@ -1,6 +1,6 @@
 #include "about_launcher.h"
 #include "about_window.h"
-#include "fakes.h"
+#include "fake_registry.h"
 #include "program_icon.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <ostream>
 
-namespace spherion::test {
+namespace spherion::testing {
 namespace {
 
 const QByteArray kMsinfo = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -49,6 +49,8 @@ void flushDeletes()
 
 class AboutWindowTest : public ::testing::Test {
 protected:
+  AboutWindowTest() { programs.everyProgramStarts = true; }
+
   AboutWindow* open()
   {
     AboutWindow* window = launcher.show(&owner);
@@ -175,7 +177,7 @@ TEST_F(AboutWindowTest, AltSStartsTheSystemInformationTool)
   EXPECT_TRUE(QTest::qWaitFor([this] { return !programs.starts.empty(); }, 2000));
   ASSERT_EQ(programs.starts.size(), 1u);
   EXPECT_EQ(programs.starts[0].program, QStringLiteral("C:\\msinfo32.exe"));
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(launcher.window(), window);
 }
 
@@ -183,10 +185,10 @@ TEST_F(AboutWindowTest, SystemInformationUnavailableIsToldOverTheWindowWhichStay
 {
   AboutWindow* window = open();
   QTest::mouseClick(buttonOf(window, "cmdSysInfo"), Qt::LeftButton);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].parent, window);
-  EXPECT_EQ(messages.shown[0].title, QStringLiteral("Spherion"));
-  EXPECT_EQ(messages.shown[0].text, sysInfoUnavailableText());
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].parent, window);
+  EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Spherion"));
+  EXPECT_EQ(messages.boxes[0].text, sysInfoUnavailableText());
   flushDeletes();
   EXPECT_EQ(launcher.window(), window);
   EXPECT_TRUE(window->isVisible());
@@ -266,4 +268,4 @@ TEST(AboutLauncher, ClosesItsWindowWhenItEnds)
 }
 
 } // namespace
-} // namespace spherion::test
+} // namespace spherion::testing

@@ -1,8 +1,8 @@
-#include "fakes.h"
+#include "fake_registry.h"
 
 #include <cstring>
 
-namespace spherion::test {
+namespace spherion::testing {
 
 void FakeRegistry::setValue(const QByteArray& path, const QByteArray& name, Value value,
                             std::uint32_t root)
@@ -76,4 +76,4 @@ std::int32_t FakeRegistry::closeKey(Key key)
   return registry::kSuccess;
 }
 
-} // namespace spherion::test
+} // namespace spherion::testing

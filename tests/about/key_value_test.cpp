@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "fake_registry.h"
 #include "key_value.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-namespace spherion::test {
+namespace spherion::testing {
 namespace {
 
 const QByteArray kPath = "SOFTWARE\\Vendor\\Tool";
@@ -60,17 +60,17 @@ const ReadCase kReadCases[] = {
      [](FakeRegistry& r) { r.setString(kPath, kName, QByteArray(1024, 'x')); }, false, QString()},
 };
 
-class GetKeyValueRead : public ::testing::TestWithParam<ReadCase> {};
+class ReadKeyValueCase : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(GetKeyValueRead, ReturnsTheValueAsTextAndClosesTheKey)
+TEST_P(ReadKeyValueCase, ReturnsTheValueAsTextAndClosesTheKey)
 {
   const ReadCase& c = GetParam();
   FakeRegistry registry;
   c.fill(registry);
 
   QString text = kBefore;
-  const bool read = GetKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
-                                QString::fromLatin1(kName), text);
+  const bool read = readKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
+                                 QString::fromLatin1(kName), text);
 
   EXPECT_EQ(read, c.read);
   EXPECT_EQ(text, c.text);
@@ -82,31 +82,31 @@ TEST_P(GetKeyValueRead, ReturnsTheValueAsTextAndClosesTheKey)
   EXPECT_EQ(registry.openCalls()[0].access, 0x20019u); // KEY_READ
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GetKeyValueRead, ::testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ReadKeyValueCase, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GetKeyValue, BufferWithoutZeroByteIsAnErrorForTheCallerAndTheKeyIsClosed)
+TEST(ReadKeyValue, BufferWithoutZeroByteIsAnErrorForTheCallerAndTheKeyIsClosed)
 {
   for (const std::uint32_t type : {registry::kTypeString, registry::kTypeDword, 3u}) {
     SCOPED_TRACE(type);
     FakeRegistry registry;
     registry.setValue(kPath, kName, {type, QByteArray(1024, 'x')});
     QString text = kBefore;
-    EXPECT_THROW(GetKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
-                             QString::fromLatin1(kName), text),
+    EXPECT_THROW(readKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
+                              QString::fromLatin1(kName), text),
                  RegistryValueError);
     EXPECT_EQ(registry.openKeyCount(), 0u);
   }
 }
 
-TEST(GetKeyValue, SystemWithoutRegistryReadsNothing)
+TEST(ReadKeyValue, SystemWithoutRegistryReadsNothing)
 {
   EmptyRegistry registry;
   QString text = kBefore;
-  EXPECT_FALSE(GetKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
-                           QString::fromLatin1(kName), text));
+  EXPECT_FALSE(readKeyValue(registry, registry::kLocalMachine, QString::fromLatin1(kPath),
+                            QString::fromLatin1(kName), text));
   EXPECT_TRUE(text.isEmpty());
 }
 
 } // namespace
-} // namespace spherion::test
+} // namespace spherion::testing

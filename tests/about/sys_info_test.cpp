@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "fake_registry.h"
 #include "sys_info.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-namespace spherion::test {
+namespace spherion::testing {
 namespace {
 
 const QByteArray kMsinfo = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -75,12 +75,12 @@ TEST_P(StartSysInfoCase, StartsTheToolOrShowsTheOneMessage)
   FakeRegistry registry;
   c.fill(registry);
   FakeLauncher launcher;
-  launcher.startSucceeds = c.startSucceeds;
+  launcher.everyProgramStarts = c.startSucceeds;
   FakeMessages messages;
   FakeFiles files{c.existingFiles, {}};
   QWidget parent;
 
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                &parent);
 
@@ -91,12 +91,12 @@ TEST_P(StartSysInfoCase, StartsTheToolOrShowsTheOneMessage)
     EXPECT_EQ(start.mode, WindowMode::Normal);
   }
   EXPECT_EQ(started, c.expectedStarts);
-  ASSERT_EQ(messages.shown.size(), c.expectMessage ? 1u : 0u);
+  ASSERT_EQ(messages.boxes.size(), c.expectMessage ? 1u : 0u);
   if (c.expectMessage) {
-    EXPECT_FALSE(messages.shown[0].errorIcon);
-    EXPECT_EQ(messages.shown[0].parent, &parent);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Spherion"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    EXPECT_FALSE(messages.boxes[0].error);
+    EXPECT_EQ(messages.boxes[0].parent, &parent);
+    EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Spherion"));
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
   }
   EXPECT_EQ(registry.openKeyCount(), 0u);
 }
@@ -109,9 +109,10 @@ TEST(StartSysInfo, FirstValueIsNeverCheckedOnDisk)
   FakeRegistry registry;
   firstValue(registry);
   FakeLauncher launcher;
+  launcher.everyProgramStarts = true;
   FakeMessages messages;
   FakeFiles files;
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                nullptr);
   EXPECT_TRUE(files.asked.isEmpty());
@@ -125,12 +126,12 @@ TEST(StartSysInfo, SecondValueIsCheckedWithTheProgramNameAppended)
   FakeLauncher launcher;
   FakeMessages messages;
   FakeFiles files;
-  StartSysInfo({registry, launcher, messages,
+  startSysInfo({registry, launcher, messages,
                 [&files](const QString& path) { return files.exists(path); }},
                nullptr);
   EXPECT_EQ(files.asked, QStringList{kSecondPath});
   EXPECT_TRUE(launcher.starts.empty());
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
 #ifndef _WIN32
@@ -139,12 +140,12 @@ TEST(StartSysInfo, SystemRegistryHereHasNoToolSoTheUserIsTold)
   const auto registry = systemRegistry();
   FakeLauncher launcher;
   FakeMessages messages;
-  StartSysInfo({*registry, launcher, messages}, nullptr);
+  startSysInfo({*registry, launcher, messages}, nullptr);
   EXPECT_TRUE(launcher.starts.empty());
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, sysInfoUnavailableText());
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].text, sysInfoUnavailableText());
 }
 #endif
 
 } // namespace
-} // namespace spherion::test
+} // namespace spherion::testing

@@ -26,13 +26,13 @@ inline QString indexed(const char* name, int k)
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
 }
 
-// A started program with fake desktop services: Main has run and frmConfig is shown.
+// A started program with fake desktop services: start-up has run and frmConfig is shown.
 class AppTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
     app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
-    ASSERT_TRUE(Main(*app));
+    ASSERT_TRUE(app->start());
   }
 
   void TearDown() override

@@ -16,7 +16,7 @@
 #include "config_window.h"
 #include "desktop.h"
 #include "draw_window.h"
-#include "start.h"
+#include "fake_desktop.h"
 #include "status_window.h"
 #include "trace_window.h"
 
@@ -29,21 +29,6 @@
 #include <cstdio>
 
 namespace {
-
-// Nothing to start from a screenshot session, and no beep.
-class NoLauncher final : public spherion::ProcessLauncher {
-public:
-  bool startDetached(const QString&, const QStringList&, spherion::WindowMode) override
-  {
-    return false;
-  }
-  bool openUrl(const QString&, spherion::OpenFailed) override { return false; }
-};
-
-class NoBeep final : public spherion::Beeper {
-public:
-  void beep() override {}
-};
 
 void report(const char* name, QWidget* window)
 {
@@ -86,7 +71,7 @@ void stepRun(spherion::Application& app, int steps)
   if (!run || !run->window())
     return;
   for (int i = 0; i < steps; ++i) {
-    run->tmrTrace_Timer();
+    run->advanceOneTick();
     spherion::CollisionView* view = app.collisionView();
     if (view && view->window() && view->window()->isVisible())
       break;
@@ -100,11 +85,13 @@ int main(int argc, char* argv[])
 {
   QApplication qtApp(argc, argv);
   const QString stage = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
-  NoLauncher launcher;
+  // Nothing to start from a screenshot session, and no beep; message boxes are real.
+  spherion::testing::FakeLauncher launcher;
+  launcher.urlsOpen = false;
   spherion::SystemMessages messages;
-  NoBeep beeper;
+  spherion::testing::FakeBeeper beeper;
   spherion::Application app(spherion::Desktop{launcher, messages, beeper});
-  spherion::Main(app);
+  app.start();
   spherion::ConfigWindow* config = app.configWindow();
 
   if (stage == QLatin1String("batch"))

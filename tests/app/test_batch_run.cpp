@@ -18,6 +18,7 @@ struct Reference {
   SimState state;
   BatchOutcome outcome;
   StatusTexts status;
+  ConfigTexts setUp; // as the set-up at the start shows the fields
   ConfigTexts shown;
 };
 
@@ -27,6 +28,7 @@ std::unique_ptr<Reference> referenceRun(const ParameterTexts& texts)
   applyStartupConstants(r->state);
   EXPECT_FALSE(MVD_check(r->state, texts).has_value());
   beginBatchRun(r->state, nullptr);
+  r->setUp = formatConfig(configValuesWithAngles(r->state));
   StepHooks quiet;
   r->outcome = runBatch(r->state, quiet);
   r->status = statusTexts(r->state);
@@ -175,12 +177,11 @@ TEST_P(BatchRunTest, RunsFromTheButtonIntoTheStatusWindowAndCloseRestoresTheStar
   ASSERT_NE(app->statusWindow(), nullptr);
   EXPECT_EQ(statusTextsShown(), firstStatus);
   EXPECT_EQ(fakes.beeper.beeps, 2);
-  // Each rebound and the collision rewrite a direction, so such a run was observed while
-  // running.
-  std::int64_t rebounds = 0;
-  for (int k = 1; k <= 3; ++k)
-    rebounds += reference->state.wallHitsA[k] + reference->state.wallHitsB[k];
-  EXPECT_EQ(runningChecks > 0, rebounds > 0 || GetParam().collides);
+  // The directions a run changed are written while it still holds the buttons, so such a
+  // run was observed while running.
+  const bool directionsChanged = reference->setUp.txtDA != reference->shown.txtDA ||
+                                 reference->setUp.txtDB != reference->shown.txtDB;
+  EXPECT_EQ(runningChecks > 0, directionsChanged);
 }
 
 const BatchCase kBatchCases[] = {

@@ -61,7 +61,7 @@ protected:
 TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
 {
   app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
-  EXPECT_FALSE(Main(*app));
+  EXPECT_FALSE(app->start());
 
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   const FakeMessages::Box& box = fakes.messages.boxes[0];

@@ -53,7 +53,7 @@ protected:
   {
     app = std::make_unique<Application>(Desktop{fakes.launcher, realMessages, fakes.beeper},
                                         [this] { ++quits; });
-    ASSERT_TRUE(Main(*app));
+    ASSERT_TRUE(app->start());
   }
 
   void openBox(Box box)

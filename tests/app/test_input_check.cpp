@@ -33,7 +33,7 @@ TEST_P(RejectedInputTest, ShowsExactlyOneMessageAndChangesNothingElse)
   const auto& [c, buttonName] = GetParam();
   // A finished batch run first, so that a snapshot is there to be kept.
   click("cmdSimulation");
-  app->cmdClose_Click();
+  app->closeBatchStatus();
   const std::vector<MagVector> snapshot = snapshotOf(app->state());
   const int beeps = fakes.beeper.beeps;
 

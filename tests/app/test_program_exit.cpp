@@ -23,7 +23,7 @@ protected:
     // Replaces the fixture's program by one that ends as the real one does.
     app.reset();
     app = std::make_unique<Application>(fakes.desktop());
-    ASSERT_TRUE(Main(*app));
+    ASSERT_TRUE(app->start());
   }
 
   void reach(RunPhase phase)

@@ -114,7 +114,7 @@ protected:
     fakes.launcher.starts.clear();
     qputenv("PATH", path.toLocal8Bit());
     app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
-    ASSERT_TRUE(Main(*app));
+    ASSERT_TRUE(app->start());
   }
 
   QTemporaryDir onPath, current;

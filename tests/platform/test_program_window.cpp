@@ -35,21 +35,21 @@ TEST(ProgramWindow, TakesItsPlaceAndFontAndSurvivesFrameCloseAndEscape)
   EXPECT_TRUE(window.isVisible());
 }
 
-TEST(ProgramWindow, EscapePressesTheCancelButtonWhileItIsEnabled)
+TEST(ProgramWindow, EscapePressesNoButtonEvenWithTheFocusOnIt)
 {
   ProgramWindow window(QStringLiteral("frmTest"), QStringLiteral("Test"),
                        ui::twipRect(0, 0, 3000, 1500));
-  QPushButton* cancel = ui::addButton(&window, QStringLiteral("cmdCancel"),
-                                      QStringLiteral("cancel"), ui::twipRect(120, 120, 900, 375));
-  window.setCancelButton(cancel);
+  QPushButton* close = ui::addButton(&window, QStringLiteral("cmdClose"),
+                                     QStringLiteral("close"), ui::twipRect(120, 120, 900, 375));
+  close->setDefault(true);
   window.show();
-  QSignalSpy pressed(cancel, &QPushButton::clicked);
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_EQ(pressed.count(), 1);
-  cancel->setEnabled(false);
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_EQ(pressed.count(), 1);
+  close->setFocus();
+  QSignalSpy pressed(close, &QPushButton::clicked);
+  QTest::keyClick(close, Qt::Key_Escape);
+  EXPECT_EQ(pressed.count(), 0);
   EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(close, Qt::Key_Return);
+  EXPECT_EQ(pressed.count(), 1);
 }
 
 TEST(FormBuilder, FieldsAreRightAlignedAndKeepBlackDigitsInsideAColouredFrame)

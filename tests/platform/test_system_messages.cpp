@@ -108,6 +108,45 @@ TEST(SystemMessages, AWindowDeletedLaterUnderItsBoxGoesAfterTheBox)
   delete window.data();
 }
 
+// Qt drops a repeated deleteLater() of a window that has other events waiting; the held
+// deletion must still happen once the box is answered.
+TEST(SystemMessages, AWindowDeletedLaterUnderItsBoxGoesAfterItEvenWithOtherEventsWaiting)
+{
+  SystemMessages messages;
+  QPointer<QWidget> window = new QWidget;
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  WhileTheBoxRuns run{[&] { window->deleteLater(); },
+                      [&] { QCoreApplication::postEvent(window, new QEvent(QEvent::User)); }};
+  run.arm();
+  messages.message(window, QStringLiteral("title"), QStringLiteral("text"));
+
+  EXPECT_TRUE(run.boxSeen);
+  ASSERT_FALSE(window.isNull());
+  flushEvents();
+  EXPECT_TRUE(window.isNull());
+  delete window.data();
+}
+
+TEST(NestedLoopGuard, NestedGuardsHoldTheDeletionUntilTheOuterOneGoes)
+{
+  QPointer<QWidget> window = new QWidget;
+  {
+    const NestedLoopGuard outer(window);
+    {
+      const NestedLoopGuard inner(window);
+      window->deleteLater();
+      flushEvents();
+    }
+    flushEvents();
+    EXPECT_FALSE(window.isNull());
+  }
+  flushEvents();
+  EXPECT_TRUE(window.isNull());
+  delete window.data();
+}
+
 // A program window only reports a close; its owner hears of it once the box is gone.
 TEST(SystemMessages, AProgramWindowsCloseRequestArrivesAfterTheBox)
 {

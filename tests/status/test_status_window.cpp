@@ -104,7 +104,7 @@ class ElapsedTest : public StatusWindowTest, public ::testing::WithParamInterfac
 TEST_P(ElapsedTest, ShowsTenStepsPerSecond)
 {
   s.stepCount = GetParam().steps;
-  window.ST_disp(s);
+  window.showState(s);
   EXPECT_EQ(text("txtET"), GetParam().elapsed);
 }
 
@@ -125,7 +125,7 @@ TEST_F(StatusWindowTest, RefreshWritesCountersAndCentresButNotTheContacts)
   contact.contactA = {1.25, -2.35, 0};
   contact.contactB = {-100, 0.04, 222.449};
   window.showContacts(contact);
-  window.ST_disp(s);
+  window.showState(s);
 
   const std::map<QString, QString> expected{
       {"txtCTAB", "1"},        {"txtCTA(0)", "3"},      {"txtCTA(1)", "0"},

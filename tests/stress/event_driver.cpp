@@ -76,7 +76,7 @@ void EventDriver::startProgram()
   p->app = std::make_unique<Application>(Desktop{p->launcher, p->messages, p->beeper}, [p] { ++p->quits; });
   app_ = p->app.get();
   p->messages.whileShown = [this] { ticksBehindBox(); };
-  if (!Main(*app_))
+  if (!app_->start())
     throw std::runtime_error("start-up failed: the model file is missing beside the test");
   phase_ = Phase::Idle;
   aboutOpen_ = false;

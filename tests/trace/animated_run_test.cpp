@@ -62,7 +62,7 @@ protected:
   {
     for (int i = 0; i < 10; ++i) {
       const std::size_t before = host.log.size();
-      run.tmrTrace_Timer();
+      run.advanceOneTick();
       if (s.hitCountAB > 0)
         return before;
     }
@@ -98,7 +98,7 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
   s.wallHitsB[2] = 4;
   s.zWallFlagA = true;
 
-  run.cmdStart_Click();
+  run.start();
 
   EXPECT_EQ(host.log,
             (Log{"checkInput", "refreshStatus", "phase Animated run, running", "showStatus"}));
@@ -126,7 +126,7 @@ TEST_F(AnimatedRunTest, RejectedInputStartsNothing)
   host.acceptInput = false;
   const MagVector posA = s.posA;
   s.stepCount = 12;
-  run.cmdStart_Click();
+  run.start();
   EXPECT_EQ(host.log, Log{"checkInput"});
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(timer().isActive());
@@ -136,7 +136,7 @@ TEST_F(AnimatedRunTest, RejectedInputStartsNothing)
 
 TEST_F(AnimatedRunTest, FirstStepComesFromTheTimer)
 {
-  run.cmdStart_Click();
+  run.start();
   QCoreApplication::processEvents();
   EXPECT_EQ(s.stepCount, 0);
 
@@ -149,9 +149,9 @@ TEST_F(AnimatedRunTest, FirstStepComesFromTheTimer)
 
 TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
 {
-  run.cmdStart_Click();
+  run.start();
   const MagVector before = s.posA;
-  run.tmrTrace_Timer();
+  run.advanceOneTick();
   EXPECT_EQ(s.stepCount, 1);
   EXPECT_NE(s.posA, before);
   QImage expected = makeTraceImage(s.traceHalf, 1);
@@ -161,7 +161,7 @@ TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
 
 TEST_F(AnimatedRunTest, StopAndResumeToggleTimerAndCaption)
 {
-  run.cmdStart_Click();
+  run.start();
   click(window().cmdStop());
   EXPECT_FALSE(timer().isActive());
   expectButtons(true, true, true, "resume");
@@ -172,9 +172,9 @@ TEST_F(AnimatedRunTest, StopAndResumeToggleTimerAndCaption)
 
 TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
 {
-  run.cmdStart_Click();
+  run.start();
   for (int i = 0; i < 5; ++i)
-    run.tmrTrace_Timer();
+    run.advanceOneTick();
   click(window().cmdStop()); // paused, caption "resume"
   const MagVector posA = s.posA, posB = s.posB;
   const std::int64_t hitsA = s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3];
@@ -194,7 +194,7 @@ TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
   EXPECT_EQ(s.stepCount, 5);
   EXPECT_EQ(s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3], hitsA);
 
-  run.cmdStart_Click();
+  run.start();
   ASSERT_NE(run.window(), nullptr);
   EXPECT_TRUE(window().isVisible());
   expectButtons(true, true, true, "stop");
@@ -210,21 +210,21 @@ TEST_F(AnimatedRunTest, QuitEndsTheProgramFromEveryPhase)
 {
   for (const bool pause : {false, true}) {
     SCOPED_TRACE(pause ? "paused" : "running");
-    run.cmdStart_Click();
+    run.start();
     if (pause)
       click(window().cmdStop());
     const std::size_t mark = host.log.size();
     click(window().cmdQuit());
     EXPECT_EQ(since(mark), Log{"quit"});
     EXPECT_FALSE(timer().isActive());
-    run.cmdEnd_Click();
+    run.endRun();
   }
 }
 
 TEST_F(AnimatedRunTest, CollisionWithoutTheViewGoesOn)
 {
   aimHeadOn();
-  run.cmdStart_Click();
+  run.start();
   const std::size_t mark = tickUntilCollision();
   EXPECT_EQ(since(mark), (Log{"beep", "refreshStatus", "showContacts", "chkCS"}));
   ASSERT_EQ(host.contacts.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(AnimatedRunTest, CollisionWithoutTheViewGoesOn)
   T_Draw(expected, s);
   EXPECT_EQ(window().picTrace()->image(), expected);
 
-  run.tmrTrace_Timer();
+  run.advanceOneTick();
   EXPECT_FALSE(s.hitFlagAB);
 }
 
@@ -249,7 +249,7 @@ TEST_F(AnimatedRunTest, CollisionViewPausesTheRunUntilItCloses)
 {
   aimHeadOn();
   host.wantCollisionView = true;
-  run.cmdStart_Click();
+  run.start();
   tickUntilCollision();
 
   ASSERT_EQ(host.scenes.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(AnimatedRunTest, QuitStillWorksDuringTheCollisionView)
 {
   aimHeadOn();
   host.wantCollisionView = true;
-  run.cmdStart_Click();
+  run.start();
   tickUntilCollision();
   click(window().cmdQuit());
   EXPECT_EQ(host.log.back(), "quit");
@@ -277,7 +277,7 @@ TEST_F(AnimatedRunTest, QuitStillWorksDuringTheCollisionView)
 
 TEST_F(AnimatedRunTest, ClosingTheFrameEndsTheRun)
 {
-  run.cmdStart_Click();
+  run.start();
   click(window().cmdStop());
   const std::size_t mark = host.log.size();
   QPointer<TraceWindow> old = run.window();
@@ -286,7 +286,7 @@ TEST_F(AnimatedRunTest, ClosingTheFrameEndsTheRun)
   EXPECT_EQ(run.window(), nullptr);
   EXPECT_FALSE(old->isVisible());
 
-  run.cmdStart_Click();
+  run.start();
   expectButtons(true, true, true, "stop");
 }
 
@@ -294,7 +294,7 @@ TEST_F(AnimatedRunTest, ClosingTheFrameDuringTheCollisionViewDoesNothing)
 {
   aimHeadOn();
   host.wantCollisionView = true;
-  run.cmdStart_Click();
+  run.start();
   tickUntilCollision();
   const std::size_t mark = host.log.size();
   EXPECT_FALSE(window().close());

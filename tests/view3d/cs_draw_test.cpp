@@ -2,13 +2,11 @@
 #include "cs_draw.h"
 #include "scene_capture.h"
 #include "scene_fixture.h"
+#include "shipped_model.h"
 #include "view_navigation.h"
 #include "wireframe_renderer.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace spherion {
 namespace {
@@ -18,13 +16,7 @@ using testing_support::colourBounds;
 using testing_support::countColour;
 using testing_support::hasColour;
 
-std::string shippedModel()
-{
-  std::ifstream in(SPHERION_MODEL_FILE, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::shippedModel;
 
 class SceneDrawTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "collision_view.h"
 #include "draw_window.h"
 #include "scene_fixture.h"
+#include "shipped_model.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,21 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace spherion {
 namespace {
 
 using testing_support::collisionStep;
 
-std::string shippedModel()
-{
-  std::ifstream in(SPHERION_MODEL_FILE, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::shippedModel;
 
 void processDeletes()
 {

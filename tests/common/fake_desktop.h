@@ -2,14 +2,19 @@
 
 #include "desktop.h"
 
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
 #include <functional>
 #include <vector>
 
 namespace spherion::testing {
 
-// Records every program start and opened address; only programs listed in `available`
-// start, and addresses open while `urlsOpen` holds. An address that opened may still fail
-// afterwards, as a desktop opener does: failLater() reports that for every one so far.
+// Records every program start and opened address. Programs listed in `available` start,
+// or every one while `everyProgramStarts` holds; addresses open while `urlsOpen` holds. An
+// address that opened may still fail afterwards, as a desktop opener does: failLater()
+// reports that for every one so far.
 class FakeLauncher final : public ProcessLauncher {
 public:
   struct Start {
@@ -20,13 +25,13 @@ public:
   std::vector<Start> starts;
   QStringList opened;
   QStringList available;
+  bool everyProgramStarts = false;
   bool urlsOpen = true;
 
-  bool startDetached(const QString& program, const QStringList& arguments,
-                     WindowMode mode) override
+  bool startDetached(const QString& program, const QStringList& arguments, WindowMode mode) override
   {
     starts.push_back({program, arguments, mode});
-    return available.contains(program);
+    return everyProgramStarts || available.contains(program);
   }
   bool openUrl(const QString& url, OpenFailed failed) override
   {
@@ -50,10 +55,10 @@ public:
 class FakeMessages final : public MessageSink {
 public:
   struct Box {
-    bool error;
+    bool error; // with the error icon
     QString title;
     QString text;
-    QWidget* parent;
+    QPointer<QWidget> parent;
   };
   std::vector<Box> boxes;
 

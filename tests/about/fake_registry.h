@@ -1,13 +1,11 @@
 #pragma once
 
-#include "desktop.h"
+#include "fake_desktop.h"
 #include "registry.h"
 
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <cstdint>
 #include <map>
@@ -15,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace spherion::test {
+namespace spherion::testing {
 
 // An in-memory registry that behaves like the Windows one for the three calls and keeps
 // count of what is opened and closed.
@@ -60,50 +58,6 @@ private:
   std::vector<QByteArray> queriedNames_;
 };
 
-class FakeLauncher final : public ProcessLauncher {
-public:
-  struct Start {
-    QString program;
-    QStringList arguments;
-    WindowMode mode;
-  };
-  bool startDetached(const QString& program, const QStringList& arguments,
-                     WindowMode mode) override
-  {
-    starts.push_back({program, arguments, mode});
-    return startSucceeds;
-  }
-  bool openUrl(const QString& url, OpenFailed) override
-  {
-    urls.push_back(url);
-    return true;
-  }
-
-  bool startSucceeds = true;
-  std::vector<Start> starts;
-  QStringList urls;
-};
-
-class FakeMessages final : public MessageSink {
-public:
-  struct Shown {
-    bool errorIcon;
-    QPointer<QWidget> parent;
-    QString title;
-    QString text;
-  };
-  void error(QWidget* parent, const QString& title, const QString& text) override
-  {
-    shown.push_back({true, parent, title, text});
-  }
-  void message(QWidget* parent, const QString& title, const QString& text) override
-  {
-    shown.push_back({false, parent, title, text});
-  }
-
-  std::vector<Shown> shown;
-};
-
 // Which files exist, and which the code asked about.
 struct FakeFiles {
   std::set<QString> existing;
@@ -115,4 +69,4 @@ struct FakeFiles {
   }
 };
 
-} // namespace spherion::test
+} // namespace spherion::testing

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Times the program's start-up to the configuration window's first paint, and the same
+for a minimal Qt window with as many text fields, over many runs each.
+
+    bench/startup/startup_time.py BUILD_DIR [--runs N] [--platform NAME]
+
+Each run is timed from starting the process to the line it prints at the first paint;
+the process's own ending is not counted. The first runs warm the file cache and are not
+counted either."""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+PROGRAMS = [
+    ("program (frmConfig)", "startup_probe"),
+    ("minimal window, 34 fields", "startup_minimal_window"),
+]
+WARM_UP = 3
+
+
+def time_to_shown(executable, env):
+    start = time.perf_counter()
+    process = subprocess.Popen([executable], stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env,
+                               cwd=os.path.dirname(executable))
+    line = process.stdout.readline()
+    elapsed = time.perf_counter() - start
+    process.wait()
+    if line.strip() != b"shown" or process.returncode != 0:
+        sys.exit(f"{executable} did not show its window (exit status {process.returncode})")
+    return elapsed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=50)
+    parser.add_argument("--platform", default="offscreen",
+                        help="Qt platform plugin (QT_QPA_PLATFORM); offscreen by default")
+    args = parser.parse_args()
+
+    env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
+    medians = []
+    for label, name in PROGRAMS:
+        executable = os.path.join(os.path.abspath(args.build_dir), "bench", "startup", name)
+        for _ in range(WARM_UP):
+            time_to_shown(executable, env)
+        times = [time_to_shown(executable, env) * 1000 for _ in range(args.runs)]
+        medians.append(statistics.median(times))
+        print(f"{label:28} median {statistics.median(times):7.1f} ms  "
+              f"mean {statistics.mean(times):7.1f} ms  sd {statistics.stdev(times):5.1f} ms  "
+              f"min {min(times):7.1f} ms  ({args.runs} runs)")
+    print(f"{'ratio of medians':28} {medians[0] / medians[1]:.2f}")
+
+
+if __name__ == "__main__":
+    main()
