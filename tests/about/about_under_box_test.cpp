@@ -1,3 +1,4 @@
+#include "box_driver.h"
 #include "about_launcher.h"
 #include "about_window.h"
 #include "fake_registry.h"
@@ -16,28 +17,6 @@
 
 namespace spherion::testing {
 namespace {
-
-// Acts once a message box runs its event loop: the first step straight away, the second
-// after the events that the first one posted have had their turn, and then answers the box.
-// Watches while the returned timer lives.
-std::unique_ptr<QTimer> whileABoxRuns(std::function<void()> first, std::function<void()> second)
-{
-  auto poll = std::make_unique<QTimer>();
-  poll->setInterval(0);
-  QObject::connect(poll.get(), &QTimer::timeout, [timer = poll.get(), first, second] {
-    if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      return;
-    timer->stop();
-    first();
-    QTimer::singleShot(0, [second] {
-      second();
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        box->button(QMessageBox::Ok)->click();
-    });
-  });
-  poll->start();
-  return poll;
-}
 
 // The real box, closed by the user after something (a screen reader, the task bar) asked
 // the version window to close while the box was up.

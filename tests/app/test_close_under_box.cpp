@@ -1,3 +1,4 @@
+#include "box_driver.h"
 #include "app_fixture.h"
 
 #include <QAbstractButton>
@@ -11,28 +12,6 @@
 
 namespace spherion::testing {
 namespace {
-
-// Acts once a message box runs its event loop: the first step straight away, the second
-// after the events that the first one posted have had their turn, and then answers the box.
-// Watches while the returned timer lives.
-std::unique_ptr<QTimer> whileABoxRuns(std::function<void()> first, std::function<void()> second)
-{
-  auto poll = std::make_unique<QTimer>();
-  poll->setInterval(0);
-  QObject::connect(poll.get(), &QTimer::timeout, [timer = poll.get(), first, second] {
-    if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      return;
-    timer->stop();
-    first();
-    QTimer::singleShot(0, [second] {
-      second();
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        box->button(QMessageBox::Ok)->click();
-    });
-  });
-  poll->start();
-  return poll;
-}
 
 enum class Box { InputCheck, HelpDocument, HelpDocumentFailingLater };
 
