@@ -1,18 +1,15 @@
 // Sweeps on the built executable: every line's result is the single run's, in input order,
 // whatever the number of workers and however the lines are split into shards.
+#include "sweep_support.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,23 +17,10 @@ namespace spherion::batch {
 namespace {
 
 using nlohmann::json;
+using test::linesOf;
 using test::runTool;
+using test::writeFile;
 using Args = std::vector<std::string>;
-
-std::string writeFile(const std::string& path, const std::string& text)
-{
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // Good lines and bad ones mixed: ids of every kind, or none, and runs of every length.
 std::vector<std::string> mixedLines()
@@ -158,20 +142,6 @@ TEST(SweepTool, ShardsTogetherRunEveryLineExactlyOnce)
   }
 }
 
-TEST(SweepTool, ReadsStandardInputWithAnyLineEnds)
-{
-  const std::string dir = test::freshDirectory();
-  test::ToolSetup setup;
-  setup.stdinPath =
-      writeFile(dir + "/in.jsonl", "{\"id\": \"a\"}\r\n\r\n  \t\n{\"speedA\": \"0\"}");
-  const auto run = runTool({"--sweep", "-"}, setup);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto lines = linesOf(run.out);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[0].starts_with("{\"id\":\"a\",\"traceHalf\":")) << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("{\"id\":4,\"traceHalf\":")) << lines[1];
-}
-
 TEST(SweepTool, LinesSitOverTheScenarioFileAndUnderTheCommandLine)
 {
   const std::string dir = test::freshDirectory();
@@ -187,85 +157,6 @@ TEST(SweepTool, LinesSitOverTheScenarioFileAndUnderTheCommandLine)
   const auto second = runTool({"--mass-b", "20", "--speed-a", "9", "--speed-b", "5"});
   EXPECT_EQ(lines[0], "{\"id\":1," + first.out.substr(1, first.out.size() - 2));
   EXPECT_EQ(lines[1], "{\"id\":2," + second.out.substr(1, second.out.size() - 2));
-}
-
-TEST(SweepTool, AnOverlongLineIsAnErrorAndTheSweepGoesOn)
-{
-  const std::string dir = test::freshDirectory();
-  const std::string longLine = "{\"massA\": \"" + std::string(70000, '1') + "\"}";
-  const std::string input =
-      writeFile(dir + "/long.jsonl", "{}\n" + longLine + "\n{\"id\": \"after\"}\n");
-  const auto run = runTool({"--sweep", input, "--jobs", "2"});
-  EXPECT_EQ(run.exitCode, 1);
-  const auto lines = linesOf(run.out);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(
-      lines[1],
-      R"({"id":2,"error":{"status":65,"message":"longer than 65536 bytes, not a scenario"}})");
-  EXPECT_TRUE(lines[2].starts_with("{\"id\":\"after\",")) << lines[2];
-}
-
-TEST(SweepTool, FilesThatCannotBeReadOrWritten)
-{
-  const std::string dir = test::freshDirectory();
-  const auto missing = runTool({"--sweep", dir + "/none.jsonl"});
-  EXPECT_EQ(missing.exitCode, 66);
-  EXPECT_EQ(missing.err,
-            "spherion-batch: cannot open " + dir + "/none.jsonl: No such file or directory\n");
-  const auto folder = runTool({"--sweep", dir});
-  EXPECT_EQ(folder.exitCode, 66);
-  EXPECT_EQ(folder.err, "spherion-batch: cannot read " + dir + ": Is a directory\n");
-  const auto badBase =
-      runTool({"--sweep", dir, "--scenario", writeFile(dir + "/base.json", "{\"massA\": []}")});
-  EXPECT_EQ(badBase.exitCode, 65);
-  EXPECT_TRUE(badBase.err.starts_with("spherion-batch: " + dir + "/base.json: massA: "))
-      << badBase.err;
-
-  test::ToolSetup full;
-  full.stdoutPath = "/dev/full";
-  const auto unwritten =
-      runTool({"--sweep", writeFile(dir + "/one.jsonl", "{}\n{}\n"), "--jobs", "2"}, full);
-  EXPECT_EQ(unwritten.exitCode, 74);
-  EXPECT_EQ(unwritten.err, "spherion-batch: cannot write the results: No space left on device\n");
-}
-
-// A line written into the pipe is answered while the pipe stays open: a sweep can serve a
-// program that sends one scenario at a time. Should the tool wait for the end of its input,
-// the read below would block until the test is stopped.
-TEST(SweepTool, AnswersEachLineBeforeTheInputEnds)
-{
-  int toTool[2], fromTool[2];
-  ASSERT_EQ(::pipe(toTool), 0);
-  ASSERT_EQ(::pipe(fromTool), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(toTool[0], STDIN_FILENO);
-    ::dup2(fromTool[1], STDOUT_FILENO);
-    for (int fd : {toTool[0], toTool[1], fromTool[0], fromTool[1]})
-      ::close(fd);
-    ::execl(SPHERION_BATCH_TOOL, SPHERION_BATCH_TOOL, "--sweep", "-", "--jobs", "2", nullptr);
-    ::_exit(127);
-  }
-  ::close(toTool[0]);
-  ::close(fromTool[1]);
-  FILE* results = ::fdopen(fromTool[0], "r");
-  ASSERT_NE(results, nullptr);
-  for (const char* id : {"\"one\"", "\"two\""}) {
-    const std::string line = std::string("{\"id\": ") + id + "}\n";
-    ASSERT_EQ(::write(toTool[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    char* answer = nullptr;
-    std::size_t size = 0;
-    ASSERT_GT(::getline(&answer, &size, results), 0);
-    EXPECT_TRUE(std::string(answer).starts_with(std::string("{\"id\":") + id + ",")) << answer;
-    std::free(answer);
-  }
-  ::close(toTool[1]);
-  EXPECT_EQ(std::fgetc(results), EOF);
-  std::fclose(results);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace

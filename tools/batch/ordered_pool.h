@@ -55,7 +55,7 @@ private:
   // How many results from the next one to write on are done, counting up to most.
   std::size_t readyAtHead(std::size_t most) const;
 
-  static constexpr std::size_t kWriteBatch = 8;
+  static constexpr std::size_t kWriteBatch = 32;
 
   Work work_;
   std::ostream& out_;

@@ -20,7 +20,7 @@ using Json = nlohmann::json;
 
 // Lines between reading and writing, per worker: enough to keep every worker busy while a
 // long run holds up the output, few enough to keep memory small.
-constexpr std::size_t kWindowPerJob = 16;
+constexpr std::size_t kWindowPerJob = 64;
 
 std::string dumpJson(const Json& value)
 {
