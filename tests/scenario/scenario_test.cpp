@@ -76,7 +76,8 @@ TEST(ScenarioRead, NumbersStandForTheirShortestText)
 
 TEST(ScenarioRead, EveryValidDocumentReads)
 {
-  for (const json& document : documents()["valid"]) {
+  const json all = documents();
+  for (const json& document : all["valid"]) {
     const ReadResult read = fromJson(document);
     EXPECT_TRUE(read.ok()) << document.dump() << ": " << read.message;
   }
@@ -86,7 +87,8 @@ TEST(ScenarioRead, EachKindOfBadDocumentSaysWhatIsWrong)
 {
   Scenario base;
   base.massA = "base";
-  for (const json& c : documents()["invalid"]) {
+  const json all = documents();
+  for (const json& c : all["invalid"]) {
     const ReadResult read = fromJson(c["document"], base);
     EXPECT_EQ(read.problem, Problem::Invalid) << c["document"].dump();
     EXPECT_NE(read.message.find(c["message"].get<std::string>()), std::string::npos)
