@@ -1,5 +1,7 @@
+#include "batch_run.h"
 #include "config_texts.h"
-#include "mvd_check.h"
+#include "impact.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -29,15 +31,15 @@ public:
 
 class ToolHooks : public StepHooks {
 public:
-  ConfigObserver* configObserver() override { return &shown; }
+  SetUpObserver* setUpObserver() override { return &shown; }
   KeepLast shown;
 };
 
-SimState preparedState(const ParameterTexts& texts, ConfigObserver* observer)
+SimState preparedState(const ParameterTexts& texts, SetUpObserver* observer)
 {
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
-  MVD_check(s, texts);
+  checkParameters(s, texts);
   beginBatchRun(s, observer);
   return s;
 }
@@ -58,7 +60,7 @@ BENCHMARK(BM_TimeStep);
 // The collision response alone: frame, exchange, set-up.
 void BM_CollisionResponse(benchmark::State& state)
 {
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
   s.massA = 3;
   s.massB = 7;
@@ -80,14 +82,14 @@ BENCHMARK(BM_CollisionResponse);
 void BM_BatchRun6000Steps(benchmark::State& state)
 {
   const ParameterTexts texts = apartTexts();
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
   const MagVector startA = s.posA, startB = s.posB;
   ToolHooks hooks;
   for (auto _ : state) {
     s.posA = startA;
     s.posB = startB;
-    MVD_check(s, texts);
+    checkParameters(s, texts);
     beginBatchRun(s, &hooks.shown);
     const BatchOutcome outcome = runBatch(s, hooks);
     benchmark::DoNotOptimize(outcome);

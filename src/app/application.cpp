@@ -7,7 +7,8 @@
 #include "config_window.h"
 #include "data_files.h"
 #include "model_file.h"
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "status_window.h"
 
@@ -24,7 +25,7 @@ namespace {
 class BatchDisplay final : public StepHooks {
 public:
   explicit BatchDisplay(Application& app) : app_(app) {}
-  ConfigObserver* configObserver() override { return app_.configDisplay(); }
+  SetUpObserver* setUpObserver() override { return app_.configDisplay(); }
   void afterWalls(SimState&) override { app_.refreshStatus(); }
   void afterImpact(SimState&, const ContactResult& contact) override
   {
@@ -83,7 +84,7 @@ bool Application::loadModel()
   QString path = findDataFile(QString::fromLatin1(kModelFileName));
   if (path.isEmpty())
     path = QString::fromLatin1(kModelFileName);
-  const auto error = loadModelFile(path.toStdString(), state_);
+  const auto error = loadModelFile(path.toStdString(), view_->scene().model);
   if (!error)
     return true;
   desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(error->message));
@@ -133,7 +134,7 @@ void Application::cmdClose_Click()
 
 bool Application::checkInput()
 {
-  const auto message = MVD_check(state_, config_->parameterTexts());
+  const auto message = checkParameters(state_, config_->parameterTexts());
   if (!message)
     return true;
   desktop_.messages.error(config_.get(), QStringLiteral("error"),

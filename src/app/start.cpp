@@ -5,7 +5,6 @@
 #include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
-#include "surface_layout.h"
 
 
 namespace spherion {
@@ -38,12 +37,11 @@ bool Main(Application& app)
   SimState& s = app.state();
   launchVersionCheck(app.desktop().launcher);
 
-  // Pi, the step, the radii, the box from the trace surface's width (fixed by its layout,
-  // so the same on every screen), and both starting places.
+  // Pi, the step, the radii, the box (the trace surface's layout is made to its size, so it
+  // is the same on every screen), and both starting places.
   applyStartupConstants(s);
   app.createTraceWindow();
 
-  s.drawHalf = layout::kDrawHalf;
   app.createCollisionWindow();
 
   if (!app.loadModel())

@@ -2,13 +2,14 @@
 
 #include "draw_window.h"
 #include "scene_capture.h"
-#include "sim_state.h"
+#include "surface_layout.h"
 
 namespace spherion {
 
-CollisionView::CollisionView(SimState& s, std::function<void()> onResume)
+CollisionView::CollisionView(const SimState& s, std::function<void()> onResume)
     : s_(s), onResume_(std::move(onResume))
 {
+  scene_.drawHalf = layout::kDrawHalf;
 }
 
 CollisionView::~CollisionView()
@@ -19,7 +20,7 @@ CollisionView::~CollisionView()
 DrawWindow& CollisionView::createWindow()
 {
   if (!window_)
-    window_ = new DrawWindow(s_, renderer_, [this] {
+    window_ = new DrawWindow(scene_, renderer_, [this] {
       if (onResume_)
         onResume_();
     });
@@ -30,7 +31,7 @@ void CollisionView::capture(const StepResult& step)
 {
   DrawWindow& w = createWindow();
   const double surfaceHalf = w.picDraw()->innerWidth() / 2.0;
-  w.showSpeeds(captureScene(s_, step, surfaceHalf));
+  w.showSpeeds(captureScene(scene_, s_, step, surfaceHalf));
   w.enterNormalMode();
   w.redraw();
   w.present();

@@ -1,9 +1,8 @@
 #include "draw_window.h"
 
-#include "cs_draw.h"
 #include "number_format.h"
 #include "program_style.h"
-#include "sim_state.h"
+#include "scene_draw.h"
 #include "surface_layout.h"
 #include "window_place.h"
 
@@ -53,10 +52,11 @@ QString speedText(double speed)
 
 } // namespace
 
-DrawWindow::DrawWindow(SimState& s, WireframeRenderer& renderer, std::function<void()> onClose)
+DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer,
+                       std::function<void()> onClose)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      s_(s), renderer_(renderer), onClose_(std::move(onClose))
+      scene_(scene), renderer_(renderer), onClose_(std::move(onClose))
 {
   setObjectName(QStringLiteral("frmDraw"));
   setWindowTitle(QStringLiteral("Spherion Draw"));
@@ -115,7 +115,7 @@ void DrawWindow::enterNormalMode()
 
 void DrawWindow::redraw()
 {
-  CS_Draw(s_, renderer_, picDraw_->canvas());
+  drawCollisionScene(scene_, renderer_, picDraw_->canvas());
 }
 
 void DrawWindow::present()
@@ -133,20 +133,20 @@ void DrawWindow::showMode()
 
 void DrawWindow::picDraw_MouseDown()
 {
-  navigationMouseDown(s_, nav_);
+  navigationMouseDown(scene_, nav_);
   showMode();
 }
 
 void DrawWindow::picDraw_MouseMove(double x, double y)
 {
-  if (navigationMouseMove(s_, nav_, x, y, picDraw_->innerWidth(), picDraw_->innerHeight()))
+  if (navigationMouseMove(scene_, nav_, x, y, picDraw_->innerWidth(), picDraw_->innerHeight()))
     redraw();
 }
 
 bool DrawWindow::picDraw_KeyPress(const QString& text)
 {
   const QList<uint> chars = text.toUcs4();
-  if (chars.size() != 1 || !navigationKeyPress(s_, nav_, static_cast<char32_t>(chars[0])))
+  if (chars.size() != 1 || !navigationKeyPress(scene_, nav_, static_cast<char32_t>(chars[0])))
     return false;
   redraw();
   return true;

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace spherion {
 
-struct SimState;
+struct CollisionScene;
 class WireframeRenderer;
 
 // The tooltip of the drawing surface: what the colours mean and what the mouse and the
@@ -28,7 +28,7 @@ class DrawWindow : public QDialog, private DrawSurfaceEvents {
 
 public:
   // onClose runs once when the view is closed, before the window goes.
-  DrawWindow(SimState& s, WireframeRenderer& renderer, std::function<void()> onClose);
+  DrawWindow(CollisionScene& scene, WireframeRenderer& renderer, std::function<void()> onClose);
 
   DrawSurface* picDraw() const { return picDraw_; }
   const ViewNavigation& navigation() const { return nav_; }
@@ -36,7 +36,7 @@ public:
   // The capture's part in this window: the speeds, the normal mode with thin lines.
   void showSpeeds(const ImpactSpeeds& speeds);
   void enterNormalMode();
-  // CS_Draw on this window's surface.
+  // The scene drawn on this window's surface.
   void redraw();
   // Shows the window with the keyboard focus on the surface, so the keys act at once.
   void present();
@@ -53,7 +53,7 @@ private:
   bool picDraw_KeyPress(const QString& text) override;
   void showMode();
 
-  SimState& s_;
+  CollisionScene& scene_;
   WireframeRenderer& renderer_;
   std::function<void()> onClose_;
   bool closed_ = false;

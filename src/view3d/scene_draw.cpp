@@ -1,8 +1,8 @@
-#include "cs_draw.h"
+#include "scene_draw.h"
 
+#include "collision_scene.h"
 #include "retained_canvas.h"
 #include "scene_capture.h"
-#include "sim_state.h"
 #include "wireframe_renderer.h"
 
 namespace spherion {
@@ -17,53 +17,56 @@ struct ModelCopy {
   int colour;
 };
 
-void drawCopy(SimState& s, WireframeRenderer& renderer, RetainedCanvas& picDraw,
-              const ModelCopy& copy, int clearFirst)
+void drawCopy(const CollisionScene& scene, WireframeRenderer& renderer, RetainedCanvas& picDraw,
+              const ModelCopy& copy, CanvasStart start)
 {
   renderer.loadModel(copy.points, copy.pointCount, copy.faces, copy.faceCount);
-  renderer.WF_Draw(picDraw, clearFirst, 0, 0, s.drawHalf, s.viewZoom, s.viewPanX, s.viewPanY,
-                   copy.colour);
+  renderer.drawWireframe(picDraw, start, FaceSelection::FacingViewer,
+                         {scene.drawHalf, scene.viewZoom, scene.viewPanX, scene.viewPanY},
+                         copy.colour);
 }
 
-void drawAxis(const SimState& s, RetainedCanvas& picDraw, const std::array<MagVector, 3>& axis,
-              int colour)
+void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw,
+              const std::array<MagVector, 3>& axis, int colour)
 {
-  picDraw.drawLine(s.drawHalf + axis[1][1], s.drawHalf - axis[1][2], s.drawHalf + axis[2][1],
-                   s.drawHalf - axis[2][2], colour);
+  const double c = scene.drawHalf;
+  picDraw.drawLine(c + axis[1][1], c - axis[1][2], c + axis[2][1], c - axis[2][2], colour);
 }
 
-void drawPath(const SimState& s, RetainedCanvas& picDraw, const MagVector& from,
+void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const MagVector& from,
               const MagVector& to, int colour)
 {
-  const auto column = [&](double x) { return s.drawHalf + s.viewPanX + x * s.viewZoom; };
-  const auto row = [&](double y) { return s.drawHalf - s.viewPanY - y * s.viewZoom; };
+  const auto column = [&](double x) {
+    return scene.drawHalf + scene.viewPanX + x * scene.viewZoom;
+  };
+  const auto row = [&](double y) { return scene.drawHalf - scene.viewPanY - y * scene.viewZoom; };
   picDraw.drawLine(column(from[1]), row(from[2]), column(to[1]), row(to[2]), colour);
 }
 
 } // namespace
 
-void CS_Draw(SimState& s, WireframeRenderer& renderer, RetainedCanvas& picDraw)
+void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer,
+                        RetainedCanvas& picDraw)
 {
-  const ModelCopy a{s.modelPointsA, s.pointCountA, s.modelFacesA, s.faceCountA,
-                    scene_colour::kModelA};
-  const ModelCopy b{s.modelPointsB, s.pointCountB, s.modelFacesB, s.faceCountB,
-                    scene_colour::kModelB};
+  const WireframeModel& m = scene.model;
+  const ModelCopy a{m.pointsA, m.pointCountA, m.facesA, m.faceCountA, scene_colour::kModelA};
+  const ModelCopy b{m.pointsB, m.pointCountB, m.facesB, m.faceCountB, scene_colour::kModelB};
   // The copy whose first point lies deeper is drawn first, so the nearer one covers it.
-  const bool bFirst = s.modelPointsA[1][3] > s.modelPointsB[1][3];
-  drawCopy(s, renderer, picDraw, bFirst ? b : a, 1);
-  drawCopy(s, renderer, picDraw, bFirst ? a : b, 0);
+  const bool bFirst = m.pointsA[1][3] > m.pointsB[1][3];
+  drawCopy(scene, renderer, picDraw, bFirst ? b : a, CanvasStart::Cleared);
+  drawCopy(scene, renderer, picDraw, bFirst ? a : b, CanvasStart::Kept);
 
-  drawAxis(s, picDraw, s.axisX, scene_colour::kAxisX);
-  drawAxis(s, picDraw, s.axisY, scene_colour::kAxisY);
-  drawAxis(s, picDraw, s.axisZ, scene_colour::kAxisZ);
+  drawAxis(scene, picDraw, scene.axisX, scene_colour::kAxisX);
+  drawAxis(scene, picDraw, scene.axisY, scene_colour::kAxisY);
+  drawAxis(scene, picDraw, scene.axisZ, scene_colour::kAxisZ);
 
   picDraw.setLineWidth(kPathLine);
-  if (hasBeforeLine(s, true))
-    drawPath(s, picDraw, s.pathA[2], s.pathA[1], scene_colour::kBeforeA);
-  if (hasBeforeLine(s, false))
-    drawPath(s, picDraw, s.pathB[2], s.pathB[1], scene_colour::kBeforeB);
-  drawPath(s, picDraw, s.pathA[1], s.pathA[3], scene_colour::kAfterA);
-  drawPath(s, picDraw, s.pathB[1], s.pathB[3], scene_colour::kAfterB);
+  if (hasBeforeLine(scene, true))
+    drawPath(scene, picDraw, scene.pathA[2], scene.pathA[1], scene_colour::kBeforeA);
+  if (hasBeforeLine(scene, false))
+    drawPath(scene, picDraw, scene.pathB[2], scene.pathB[1], scene_colour::kBeforeB);
+  drawPath(scene, picDraw, scene.pathA[1], scene.pathA[3], scene_colour::kAfterA);
+  drawPath(scene, picDraw, scene.pathB[1], scene.pathB[3], scene_colour::kAfterB);
   picDraw.setLineWidth(kThinLine);
   picDraw.refresh();
 }

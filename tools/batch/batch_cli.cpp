@@ -2,7 +2,9 @@
 
 #include "batch_args.h"
 #include "batch_report.h"
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "config_texts.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "trajectory_csv.h"
@@ -31,7 +33,7 @@ public:
       : config_(config), trajectory_(trajectory)
   {
   }
-  ConfigObserver* configObserver() override { return &config_; }
+  SetUpObserver* setUpObserver() override { return &config_; }
   void afterWalls(SimState& s) override { record(s); }
   void afterImpact(SimState& s, const ContactResult&) override { record(s); }
 
@@ -84,14 +86,14 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
   }
   const BatchRequest& request = args.request;
 
-  SimState s(ModelTables::None); // the batch run never draws the model
+  SimState s;
   applyStartupConstants(s);
   if (request.posA)
     placeAt(s.posA, *request.posA);
   if (request.posB)
     placeAt(s.posB, *request.posB);
 
-  if (const auto message = MVD_check(s, request.texts)) {
+  if (const auto message = checkParameters(s, request.texts)) {
     err << *message << '\n';
     return kExitRejected;
   }
