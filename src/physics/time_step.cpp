@@ -26,11 +26,13 @@ ContactResult findCollision(const SimState& s, const MagVector& prevA, const Mag
   return contact;
 }
 
-// The wall rule for one sphere, then one set-up if it was reflected at all.
+// The wall rule for one sphere, then one set-up if it was reflected at all. Most steps end
+// clear of every wall and skip the rule.
 void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, const WallInput& in,
                       const WallSphere& sphere, bool& zWallFlag)
 {
-  const WallResult w = applyWallRule(in, sphere);
+  const bool clear = clearOfWalls(in, sphere.position);
+  const WallResult w = clear ? WallResult{} : applyWallRule(in, sphere);
   if (mode == RunMode::Animated)
     zWallFlag = w.reflected(3);
   if (w.reflectedAxes)

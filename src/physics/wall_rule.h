@@ -33,6 +33,17 @@ struct WallResult {
   bool reflected(int axis) const { return reflectedAxes & (1u << (axis - 1)); }
 };
 
+// Whether a moved centre lies strictly between the planes on every axis, where the rule has
+// nothing to do; most steps are such.
+inline bool clearOfWalls(const WallInput& in, const MagVector& position)
+{
+  const double lower = in.radius - in.boxHalf;
+  const double upper = in.boxHalf - in.radius;
+  return (position[1] > lower && position[1] < upper) &&
+         (position[2] > lower && position[2] < upper) &&
+         (position[3] > lower && position[3] < upper);
+}
+
 // The wall rule for one sphere: every axis whose wall the step reached first (several at a
 // corner) is reflected and counted, and the sphere goes back to where it reached it.
 WallResult applyWallRule(const WallInput& in, const WallSphere& sphere);

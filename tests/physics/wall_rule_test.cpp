@@ -135,7 +135,13 @@ TEST(WallRule, FromInsideTheBoxMatchesTheLiteralRule)
       q1[k] = q2[k] = p[k] + v[k] * kStep;
     MagVector d1 = v, d2 = v;
     std::array<std::int64_t, 4> c1{}, c2{};
+    const bool clear = clearOfWalls({kR, kHalf, kStep, p, v}, q1);
     const WallResult mine = applyWallRule({kR, kHalf, kStep, p, v}, {q1, d1, c1});
+    // A step the quick test lets pass never reaches a wall.
+    if (clear) {
+      ASSERT_EQ(mine.reflectedAxes, 0u) << i;
+      ASSERT_EQ(q1, q2) << i;
+    }
     // A still sphere on a plane is the 0 / 0 the literal rule cannot settle.
     bool undefined = false;
     for (int k = 1; k <= 3; ++k)

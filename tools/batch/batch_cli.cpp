@@ -19,33 +19,27 @@ namespace spherion::batch {
 
 namespace {
 
-// Keeps what the configuration window would show after the last set-up; formatting waits
-// until the run is over, since only the final texts are printed.
-class LastShownConfig : public ConfigObserver {
+// Writes the centres after every step.
+class TrajectoryHooks final : public StepHooks {
 public:
-  void showConfig(const ConfigValues& values) override { last = values; }
-  ConfigValues last;
-};
-
-class BatchHooks : public StepHooks {
-public:
-  BatchHooks(ConfigObserver& config, TrajectoryWriter* trajectory)
-      : config_(config), trajectory_(trajectory)
-  {
-  }
-  SetUpObserver* setUpObserver() override { return &config_; }
+  explicit TrajectoryHooks(TrajectoryWriter& trajectory) : trajectory_(trajectory) {}
   void afterWalls(SimState& s) override { record(s); }
   void afterImpact(SimState& s, const ContactResult&) override { record(s); }
 
 private:
-  void record(const SimState& s)
-  {
-    if (trajectory_)
-      trajectory_->writeRow(s.stepCount, s.posA, s.posB);
-  }
-  ConfigObserver& config_;
-  TrajectoryWriter* trajectory_;
+  void record(const SimState& s) { trajectory_.writeRow(s.stepCount, s.posA, s.posB); }
+  TrajectoryWriter& trajectory_;
 };
+
+BatchOutcome runWithTrajectory(SimState& s, TrajectoryWriter* trajectory)
+{
+  if (!trajectory) {
+    StepHooks nothingShown;
+    return runBatch(s, nothingShown);
+  }
+  TrajectoryHooks hooks(*trajectory);
+  return runBatch(s, hooks);
+}
 
 void placeAt(MagVector& pos, const Point3& p)
 {
@@ -106,16 +100,17 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
                            kExitCantCreate);
   }
 
-  LastShownConfig shown;
-  beginBatchRun(s, &shown);
-  BatchHooks hooks(shown, trajectory.get());
-  const BatchOutcome outcome = runBatch(s, hooks);
+  beginBatchRun(s, nullptr);
+  const BatchOutcome outcome = runWithTrajectory(s, trajectory.get());
 
   if (trajectory && !trajectory->finish())
     return reportFailure(err, "write " + *request.trajectoryPath, trajectory->error(),
                          kExitIoError);
 
-  return writeOutput(out, err, reportJson(s, outcome, shown.last).dump() + '\n', "the result");
+  // Only the last set-up's parameters are printed, and nothing they show changes after a
+  // set-up: they are read from the final state rather than formatted at every rebound.
+  const ConfigValues shown = configValuesWithAngles(s);
+  return writeOutput(out, err, reportJson(s, outcome, shown).dump() + '\n', "the result");
 }
 
 } // namespace spherion::batch
