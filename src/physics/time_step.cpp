@@ -26,27 +26,31 @@ ContactResult findCollision(const SimState& s, const MagVector& prevA, const Mag
   return contact;
 }
 
-// The wall rule for one sphere, then one set-up if it was reflected at all. Most steps end
-// clear of every wall and skip the rule.
+// The wall rule for one sphere, then one set-up if it was reflected at all.
 void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, const WallInput& in,
                       const WallSphere& sphere, bool& zWallFlag)
 {
-  const bool clear = clearOfWalls(in, sphere.position);
-  const WallResult w = clear ? WallResult{} : applyWallRule(in, sphere);
+  const WallResult w = applyWallRule(in, sphere);
   if (mode == RunMode::Animated)
     zWallFlag = w.reflected(3);
   if (w.reflectedAxes)
     setUpMotion(s, hooks.setUpObserver());
 }
 
-// A then B; B's put-back uses the velocity that A's set-up recomputed.
+// A then B; B's put-back uses the velocity that A's set-up recomputed. Most steps end with
+// both spheres clear of every wall, and the rule has nothing to do.
 void reflectBothFromWalls(SimState& s, const MagVector& prevA, const MagVector& prevB,
                           RunMode mode, StepHooks& hooks)
 {
-  reflectFromWalls(s, mode, hooks, {s.radiusA, s.traceHalf, s.timeStep, prevA, s.velA},
-                   {s.posA, s.dirA, s.wallHitsA}, s.zWallFlagA);
-  reflectFromWalls(s, mode, hooks, {s.radiusB, s.traceHalf, s.timeStep, prevB, s.velB},
-                   {s.posB, s.dirB, s.wallHitsB}, s.zWallFlagB);
+  const WallInput inA{s.radiusA, s.traceHalf, s.timeStep, prevA, s.velA};
+  const WallInput inB{s.radiusB, s.traceHalf, s.timeStep, prevB, s.velB};
+  if (clearOfWalls(inA, s.posA) && clearOfWalls(inB, s.posB)) {
+    if (mode == RunMode::Animated)
+      s.zWallFlagA = s.zWallFlagB = false;
+    return;
+  }
+  reflectFromWalls(s, mode, hooks, inA, {s.posA, s.dirA, s.wallHitsA}, s.zWallFlagA);
+  reflectFromWalls(s, mode, hooks, inB, {s.posB, s.dirB, s.wallHitsB}, s.zWallFlagB);
 }
 
 } // namespace
