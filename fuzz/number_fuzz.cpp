@@ -2,9 +2,9 @@
 // finite, inside the bounds, and lead to a finite set-up. The reading must also agree with
 // the standard conversion, bit for bit.
 #include "config_texts.h"
-#include "dv_set.h"
-#include "mvd_check.h"
+#include "motion_setup.h"
 #include "number_format.h"
+#include "parameter_check.h"
 #include "sim_state.h"
 
 #include <bit>
@@ -104,14 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *field = std::string(input.substr(start, end == std::string_view::npos ? input.npos : end - start));
     start = end == std::string_view::npos ? input.size() : end + 1;
   }
-  // One state for all inputs: building one allocates the model tables, which would cost
-  // more than the check itself. An accepted check has rewritten every value it looks at.
-  static SimState s;
+  SimState s;
   applyStartupConstants(s);
-  if (!MVD_check(s, texts)) {
+  if (!checkParameters(s, texts)) {
     require(s.massA > 0 && s.massA <= kMaxMass && s.massB > 0 && s.massB <= kMaxMass);
     require(s.velA[0] >= 0 && s.velA[0] <= kMaxSpeed && s.velB[0] >= 0 && s.velB[0] <= kMaxSpeed);
-    DV_set(s, nullptr);
+    setUpMotion(s, nullptr);
     for (int k = 0; k <= 3; ++k)
       require(std::isfinite(s.dirA[k]) && std::isfinite(s.dirB[k]) && std::isfinite(s.velA[k]) &&
               std::isfinite(s.velB[k]));

@@ -1,5 +1,7 @@
+#include "batch_run.h"
 #include "config_texts.h"
-#include "mvd_check.h"
+#include "impact.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -20,33 +22,21 @@ ParameterTexts apartTexts()
   return texts;
 }
 
-// Keeps the last shown parameters, as the batch tool does.
-class KeepLast : public ConfigObserver {
-public:
-  void showConfig(const ConfigValues& values) override { last = values; }
-  ConfigValues last;
-};
-
-class ToolHooks : public StepHooks {
-public:
-  ConfigObserver* configObserver() override { return &shown; }
-  KeepLast shown;
-};
-
-SimState preparedState(const ParameterTexts& texts, ConfigObserver* observer)
+SimState preparedState(const ParameterTexts& texts)
 {
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
-  MVD_check(s, texts);
-  beginBatchRun(s, observer);
+  checkParameters(s, texts);
+  beginBatchRun(s, nullptr);
   return s;
 }
 
-// One step of free flight, sweep test and walls (with a rebound now and then).
+// One step of free flight, sweep test and walls (with a rebound now and then), as the batch
+// tool runs it without a trajectory: nobody watches the steps.
 void BM_TimeStep(benchmark::State& state)
 {
-  ToolHooks hooks;
-  SimState s = preparedState(apartTexts(), &hooks.shown);
+  StepHooks hooks;
+  SimState s = preparedState(apartTexts());
   for (auto _ : state) {
     const StepResult r = timeStep(s, RunMode::Batch, hooks);
     benchmark::DoNotOptimize(r);
@@ -58,7 +48,7 @@ BENCHMARK(BM_TimeStep);
 // The collision response alone: frame, exchange, set-up.
 void BM_CollisionResponse(benchmark::State& state)
 {
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
   s.massA = 3;
   s.massB = 7;
@@ -76,21 +66,24 @@ void BM_CollisionResponse(benchmark::State& state)
 }
 BENCHMARK(BM_CollisionResponse);
 
-// The whole batch run as the tool does it: check, snapshot, set-up and 6000 steps.
+// The whole batch run as the tool does it without a trajectory: check, snapshot, set-up,
+// 6000 steps and the parameters it prints.
 void BM_BatchRun6000Steps(benchmark::State& state)
 {
   const ParameterTexts texts = apartTexts();
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
   const MagVector startA = s.posA, startB = s.posB;
-  ToolHooks hooks;
+  StepHooks hooks;
   for (auto _ : state) {
     s.posA = startA;
     s.posB = startB;
-    MVD_check(s, texts);
-    beginBatchRun(s, &hooks.shown);
+    checkParameters(s, texts);
+    beginBatchRun(s, nullptr);
     const BatchOutcome outcome = runBatch(s, hooks);
+    const ConfigValues shown = configValuesWithAngles(s);
     benchmark::DoNotOptimize(outcome);
+    benchmark::DoNotOptimize(shown);
   }
   if (s.stepCount != kBatchStepLimit)
     state.SkipWithError("the run did not reach the step limit");

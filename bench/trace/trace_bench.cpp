@@ -11,7 +11,7 @@ namespace spherion {
 namespace {
 
 // One frame into the retained image, at a normal and at a dense screen's density.
-void BM_TDraw(benchmark::State& state)
+void BM_DrawTrace(benchmark::State& state)
 {
   SimState s;
   applyStartupConstants(s);
@@ -19,12 +19,12 @@ void BM_TDraw(benchmark::State& state)
   const qreal dpr = static_cast<qreal>(state.range(0));
   QImage image = makeTraceImage(s.traceHalf, dpr);
   for (auto _ : state) {
-    T_Draw(image, s);
+    drawTrace(image, s);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_TDraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTrace)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A whole tick as the timer runs it: the step, the frame, the host's refresh.
 void BM_AnimatedTick(benchmark::State& state)

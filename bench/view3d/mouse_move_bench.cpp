@@ -1,9 +1,10 @@
 // One mouse movement in the turning mode: every scene point turned, then the whole scene
 // drawn again (both model copies, the axes and the paths).
-#include "cs_draw.h"
+#include "collision_scene.h"
 #include "model_file.h"
 #include "retained_canvas.h"
 #include "scene_capture.h"
+#include "scene_draw.h"
 #include "sim_state.h"
 #include "sphere_mesh.h"
 #include "surface_layout.h"
@@ -30,37 +31,38 @@ struct Model {
 constexpr Model kShipped{modelgen::kShippedBands, modelgen::kShippedSegments, false};
 constexpr Model kLargest{100, 200, true};
 
-std::unique_ptr<SimState> sceneWith(const Model& model, int zoomSteps)
+std::unique_ptr<CollisionScene> sceneWith(const Model& model, int zoomSteps)
 {
-  auto s = std::make_unique<SimState>();
-  applyStartupConstants(*s);
-  s->drawHalf = layout::kDrawHalf;
+  SimState s;
+  applyStartupConstants(s);
+  auto scene = std::make_unique<CollisionScene>();
+  scene->drawHalf = layout::kDrawHalf;
   modelgen::SphereMesh mesh = modelgen::makeSphere(model.bands, model.segments, 100);
   while (model.fillTables && mesh.points.size() < static_cast<std::size_t>(kModelCapacity))
     mesh.points.push_back(mesh.points[mesh.points.size() % 100]);
   std::stringstream text;
   modelgen::writeModel(text, mesh);
-  loadModelStream(text, "bench.csv", *s);
+  loadModelStream(text, "bench.csv", scene->model);
 
   StepResult step;
   step.contact.contactA = {0, 0, 0};
   step.contact.contactB = {-12, -16, 0};
   step.prevA = {0, -15, 0, 0};
   step.prevB = {0, -12, -16.5, 0};
-  s->posA = {0, 0, 0, 0};
-  s->posB = {0, -12, -16, 0};
-  s->dirA = {1, 0, 1, 0};
-  s->dirB = {1, -1, 0, 0};
-  captureScene(*s, step, layout::kDrawHalf);
+  s.posA = {0, 0, 0, 0};
+  s.posB = {0, -12, -16, 0};
+  s.dirA = {1, 0, 1, 0};
+  s.dirB = {1, -1, 0, 0};
+  captureScene(*scene, s, step, layout::kDrawHalf);
   ViewNavigation normal;
   for (int i = 0; i < zoomSteps; ++i)
-    navigationKeyPress(*s, normal, U'+');
-  return s;
+    navigationKeyPress(*scene, normal, U'+');
+  return scene;
 }
 
 void mouseMoveRedraw(benchmark::State& state, Model model, int zoomSteps)
 {
-  const std::unique_ptr<SimState> s = sceneWith(model, zoomSteps);
+  const std::unique_ptr<CollisionScene> s = sceneWith(model, zoomSteps);
   WireframeRenderer renderer;
   RetainedCanvas canvas(layout::kDrawInnerPx, layout::kDrawInnerPx);
   ViewNavigation nav;
@@ -70,11 +72,11 @@ void mouseMoveRedraw(benchmark::State& state, Model model, int zoomSteps)
   for (auto _ : state) {
     x = x == 100 ? 103 : 100; // to and fro, so the scene stays in view
     navigationMouseMove(*s, nav, x, 101, layout::kDrawInnerPx, layout::kDrawInnerPx);
-    CS_Draw(*s, renderer, canvas);
+    drawCollisionScene(*s, renderer, canvas);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
-  state.counters["faces per copy"] = s->faceCountA;
-  state.counters["points per copy"] = s->pointCountA;
+  state.counters["faces per copy"] = s->model.faceCountA;
+  state.counters["points per copy"] = s->model.pointCountA;
 }
 
 BENCHMARK_CAPTURE(mouseMoveRedraw, shipped, kShipped, 0)->Unit(benchmark::kMillisecond);

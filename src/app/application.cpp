@@ -8,7 +8,8 @@
 #include "config_window.h"
 #include "data_files.h"
 #include "model_file.h"
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "status_window.h"
 #include "trace_window.h"
@@ -71,7 +72,7 @@ bool Application::loadModel()
   QString path = findDataFile(QString::fromLatin1(kModelFileName));
   if (path.isEmpty())
     path = QString::fromLatin1(kModelFileName);
-  const auto error = loadModelFile(path.toStdString(), state_);
+  const auto error = loadModelFile(path.toStdString(), view_->scene().model);
   if (!error)
     return true;
   desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(error->message));
@@ -122,7 +123,7 @@ void Application::closeBatchStatus()
 
 bool Application::checkInput()
 {
-  const auto message = MVD_check(state_, config_->parameterTexts());
+  const auto message = checkParameters(state_, config_->parameterTexts());
   if (!message)
     return true;
   desktop_.messages.error(config_.get(), QStringLiteral("error"),

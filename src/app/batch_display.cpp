@@ -13,15 +13,10 @@ void BatchDisplay::afterImpact(SimState&, const ContactResult& contact)
   contact_ = contact;
 }
 
-void BatchDisplay::showConfig(const ConfigValues& values)
-{
-  values_ = values;
-}
-
 void BatchDisplay::finish(const SimState& s)
 {
-  if (values_)
-    config_.showConfig(*values_);
+  if (setUpSeen_)
+    config_.showConfig(configValuesWithAngles(s));
   // Every hook comes at the very end of a step, so the state as the run leaves it is what
   // the refresh after its last step would have shown.
   status_.showState(s);

@@ -3,7 +3,7 @@
 #include "config_form.h"
 #include "config_texts.h"
 #include "desktop.h"
-#include "mvd_check.h"
+#include "parameter_check.h"
 #include "program_window.h"
 
 namespace spherion {

@@ -5,7 +5,6 @@
 #include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
-#include "surface_layout.h"
 
 namespace spherion {
 
@@ -36,12 +35,10 @@ bool Application::start()
 {
   launchVersionCheck(desktop_.launcher);
 
-  // Pi, the step, the radii, the box from the trace surface's width (fixed by its layout,
-  // so the same on every screen), and both starting places.
+  // Pi, the step, the radii, the box (the trace surface's layout is made to its size, so it
+  // is the same on every screen), and both starting places.
   applyStartupConstants(state_);
   createTraceWindow();
-
-  state_.drawHalf = layout::kDrawHalf;
   createCollisionWindow();
 
   if (!loadModel())

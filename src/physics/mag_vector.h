@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace spherion {
 
@@ -11,6 +12,9 @@ using MagVector = std::array<double, 4>;
 using Point3 = std::array<double, 3>;
 
 // sqrt((x*x + y*y) + z*z) of slots 1 to 3, summed in that order.
-double slotLength(const MagVector& v);
+inline double slotLength(const MagVector& v)
+{
+  return std::sqrt((v[1] * v[1] + v[2] * v[2]) + v[3] * v[3]);
+}
 
 } // namespace spherion

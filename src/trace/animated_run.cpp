@@ -1,5 +1,6 @@
 #include "animated_run.h"
 
+#include "config_texts.h"
 #include "run_host.h"
 #include "run_start.h"
 #include "sim_state.h"
@@ -18,26 +19,18 @@ class AnimatedRun::Hooks final : public StepHooks {
 public:
   explicit Hooks(AnimatedRun& run) : run_(run) {}
 
-  ConfigObserver* configObserver() override { return run_.host_.configDisplay(); }
-
-  // The collision view shows the speeds from before the impact; every collision records
-  // them, whether or not the view is wanted.
-  void beforeImpact(SimState& s) override
-  {
-    s.pathA[0][0] = s.velA[0];
-    s.pathB[0][0] = s.velB[0];
-  }
+  SetUpObserver* setUpObserver() override { return run_.host_.configDisplay(); }
 
   void afterWalls(SimState&) override
   {
-    run_.T_Draw();
+    run_.drawAndShow();
     run_.host_.refreshStatus();
   }
 
   void afterImpact(SimState&, const ContactResult& contact) override
   {
     run_.host_.beep();
-    run_.T_Draw();
+    run_.drawAndShow();
     run_.host_.refreshStatus();
     run_.host_.showContacts(contact);
   }
@@ -65,10 +58,10 @@ TraceWindow& AnimatedRun::ensureWindow()
   return w;
 }
 
-void AnimatedRun::T_Draw()
+void AnimatedRun::drawAndShow()
 {
   TraceWindow& w = ensureWindow();
-  spherion::T_Draw(w.picTrace()->prepareImage(), s_);
+  drawTrace(w.picTrace()->prepareImage(), s_);
   w.picTrace()->update();
   w.show();
 }
@@ -79,7 +72,7 @@ void AnimatedRun::start()
     return;
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
-  T_Draw();
+  drawAndShow();
   host_.refreshStatus();
   // The first step comes one period from now; until then the starting picture shows.
   host_.enterPhase(RunPhase::AnimatedRunning);

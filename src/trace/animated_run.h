@@ -40,7 +40,7 @@ private:
   TraceWindow& ensureWindow();
   void frameCloseRequested();
   // Draws the current state on picTrace and shows frmTrace.
-  void T_Draw();
+  void drawAndShow();
 
   SimState& s_;
   RunHost& host_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "col_judge.h"
 #include "run_phase.h"
+#include "swept_contact.h"
 #include "time_step.h"
 
 namespace spherion {

@@ -25,11 +25,9 @@ struct Disc {
   int colour = 0;
 };
 
-// Central perspective seen from the +z side: s = (z - depthOrigin) / depthSpan is 1 at the
-// near wall (its square is the surface edge), 0.75 mid-box and 0.5 at the far wall.
 Disc sphereDisc(const SimState& s, const MagVector& pos, double radius, int colour)
 {
-  const double f = (pos[3] - s.depthOrigin) / s.depthSpan;
+  const double f = perspectiveScale(s.traceHalf, pos[3]);
   return {QPointF(s.traceHalf + pos[1] * f, s.traceHalf - pos[2] * f), radius * f, colour};
 }
 
@@ -64,6 +62,13 @@ void drawDisc(QPainter& p, const Disc& d)
 
 } // namespace
 
+double perspectiveScale(double traceHalf, double z)
+{
+  const double depthOrigin = traceHalf * -3;
+  const double depthSpan = traceHalf * 4;
+  return (z - depthOrigin) / depthSpan;
+}
+
 QImage makeTraceImage(double traceHalf, qreal devicePixelRatio)
 {
   const int side = static_cast<int>(std::lround(2 * traceHalf * devicePixelRatio));
@@ -73,7 +78,7 @@ QImage makeTraceImage(double traceHalf, qreal devicePixelRatio)
   return image;
 }
 
-void T_Draw(QImage& image, const SimState& s)
+void drawTrace(QImage& image, const SimState& s)
 {
   image.fill(Qt::black);
   QPainter p(&image);

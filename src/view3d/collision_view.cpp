@@ -2,20 +2,21 @@
 
 #include "draw_window.h"
 #include "scene_capture.h"
-#include "sim_state.h"
+#include "surface_layout.h"
 
 namespace spherion {
 
-CollisionView::CollisionView(SimState& s, std::function<void()> onResume)
+CollisionView::CollisionView(const SimState& s, std::function<void()> onResume)
     : s_(s), onResume_(std::move(onResume))
 {
+  scene_.drawHalf = layout::kDrawHalf;
 }
 
 DrawWindow& CollisionView::createWindow()
 {
   if (window_)
     return *window_;
-  DrawWindow& w = window_.adopt(new DrawWindow(s_, renderer_));
+  DrawWindow& w = window_.adopt(new DrawWindow(scene_, renderer_));
   // The run resumes before the window goes, and only once.
   QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this, window = &w] {
     if (window != window_.get())
@@ -31,7 +32,7 @@ void CollisionView::capture(const StepResult& step)
 {
   DrawWindow& w = createWindow();
   const double surfaceHalf = w.picDraw()->innerWidth() / 2.0;
-  w.showSpeeds(captureScene(s_, step, surfaceHalf));
+  w.showSpeeds(captureScene(scene_, s_, step, surfaceHalf));
   w.enterNormalMode();
   w.redraw();
   w.present();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collision_scene.h"
 #include "draw_window.h"
 #include "owned_window.h"
 #include "wireframe_renderer.h"
@@ -13,10 +14,11 @@ struct StepResult;
 
 // The collision-situation view as the animated run sees it. The run stops its timer and
 // disables "stop" and "end" before calling capture(); when the user closes the view
-// ("close" or the window frame), onResume runs and the run takes over again.
+// ("close" or the window frame), onResume runs and the run takes over again. The scene, with
+// the wireframe model start-up loads into it, lives as long as this object.
 class CollisionView {
 public:
-  CollisionView(SimState& s, std::function<void()> onResume);
+  CollisionView(const SimState& s, std::function<void()> onResume);
   CollisionView(const CollisionView&) = delete;
   CollisionView& operator=(const CollisionView&) = delete;
 
@@ -24,15 +26,18 @@ public:
   DrawWindow& createWindow();
 
   // Builds the scene of the collision the step ended in, draws it and shows frmDraw,
-  // creating it again if it was closed. Reads the speeds before the impact from slot 0
-  // of path point 0, where the run recorded them.
+  // creating it again if it was closed.
   void capture(const StepResult& step);
 
   // frmDraw, or null while it is closed.
   DrawWindow* window() const { return window_.get(); }
+  const WireframeRenderer& renderer() const { return renderer_; }
+  CollisionScene& scene() { return scene_; }
+  const CollisionScene& scene() const { return scene_; }
 
 private:
-  SimState& s_;
+  const SimState& s_;
+  CollisionScene scene_;
   std::function<void()> onResume_;
   WireframeRenderer renderer_;
   OwnedWindow<DrawWindow> window_;

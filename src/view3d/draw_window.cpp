@@ -1,10 +1,9 @@
 #include "draw_window.h"
 
-#include "cs_draw.h"
 #include "form_builder.h"
 #include "number_format.h"
 #include "program_style.h"
-#include "sim_state.h"
+#include "scene_draw.h"
 #include "surface_layout.h"
 
 #include <QGroupBox>
@@ -40,10 +39,10 @@ QString speedText(double speed)
 
 } // namespace
 
-DrawWindow::DrawWindow(SimState& s, WireframeRenderer& renderer)
+DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
     : ProgramWindow(QStringLiteral("frmDraw"), QStringLiteral("Spherion Draw"),
                     ui::twipRect(7275, 885, 5775, 7170)),
-      s_(s), renderer_(renderer)
+      scene_(scene), renderer_(renderer)
 {
   picDraw_ = new DrawSurface(layout::kDrawInnerPx, *this, this);
   picDraw_->setObjectName(QStringLiteral("picDraw"));
@@ -94,7 +93,7 @@ void DrawWindow::enterNormalMode()
 
 void DrawWindow::redraw()
 {
-  CS_Draw(s_, renderer_, picDraw_->canvas());
+  drawCollisionScene(scene_, renderer_, picDraw_->canvas());
 }
 
 void DrawWindow::present()
@@ -112,20 +111,20 @@ void DrawWindow::showMode()
 
 void DrawWindow::switchNavigationMode()
 {
-  navigationMouseDown(s_, nav_);
+  navigationMouseDown(scene_, nav_);
   showMode();
 }
 
 void DrawWindow::turnWithMouse(double x, double y)
 {
-  if (navigationMouseMove(s_, nav_, x, y, picDraw_->innerWidth(), picDraw_->innerHeight()))
+  if (navigationMouseMove(scene_, nav_, x, y, picDraw_->innerWidth(), picDraw_->innerHeight()))
     redraw();
 }
 
 bool DrawWindow::navigateWithKey(const QString& text)
 {
   const QList<uint> chars = text.toUcs4();
-  if (chars.size() != 1 || !navigationKeyPress(s_, nav_, static_cast<char32_t>(chars[0])))
+  if (chars.size() != 1 || !navigationKeyPress(scene_, nav_, static_cast<char32_t>(chars[0])))
     return false;
   redraw();
   return true;

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace spherion {
 
-struct SimState;
+struct CollisionScene;
 class WireframeRenderer;
 
 // The tooltip of the drawing surface: what the colours mean and what the mouse and the
@@ -24,7 +24,7 @@ class DrawWindow : public ProgramWindow, private DrawSurfaceEvents {
   Q_OBJECT
 
 public:
-  DrawWindow(SimState& s, WireframeRenderer& renderer);
+  DrawWindow(CollisionScene& scene, WireframeRenderer& renderer);
 
   DrawSurface* picDraw() const { return picDraw_; }
   const ViewNavigation& navigation() const { return nav_; }
@@ -32,7 +32,7 @@ public:
   // The capture's part in this window: the speeds, the normal mode with thin lines.
   void showSpeeds(const ImpactSpeeds& speeds);
   void enterNormalMode();
-  // CS_Draw on this window's surface.
+  // The scene drawn on this window's surface.
   void redraw();
   // Shows the window with the keyboard focus on the surface, so the keys act at once.
   void present();
@@ -46,7 +46,7 @@ private:
   bool navigateWithKey(const QString& text) override;
   void showMode();
 
-  SimState& s_;
+  CollisionScene& scene_;
   WireframeRenderer& renderer_;
   ViewNavigation nav_;
 

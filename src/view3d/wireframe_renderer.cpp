@@ -23,24 +23,26 @@ void WireframeRenderer::loadModel(const std::vector<ModelPointRow>& points, int 
   spherion::loadModel(tables_, points, pointCount, faces, faceCount);
 }
 
-void WireframeRenderer::WF_Draw(RetainedCanvas& picDraw, int clearFirst, int allFaces,
-                                int /*hatchFaces*/, double centre, double zoom, double panX,
-                                double panY, int colour)
+void WireframeRenderer::drawWireframe(RetainedCanvas& picDraw, CanvasStart start,
+                                      FaceSelection faces, const WireframePlacement& placement,
+                                      int colour)
 {
-  if (clearFirst == 1)
+  if (start == CanvasStart::Cleared)
     picDraw.clear();
   classifyFaces(tables_);
 
   const ClipBox box{picDraw.clipLeft(), picDraw.clipTop(), picDraw.clipRight(),
                     picDraw.clipBottom()};
-  const auto column = [&](double x) { return centre + panX + x * zoom; };
-  const auto row = [&](double y) { return centre - panY - y * zoom; };
+  const WireframePlacement& p = placement;
+  const auto column = [&](double x) { return p.centre + p.panX + x * p.zoom; };
+  const auto row = [&](double y) { return p.centre - p.panY - y * p.zoom; };
 
   int count = 0;
-  const int faces = std::clamp(tables_.wfFaceCount, 0, kModelCapacity);
+  const int faceCount = std::clamp(tables_.wfFaceCount, 0, kModelCapacity);
+  const bool facingOnly = faces == FaceSelection::FacingViewer;
   std::array<std::size_t, kMaxFaceVertices> rows{};
-  for (int i = 1; i <= faces; ++i) {
-    if (allFaces == 0 && tables_.wfFaces[static_cast<std::size_t>(i)][6] != 0)
+  for (int i = 1; i <= faceCount; ++i) {
+    if (facingOnly && tables_.wfFaces[static_cast<std::size_t>(i)][6] != 0)
       continue;
     const int n = faceVertexRows(tables_, i, rows);
     for (int j = 0; j < n; ++j) {

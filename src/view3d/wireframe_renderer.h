@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim_state.h"
+#include "wireframe_model.h"
 #include "wireframe_tables.h"
 
 #include <QLineF>
@@ -11,25 +11,35 @@ namespace spherion {
 
 class RetainedCanvas;
 
-// Draws one wireframe model copy at a time: the faces turned toward the viewer, outlined,
-// in an orthographic view along z (x right, y up). A point (x, y, z) lands at column
-// centre + panX + x * zoom and row centre - panY - y * zoom. Its tables and line buffer
-// are allocated once; drawing allocates nothing.
+// What happens to the canvas before a model copy is drawn on it.
+enum class CanvasStart { Cleared, Kept };
+// Which of the copy's faces are drawn.
+enum class FaceSelection { FacingViewer, All };
+
+// Where a model lands on the canvas: a point (x, y, z) at column centre + panX + x * zoom and
+// row centre - panY - y * zoom.
+struct WireframePlacement {
+  double centre = 0;
+  double zoom = 0;
+  double panX = 0;
+  double panY = 0;
+};
+
+// Draws one wireframe model copy at a time: its faces outlined, in an orthographic view
+// along z (x right, y up). Its tables and line buffer are allocated once; drawing allocates
+// nothing.
 class WireframeRenderer {
 public:
   WireframeRenderer();
 
   // Makes one model copy (a point table and a face table with their counts) the one
-  // WF_Draw draws next.
+  // drawWireframe draws next.
   void loadModel(const std::vector<ModelPointRow>& points, int pointCount,
                  const std::vector<ModelFaceRow>& faces, int faceCount);
 
-  // clearFirst 1 clears the canvas first, any other value draws over it. allFaces 0 leaves
-  // out the faces turned away, any other value draws them too. hatchFaces selects outlines
-  // with 0; outlines are the only style there is, so other values draw outlines as well.
   // The outlines take the canvas's line width and the palette colour given.
-  void WF_Draw(RetainedCanvas& picDraw, int clearFirst, int allFaces, int hatchFaces,
-               double centre, double zoom, double panX, double panY, int colour);
+  void drawWireframe(RetainedCanvas& picDraw, CanvasStart start, FaceSelection faces,
+                     const WireframePlacement& placement, int colour);
 
   const WireframeTables& tables() const { return tables_; }
 

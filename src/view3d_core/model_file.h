@@ -6,7 +6,7 @@
 
 namespace spherion {
 
-struct SimState;
+struct WireframeModel;
 
 // The file every start-up loads the wireframe model from.
 inline constexpr const char* kModelFileName = "planets2.csv";
@@ -33,15 +33,15 @@ struct ModelLoadError {
   std::string message;
 };
 
-// Reads a model file into sphere A's tables, scales it and gives sphere B the same counts
-// and faces (B's points are placed by each collision scene). An empty file is an empty
-// model. On failure all four counts are 0 and the error says what is wrong and where;
-// the file's name is used only in that text. Vertex numbers are checked here, once, so
-// that the renderer never reads outside its tables.
-std::optional<ModelLoadError> loadModelFile(const std::string& path, SimState& s);
+// Reads a model file into sphere A's tables, made anew to the model's size, scales it and
+// gives sphere B the same counts and faces (B's points are placed by each collision scene).
+// An empty file is an empty model. On failure all four counts are 0 and the error says what
+// is wrong and where; the file's name is used only in that text. Vertex numbers are checked
+// here, once, so that the renderer never reads outside its tables.
+std::optional<ModelLoadError> loadModelFile(const std::string& path, WireframeModel& m);
 
 // The same from any stream; fileName only names the source in an error.
 std::optional<ModelLoadError> loadModelStream(std::istream& in, const std::string& fileName,
-                                              SimState& s);
+                                              WireframeModel& m);
 
 } // namespace spherion

@@ -1,9 +1,8 @@
 #include "scene_capture.h"
 
+#include "collision_scene.h"
 #include "sim_state.h"
 #include "time_step.h"
-
-#include <algorithm>
 
 namespace spherion {
 
@@ -39,45 +38,44 @@ void moveToCentre(PathTable& path, const MagVector& centre)
 
 } // namespace
 
-ImpactSpeeds captureScene(SimState& s, const StepResult& step, double surfaceHalfWidth)
+ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepResult& step,
+                          double surfaceHalfWidth)
 {
-  s.pathA[1][0] = s.velA[0];
-  s.pathB[1][0] = s.velB[0];
-  const ImpactSpeeds speeds{s.pathA[0][0], s.pathB[0][0], s.pathA[1][0], s.pathB[1][0]};
+  const ImpactSpeeds speeds{step.speedBeforeA, step.speedBeforeB, s.velA[0], s.velB[0]};
 
-  s.lastMouseValid = false;
-  s.viewZoom = kCaptureZoom;
-  s.viewPanX = 0;
-  s.viewPanY = 0;
+  scene.lastMouseValid = false;
+  scene.viewZoom = kCaptureZoom;
+  scene.viewPanX = 0;
+  scene.viewPanY = 0;
 
   const double l = surfaceHalfWidth - kAxisMargin;
-  s.axisX[1] = {0, -l, 0, 0};
-  s.axisX[2] = {0, l, 0, 0};
-  s.axisY[1] = {0, 0, l, 0};
-  s.axisY[2] = {0, 0, -l, 0};
-  s.axisZ[1] = {0, 0, 0, -l};
-  s.axisZ[2] = {0, 0, 0, l};
+  scene.axisX[1] = {0, -l, 0, 0};
+  scene.axisX[2] = {0, l, 0, 0};
+  scene.axisY[1] = {0, 0, l, 0};
+  scene.axisY[2] = {0, 0, -l, 0};
+  scene.axisZ[1] = {0, 0, 0, -l};
+  scene.axisZ[2] = {0, 0, 0, l};
 
   // World lengths to model units: radiusA world units are the model's radius.
-  const double k = kModelFileRadius * s.modelScale / s.radiusA;
+  WireframeModel& m = scene.model;
+  const double k = kModelFileRadius * m.scale / s.radiusA;
   for (std::size_t j = 1; j <= 3; ++j)
-    s.modelOffsetB[j] = k * (step.contact.contactB[j - 1] - step.contact.contactA[j - 1]);
+    scene.modelOffsetB[j] = k * (step.contact.contactB[j - 1] - step.contact.contactA[j - 1]);
 
-  const int rows = std::clamp(s.pointCountB, 0, kModelCapacity);
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(rows); ++i)
+  for (std::size_t i = 1; i <= modelRows(m.pointCountB); ++i)
     for (std::size_t j = 1; j <= 3; ++j)
-      s.modelPointsB[i][j] = s.modelPointsA[i][j] + s.modelOffsetB[j];
+      m.pointsB[i][j] = m.pointsA[i][j] + scene.modelOffsetB[j];
 
-  buildPath(s.pathA, step.prevA, s.posA, s.dirA);
-  buildPath(s.pathB, step.prevB, s.posB, s.dirB);
-  moveToCentre(s.pathA, MagVector{});
-  moveToCentre(s.pathB, s.modelOffsetB);
+  buildPath(scene.pathA, step.prevA, s.posA, s.dirA);
+  buildPath(scene.pathB, step.prevB, s.posB, s.dirB);
+  moveToCentre(scene.pathA, MagVector{});
+  moveToCentre(scene.pathB, scene.modelOffsetB);
   return speeds;
 }
 
-bool hasBeforeLine(const SimState& s, bool sphereA)
+bool hasBeforeLine(const CollisionScene& scene, bool sphereA)
 {
-  const double length = sphereA ? s.pathA[0][0] : s.pathB[0][0];
+  const double length = sphereA ? scene.pathA[0][0] : scene.pathB[0][0];
   return length > 0;
 }
 

@@ -2,6 +2,7 @@
 
 namespace spherion {
 
+struct CollisionScene;
 struct SimState;
 struct StepResult;
 
@@ -21,17 +22,18 @@ struct ImpactSpeeds {
 };
 
 // Builds the collision scene from the step that has just ended in a sphere-sphere
-// collision: resets the view (zoom, pan, no previous mouse position), lays out the axes
-// for a surface of the given inner half width, places B's model copy where B touches A,
-// and draws each sphere's path before and after the impact. A's model copy keeps the
-// orientation earlier viewings left it in. Returns the speeds to show.
+// collision and the state it left: resets the view (zoom, pan, no previous mouse position),
+// lays out the axes for a surface of the given inner half width, places B's model copy where
+// B touches A, and draws each sphere's path before and after the impact. A's model copy
+// keeps the orientation earlier viewings left it in. Returns the speeds to show.
 //
 // A sphere that did not move between the start of the step and the contact has no way it
 // came from: its back displacement length (slot 0 of path point 0) stays 0, the "before"
 // line collapses onto the centre, and the drawing leaves that line out.
-ImpactSpeeds captureScene(SimState& s, const StepResult& step, double surfaceHalfWidth);
+ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepResult& step,
+                          double surfaceHalfWidth);
 
 // Whether a path table has a "before" line worth drawing.
-bool hasBeforeLine(const SimState& s, bool sphereA);
+bool hasBeforeLine(const CollisionScene& scene, bool sphereA);
 
 } // namespace spherion

@@ -1,8 +1,7 @@
 #include "scene_rotation.h"
 
-#include "sim_state.h"
+#include "collision_scene.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace spherion {
@@ -39,34 +38,33 @@ void Rotation::apply(double& x, double& y, double& z) const
 namespace {
 
 template <typename Turn>
-void forEachScenePoint(SimState& s, Turn&& turn)
+void forEachScenePoint(CollisionScene& scene, Turn&& turn)
 {
   const auto turnRows = [&](std::vector<ModelPointRow>& table, int count) {
-    const std::size_t rows = static_cast<std::size_t>(std::clamp(count, 0, kModelCapacity));
-    for (std::size_t i = 1; i <= rows; ++i)
+    for (std::size_t i = 1; i <= modelRows(count); ++i)
       turn(table[i]);
   };
-  turnRows(s.modelPointsA, s.pointCountA);
-  turnRows(s.modelPointsB, s.pointCountB);
-  for (auto* axis : {&s.axisX, &s.axisY, &s.axisZ}) {
+  turnRows(scene.model.pointsA, scene.model.pointCountA);
+  turnRows(scene.model.pointsB, scene.model.pointCountB);
+  for (auto* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
     turn((*axis)[1]);
     turn((*axis)[2]);
   }
-  for (auto* path : {&s.pathA, &s.pathB})
+  for (auto* path : {&scene.pathA, &scene.pathB})
     for (std::size_t p = 1; p <= 3; ++p)
       turn((*path)[p]);
 }
 
 } // namespace
 
-void turnScene(SimState& s, const Rotation& r)
+void turnScene(CollisionScene& scene, const Rotation& r)
 {
-  forEachScenePoint(s, [&](auto& p) { r.apply(p[1], p[2], p[3]); });
+  forEachScenePoint(scene, [&](auto& p) { r.apply(p[1], p[2], p[3]); });
 }
 
-void turnScene(SimState& s, const Rotation& first, const Rotation& then)
+void turnScene(CollisionScene& scene, const Rotation& first, const Rotation& then)
 {
-  forEachScenePoint(s, [&](auto& p) {
+  forEachScenePoint(scene, [&](auto& p) {
     first.apply(p[1], p[2], p[3]);
     then.apply(p[1], p[2], p[3]);
   });

@@ -2,7 +2,7 @@
 
 namespace spherion {
 
-struct SimState;
+struct CollisionScene;
 
 enum class Axis { X, Y, Z };
 
@@ -20,8 +20,8 @@ struct Rotation {
 
 // Turns every scene point in place: both model copies, the axes' end points and the path
 // points 1 to 3 (point 0 and B's offset are not points of the scene).
-void turnScene(SimState& s, const Rotation& r);
+void turnScene(CollisionScene& scene, const Rotation& r);
 // Each point turned by `first` and then by `then`, in one pass.
-void turnScene(SimState& s, const Rotation& first, const Rotation& then);
+void turnScene(CollisionScene& scene, const Rotation& first, const Rotation& then);
 
 } // namespace spherion

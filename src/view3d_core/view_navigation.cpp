@@ -1,30 +1,30 @@
 #include "view_navigation.h"
 
 #include "scene_rotation.h"
-#include "sim_state.h"
+#include "collision_scene.h"
 
 #include <cmath>
 
 namespace spherion {
 
-void navigationMouseDown(SimState& s, ViewNavigation& nav)
+void navigationMouseDown(CollisionScene& scene, ViewNavigation& nav)
 {
   nav.rotationMode = !nav.rotationMode;
-  s.lastMouseValid = false;
+  scene.lastMouseValid = false;
 }
 
-bool navigationMouseMove(SimState& s, ViewNavigation& nav, double x, double y, double width,
-                         double height)
+bool navigationMouseMove(CollisionScene& scene, ViewNavigation& nav, double x, double y,
+                         double width, double height)
 {
   bool turned = false;
-  if (!s.lastMouseValid) {
-    s.lastMouseValid = true;
+  if (!scene.lastMouseValid) {
+    scene.lastMouseValid = true;
   } else if (nav.rotationMode && width > 0 && height > 0) {
     // A movement of an eighth of the surface is a turn of 45 degrees; the arc tangent
     // keeps any single movement below 90 degrees.
     const double thetaY = std::atan((x - nav.lastMouseX) / (width / 8));
     const double thetaX = std::atan((y - nav.lastMouseY) / (height / 8));
-    turnScene(s, Rotation(Axis::X, thetaX), Rotation(Axis::Y, thetaY));
+    turnScene(scene, Rotation(Axis::X, thetaX), Rotation(Axis::Y, thetaY));
     turned = true;
   }
   nav.lastMouseX = x;
@@ -32,34 +32,35 @@ bool navigationMouseMove(SimState& s, ViewNavigation& nav, double x, double y, d
   return turned;
 }
 
-bool navigationKeyPress(SimState& s, const ViewNavigation& nav, char32_t key)
+bool navigationKeyPress(CollisionScene& scene, const ViewNavigation& nav, char32_t key)
 {
   if (nav.rotationMode)
     return false;
+  const double pi = 4 * std::atan(1.0);
   switch (key) {
   case U'8':
-    s.viewPanY += kPanStep;
+    scene.viewPanY += kPanStep;
     break;
   case U'2':
-    s.viewPanY -= kPanStep;
+    scene.viewPanY -= kPanStep;
     break;
   case U'4':
-    s.viewPanX -= kPanStep;
+    scene.viewPanX -= kPanStep;
     break;
   case U'6':
-    s.viewPanX += kPanStep;
+    scene.viewPanX += kPanStep;
     break;
   case U'+':
-    s.viewZoom += kZoomStep;
+    scene.viewZoom += kZoomStep;
     break;
   case U'-':
-    s.viewZoom -= kZoomStep;
+    scene.viewZoom -= kZoomStep;
     break;
   case U'7':
-    turnScene(s, Rotation(Axis::Z, s.PI * kKeyTurnFraction));
+    turnScene(scene, Rotation(Axis::Z, pi * kKeyTurnFraction));
     break;
   case U'9':
-    turnScene(s, Rotation(Axis::Z, -s.PI * kKeyTurnFraction));
+    turnScene(scene, Rotation(Axis::Z, -pi * kKeyTurnFraction));
     break;
   default:
     return false;

@@ -1,6 +1,6 @@
 #include "wireframe_tables.h"
 
-#include "acos.h"
+#include "exact_acos.h"
 #include "model_numbers.h"
 
 #include <algorithm>
@@ -9,11 +9,6 @@
 namespace spherion {
 
 namespace {
-
-std::size_t rowsToCopy(int count)
-{
-  return static_cast<std::size_t>(std::clamp(count, 0, kModelCapacity));
-}
 
 // The table row of the point named in column `column` of a face, or false when it lies
 // outside the tables.
@@ -37,13 +32,13 @@ void loadModel(WireframeTables& t, const std::vector<ModelPointRow>& points, int
 {
   t.wfPointCount = pointCount;
   t.wfPoints[0][1] = pointCount;
-  for (std::size_t i = 1; i <= rowsToCopy(pointCount); ++i)
+  for (std::size_t i = 1; i <= modelRows(pointCount); ++i)
     for (std::size_t k = 1; k <= 3; ++k)
       t.wfPoints[i][k] = points[i][k];
 
   t.wfFaceCount = faceCount;
   t.wfFaces[0][1] = faceCount;
-  for (std::size_t i = 1; i <= rowsToCopy(faceCount); ++i)
+  for (std::size_t i = 1; i <= modelRows(faceCount); ++i)
     for (std::size_t k = 1; k <= 5; ++k)
       t.wfFaces[i][k] = faces[i][k];
 }
@@ -51,7 +46,7 @@ void loadModel(WireframeTables& t, const std::vector<ModelPointRow>& points, int
 void classifyFaces(WireframeTables& t)
 {
   static const double pi = 4 * std::atan(1.0);
-  for (std::size_t i = 1; i <= rowsToCopy(t.wfFaceCount); ++i) {
+  for (std::size_t i = 1; i <= modelRows(t.wfFaceCount); ++i) {
     std::array<double, 7>& face = t.wfFaces[i];
     std::size_t r1 = 0, r2 = 0, r3 = 0;
     if (!vertexRow(face, 2, r1) || !vertexRow(face, 3, r2) || !vertexRow(face, 4, r3)) {
@@ -72,7 +67,7 @@ void classifyFaces(WireframeTables& t)
     double angle = 0;
     if (length != 0) {
       nz /= length;
-      angle = Acos(nz) / pi * 180;
+      angle = exactAcos(nz) / pi * 180;
     }
     face[6] = (angle >= 0 && angle <= 90) ? 0 : 1;
   }
@@ -84,11 +79,11 @@ int faceVertexRows(const WireframeTables& t, int face, std::array<std::size_t, 4
   const double n = wholeNumber(f[1]);
   if (n != 3 && n != 4)
     return 0;
-  const int count = static_cast<int>(n);
-  for (int k = 1; k <= count; ++k)
-    if (!vertexRow(f, static_cast<std::size_t>(k + 1), rows[static_cast<std::size_t>(k - 1)]))
+  const auto count = static_cast<std::size_t>(n);
+  for (std::size_t k = 1; k <= count; ++k)
+    if (!vertexRow(f, k + 1, rows[k - 1]))
       return 0;
-  return count;
+  return static_cast<int>(count);
 }
 
 } // namespace spherion

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim_state.h"
+#include "wireframe_model.h"
 
 #include <array>
 #include <vector>

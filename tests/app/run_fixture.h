@@ -5,6 +5,7 @@
 #include "collision_view.h"
 #include "draw_window.h"
 #include "sim_state.h"
+#include "trace_draw.h"
 #include "trace_surface.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ protected:
   {
     const SimState& s = app->state();
     const MagVector& p = sphereA ? s.posA : s.posB;
-    const double scale = (p[3] - s.depthOrigin) / s.depthSpan;
+    const double scale = perspectiveScale(s.traceHalf, p[3]);
     const QImage& image = trace()->picTrace()->image();
     const double ratio = image.devicePixelRatio();
     const QPoint at(static_cast<int>((s.traceHalf + p[1] * scale) * ratio),

@@ -1,7 +1,8 @@
 #include "app_fixture.h"
 
+#include "batch_run.h"
 #include "config_texts.h"
-#include "mvd_check.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "status_texts.h"
@@ -26,7 +27,7 @@ std::unique_ptr<Reference> referenceRun(const ParameterTexts& texts)
 {
   auto r = std::make_unique<Reference>();
   applyStartupConstants(r->state);
-  EXPECT_FALSE(MVD_check(r->state, texts).has_value());
+  EXPECT_FALSE(checkParameters(r->state, texts).has_value());
   beginBatchRun(r->state, nullptr);
   r->setUp = formatConfig(configValuesWithAngles(r->state));
   StepHooks quiet;

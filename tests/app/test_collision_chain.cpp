@@ -72,8 +72,8 @@ protected:
 
   Points pointsA() const
   {
-    const SimState& s = app->state();
-    return Points(s.modelPointsA.begin() + 1, s.modelPointsA.begin() + 1 + s.pointCountA);
+    const WireframeModel& m = app->collisionView()->scene().model;
+    return Points(m.pointsA.begin() + 1, m.pointsA.begin() + 1 + m.pointCountA);
   }
 
   // Ticks until a collision opens the view; returns the speeds the view should show.
@@ -121,10 +121,11 @@ protected:
     EXPECT_NEAR(energy(afterA, afterB), energy(speeds.beforeA, speeds.beforeB),
                 (kMassA * afterA + kMassB * afterB) * 0.001 + 1e-9);
 
-    EXPECT_DOUBLE_EQ(app->state().viewZoom, 0.5);
-    EXPECT_EQ(app->state().viewPanX, 0);
-    EXPECT_EQ(app->state().viewPanY, 0);
-    EXPECT_FALSE(app->state().lastMouseValid);
+    const CollisionScene& scene = app->collisionView()->scene();
+    EXPECT_DOUBLE_EQ(scene.viewZoom, 0.5);
+    EXPECT_EQ(scene.viewPanX, 0);
+    EXPECT_EQ(scene.viewPanY, 0);
+    EXPECT_FALSE(scene.lastMouseValid);
     EXPECT_FALSE(draw()->navigation().rotationMode);
     EXPECT_EQ(draw()->picDraw()->cursor().shape(), Qt::ArrowCursor);
     ASSERT_TRUE(QTest::qWaitForWindowActive(draw()));
@@ -171,9 +172,9 @@ TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKee
 
   // Turn A's model by 15 degrees about z, zoom in, pan, and leave in the turning mode.
   typeKeys("777+86");
-  EXPECT_NEAR(app->state().viewZoom, 0.6, 1e-12);
-  EXPECT_EQ(app->state().viewPanX, 2);
-  EXPECT_EQ(app->state().viewPanY, 2);
+  EXPECT_NEAR(app->collisionView()->scene().viewZoom, 0.6, 1e-12);
+  EXPECT_EQ(app->collisionView()->scene().viewPanX, 2);
+  EXPECT_EQ(app->collisionView()->scene().viewPanY, 2);
   const Points turned = pointsA();
   const double c = std::cos(15 * M_PI / 180), s = std::sin(15 * M_PI / 180);
   double worst = 0;
@@ -203,12 +204,12 @@ TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKee
   EXPECT_EQ(drawText("txtBVA"), firstAfterA);
   EXPECT_EQ(drawText("txtBVB"), firstAfterB);
   EXPECT_EQ(pointsA(), turned);
-  const SimState& st = app->state();
+  const CollisionScene& st = app->collisionView()->scene();
   double offWorst = 0;
-  for (int i = 1; i <= st.pointCountB; ++i)
+  for (int i = 1; i <= st.model.pointCountB; ++i)
     for (int j = 1; j <= 3; ++j)
-      offWorst = std::max(offWorst, std::fabs(st.modelPointsB[i][j] -
-                                              (st.modelPointsA[i][j] + st.modelOffsetB[j])));
+      offWorst = std::max(offWorst, std::fabs(st.model.pointsB[i][j] -
+                                              (st.model.pointsA[i][j] + st.modelOffsetB[j])));
   EXPECT_LT(offWorst, 1e-9);
   EXPECT_NEAR(length(st.modelOffsetB), 100, 1e-9);
 

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "mvd_check.h"
+#include "parameter_check.h"
 #include "sim_state.h"
 
 namespace spherion::testing {
@@ -24,8 +24,8 @@ class RejectedInputTest : public AppTest,
 // The snapshot fields a rejected input must leave alone.
 std::vector<MagVector> snapshotOf(const SimState& s)
 {
-  return {s.savedVelA, s.savedVelB, s.savedDirA, s.savedDirB, s.savedPosA,
-          s.savedPosB, s.savedVecN, s.savedVecC, s.savedVecT};
+  return {s.saved.velA, s.saved.velB, s.saved.dirA, s.saved.dirB, s.saved.posA,
+          s.saved.posB, s.saved.vecN, s.saved.vecC, s.saved.vecT};
 }
 
 TEST_P(RejectedInputTest, ShowsExactlyOneMessageAndChangesNothingElse)

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "mvd_check.h"
+#include "parameter_check.h"
 
 #include <cmath>
 

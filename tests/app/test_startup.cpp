@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "collision_view.h"
 #include "sim_state.h"
 #include "surface_layout.h"
 
@@ -153,9 +154,7 @@ TEST_F(StartupTest, FixesTheConstantsAndPlacesTheSpheresApartOnTheYAxis)
   EXPECT_EQ(s.radiusA, 10);
   EXPECT_EQ(s.radiusB, 10);
   EXPECT_EQ(s.traceHalf, layout::kTraceHalf);
-  EXPECT_EQ(s.depthOrigin, -3 * layout::kTraceHalf);
-  EXPECT_EQ(s.depthSpan, 4 * layout::kTraceHalf);
-  EXPECT_EQ(s.drawHalf, layout::kDrawHalf);
+  EXPECT_EQ(app->collisionView()->scene().drawHalf, layout::kDrawHalf);
   EXPECT_EQ(s.posA, (MagVector{0, 0, layout::kTraceHalf / 2, 0}));
   EXPECT_EQ(s.posB, (MagVector{0, 0, -layout::kTraceHalf / 2, 0}));
   EXPECT_EQ(s.velA, MagVector{});

@@ -1,9 +1,10 @@
 #include "batch_cli.h"
 #include "tool_process.h"
 
+#include "batch_run.h"
 #include "config_texts.h"
-#include "mvd_check.h"
 #include "number_format.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "status_texts.h"
@@ -32,18 +33,18 @@ json parseResult(const test::ToolRun& run)
 // The same batch run in this process, as the simulation button does it.
 struct InProcessRun : ConfigObserver {
   void showConfig(const ConfigValues& values) override { shown = values; }
-  SimState s{ModelTables::None};
+  SimState s;
   ConfigValues shown;
   BatchOutcome outcome;
 
   explicit InProcessRun(const ParameterTexts& texts)
   {
     applyStartupConstants(s);
-    EXPECT_EQ(MVD_check(s, texts), std::nullopt);
+    EXPECT_EQ(checkParameters(s, texts), std::nullopt);
     beginBatchRun(s, this);
     struct Hooks : StepHooks {
       ConfigObserver* observer;
-      ConfigObserver* configObserver() override { return observer; }
+      SetUpObserver* setUpObserver() override { return observer; }
     } hooks;
     hooks.observer = this;
     outcome = runBatch(s, hooks);
@@ -202,80 +203,6 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
       for (const json& v : j[key])
         EXPECT_TRUE(v.is_number()) << key << " from " << a; // NaN would print as null
   }
-}
-
-struct Rejection {
-  const char* label;
-  std::vector<std::string> args;
-  const char* message;
-};
-
-class BatchToolRejects : public testing::TestWithParam<Rejection> {};
-
-TEST_P(BatchToolRejects, WithTheChecksMessageAndNothingElse)
-{
-  const test::ToolRun run = runTool(GetParam().args);
-  EXPECT_EQ(run.exitCode, batch::kExitRejected);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, std::string(GetParam().message) + "\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, BatchToolRejects,
-    testing::Values(Rejection{"MassAZero", {"--mass-a", "0"}, messages::kMassA},
-                    Rejection{"MassAEmpty", {"--mass-a", ""}, messages::kMassA},
-                    Rejection{"MassANegativeBeforeSpeed", {"--mass-a=-5", "--speed-b", "-1"}, messages::kMassA},
-                    Rejection{"MassBNotANumber", {"--mass-b", "ten"}, messages::kMassB},
-                    Rejection{"SpeedAOverLimit", {"--speed-a", "1e51"}, messages::kSpeedA},
-                    Rejection{"SpeedBNegative", {"--speed-b", "-0.1"}, messages::kSpeedB},
-                    Rejection{"DirectionAFirstEmpty", {"--dir-a", ",1,1"}, messages::kDirectionA},
-                    Rejection{"DirectionAZeroBeforeB", {"--dir-a", "0,0,0", "--dir-b", "x,y,z"}, messages::kDirectionA},
-                    Rejection{"DirectionBMiddleEmpty", {"--dir-b", "1,,1"}, messages::kDirectionB},
-                    Rejection{"DirectionBSignedZeros", {"--dir-b", "0,-0,0.0"}, messages::kDirectionB}),
-    [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.label); });
-
-struct UsageCase {
-  const char* label;
-  std::vector<std::string> args;
-};
-
-class BatchToolUsage : public testing::TestWithParam<UsageCase> {};
-
-TEST_P(BatchToolUsage, ErrorsExitWithTheUsage)
-{
-  const test::ToolRun run = runTool(GetParam().args);
-  EXPECT_EQ(run.exitCode, batch::kExitUsage);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("spherion-batch: ", 0), 0u) << run.err;
-  EXPECT_NE(run.err.find("Usage: spherion-batch"), std::string::npos) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, BatchToolUsage,
-    testing::Values(UsageCase{"UnknownOption", {"--bogus"}}, UsageCase{"Positional", {"extra"}},
-                    UsageCase{"MissingValue", {"--mass-a"}},
-                    UsageCase{"RepeatedOption", {"--mass-a", "1", "--mass-a", "2"}},
-                    UsageCase{"DirectionTwoTexts", {"--dir-a", "1,1"}},
-                    UsageCase{"DirectionFourTexts", {"--dir-b", "1,1,1,1"}},
-                    UsageCase{"DirectionEmpty", {"--dir-a", ""}},
-                    UsageCase{"PositionTwoTexts", {"--pos-a", "1,2"}},
-                    UsageCase{"PositionNotANumber", {"--pos-b", "0,x,0"}},
-                    UsageCase{"PositionInfinite", {"--pos-a", "inf,0,0"}},
-                    UsageCase{"PositionOverflow", {"--pos-b", "1e999,0,0"}},
-                    UsageCase{"TrajectoryEmpty", {"--trajectory", ""}},
-                    // A usage error is reported before any field is checked.
-                    UsageCase{"UsageBeforeCheck", {"--mass-a", "0", "--pos-a", "1,2"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.label); });
-
-TEST(BatchTool, HelpPrintsTheUsage)
-{
-  const test::ToolRun run = runTool({"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_NE(run.out.find("Usage: spherion-batch"), std::string::npos);
-  for (const char* option : {"--mass-a", "--mass-b", "--speed-a", "--speed-b", "--dir-a",
-                             "--dir-b", "--pos-a", "--pos-b", "--trajectory"})
-    EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
 TEST(BatchTool, FieldTextsAreTakenAsTyped)

@@ -1,7 +1,7 @@
 #include "batch_cli.h"
 #include "tool_process.h"
 
-#include "mvd_check.h"
+#include "parameter_check.h"
 
 #include <gtest/gtest.h>
 

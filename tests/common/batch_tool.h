@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mvd_check.h"
+#include "parameter_check.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Degenerate physics: every case must stay finite and go on running.
 #include "invariants.h"
 
-#include "dv_set.h"
-#include "mvd_check.h"
+#include "motion_setup.h"
+#include "parameter_check.h"
 #include "run_start.h"
 
 namespace spherion {
@@ -90,7 +90,7 @@ TEST(Degenerate, SphereBroughtToRestIsHitAgainAndMovesOn)
   EXPECT_DOUBLE_EQ(s.velB[0], 50);
   s.velA = {0, 0, 0, 0};
   s.dirA = {0, 0, 0, 0};
-  DV_set(s, nullptr);
+  setUpMotion(s, nullptr);
   EXPECT_EQ(s.dirA, (MagVector{0, 0, 0, 0}));
   EXPECT_EQ(s.velA, (MagVector{0, 0, 0, 0}));
 

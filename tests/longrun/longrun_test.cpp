@@ -3,7 +3,7 @@
 // energy, and wall counters move only with reflections.
 #include "invariants.h"
 
-#include "dv_set.h"
+#include "motion_setup.h"
 #include "number_format.h"
 #include "run_start.h"
 #include "status_texts.h"

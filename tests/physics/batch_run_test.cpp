@@ -1,5 +1,6 @@
-#include "dv_set.h"
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "motion_setup.h"
+#include "parameter_check.h"
 #include "physics_test_support.h"
 #include "run_start.h"
 #include "status_texts.h"
@@ -16,7 +17,7 @@ using test::startedState;
 // Counts what a run shows: set-ups, steps without contact, impacts.
 class CountingHooks : public StepHooks {
 public:
-  ConfigObserver* configObserver() override { return &observer; }
+  SetUpObserver* setUpObserver() override { return &observer; }
   void afterWalls(SimState&) override { ++wallSteps; }
   void afterImpact(SimState&, const ContactResult&) override { ++impacts; }
   test::RecordingObserver observer;
@@ -33,8 +34,8 @@ struct BatchFixture {
 // The simulation button: check, snapshot and set-up, then the loop.
 void runFromTexts(BatchFixture& run, const ParameterTexts& texts)
 {
-  ASSERT_EQ(MVD_check(run.s, texts), std::nullopt);
-  beginBatchRun(run.s, run.hooks.configObserver());
+  ASSERT_EQ(checkParameters(run.s, texts), std::nullopt);
+  beginBatchRun(run.s, run.hooks.setUpObserver());
   run.outcome = runBatch(run.s, run.hooks);
 }
 
@@ -167,11 +168,11 @@ TEST(BatchRun, SnapshotRestoresTheStartAndRunsRepeat)
   texts.dirB = {"2", "0", "0"};
   const MagVector startA = run.s.posA;
   runFromTexts(run, texts);
-  EXPECT_EQ(run.s.savedDirA, (MagVector{0, 0.3, -2, 7.7}));
-  EXPECT_EQ(run.s.savedDirB, (MagVector{0, 2, 0, 0}));
-  EXPECT_EQ(run.s.savedVelA, (MagVector{47.1, 0, 0, 0})); // components as before the click
-  EXPECT_EQ(run.s.savedVecN, (MagVector{0, 0, 0, 0}));
-  EXPECT_EQ(run.s.savedPosA, startA);
+  EXPECT_EQ(run.s.saved.dirA, (MagVector{0, 0.3, -2, 7.7}));
+  EXPECT_EQ(run.s.saved.dirB, (MagVector{0, 2, 0, 0}));
+  EXPECT_EQ(run.s.saved.velA, (MagVector{47.1, 0, 0, 0})); // components as before the click
+  EXPECT_EQ(run.s.saved.vecN, (MagVector{0, 0, 0, 0}));
+  EXPECT_EQ(run.s.saved.posA, startA);
   const SimState first = run.s;
 
   restoreSnapshot(run.s);
@@ -210,7 +211,7 @@ TEST(Counters, WiderThanSixteenBits)
   s.velA[0] = 10000; // 3000 px a step: a rebound in every step
   s.dirA = {0, 1, 0, 0};
   s.dirB = {0, 0, 0, 1};
-  DV_set(s, nullptr);
+  setUpMotion(s, nullptr);
   resetCounters(s);
   StepHooks hooks;
   for (int i = 0; i < 40000; ++i)

@@ -1,4 +1,5 @@
-#include "dv_set.h"
+#include "impact.h"
+#include "motion_setup.h"
 #include "physics_test_support.h"
 #include "time_step.h"
 

@@ -1,8 +1,8 @@
-// The exchange along the collision frame's axes over the whole range of masses the input
-// check accepts: momentum and energy kept, and ordinary masses untouched by the scaling.
-#include "axis_exchange.h"
+// The impact over the whole range of masses the input check accepts: momentum and energy
+// kept, the tangential components untouched, and ordinary masses untouched by the scaling.
+#include "elastic_exchange.h"
+#include "impact.h"
 #include "physics_test_support.h"
-#include "time_step.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,7 @@ TEST(CollisionResponse, StaysFiniteAtTheInputBounds)
 
 // For ordinary masses the exchange gives exactly what the plain closed form gives: the
 // scaling that protects subnormal masses changes no bit there.
-TEST(AxisExchange, OrdinaryMassesGiveThePlainFormulasBits)
+TEST(ElasticExchange, OrdinaryMassesGiveThePlainFormulasBits)
 {
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   std::mt19937_64 rng(2024);
@@ -195,13 +195,9 @@ TEST(AxisExchange, OrdinaryMassesGiveThePlainFormulasBits)
     const double x = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
     const double y = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
     double normalA = a, normalB = b;
-    exchangeAlongAxis(mA, mB, normalA, normalB, FrameAxis::Normal);
+    elasticExchange(mA, mB, normalA, normalB);
     ASSERT_EQ(bits(normalA), bits(x)) << mA << " " << mB << " " << a << " " << b;
     ASSERT_EQ(bits(normalB), bits(y)) << mA << " " << mB << " " << a << " " << b;
-    double tangentialA = a, tangentialB = b;
-    exchangeAlongAxis(mA, mB, tangentialA, tangentialB, FrameAxis::Tangential);
-    ASSERT_EQ(bits(tangentialA), bits(a));
-    ASSERT_EQ(bits(tangentialB), bits(b));
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "col_judge.h"
+#include "swept_contact.h"
 #include "config_texts.h"
 #include "sim_state.h"
 
@@ -13,7 +13,7 @@ namespace spherion::test {
 // A state as start-up leaves it; the model tables are not needed by the physics.
 inline SimState startedState()
 {
-  SimState s(ModelTables::None);
+  SimState s;
   applyStartupConstants(s);
   return s;
 }

@@ -1,4 +1,5 @@
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "parameter_check.h"
 #include "physics_test_support.h"
 #include "run_start.h"
 
@@ -67,7 +68,7 @@ TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
       texts.dirA[k] = pick(components);
       texts.dirB[k] = pick(components);
     }
-    if (MVD_check(s, texts))
+    if (checkParameters(s, texts))
       continue; // a zero direction
     ++runs;
     FiniteCheck hooks;
@@ -76,9 +77,9 @@ TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
     collisions += outcome.end == BatchEnd::Collision;
     ASSERT_TRUE(hooks.ok) << "step " << hooks.firstBadStep << " masses " << texts.massA << ", "
                           << texts.massB << " speeds " << texts.speedA << ", " << texts.speedB
-                          << " A at " << s.savedPosA[1] << "," << s.savedPosA[2] << ","
-                          << s.savedPosA[3] << " B at " << s.savedPosB[1] << ","
-                          << s.savedPosB[2] << "," << s.savedPosB[3];
+                          << " A at " << s.saved.posA[1] << "," << s.saved.posA[2] << ","
+                          << s.saved.posA[3] << " B at " << s.saved.posB[1] << ","
+                          << s.saved.posB[2] << "," << s.saved.posB[3];
   }
   EXPECT_GE(collisions, 5); // the draw includes real impacts
 }
@@ -94,7 +95,7 @@ TEST(Robustness, CoincidentContactPointsAreNoCollision)
   texts.speedA = std::string("1000"); // a plain literal trips GCC 12's -Wrestrict at -O3
   texts.speedB = std::string("0");
   texts.dirA = {"-1", "0", "0"};
-  ASSERT_EQ(MVD_check(s, texts), std::nullopt);
+  ASSERT_EQ(checkParameters(s, texts), std::nullopt);
   FiniteCheck hooks;
   beginBatchRun(s, nullptr);
   const BatchOutcome outcome = runBatch(s, hooks);

@@ -1,6 +1,7 @@
 // Spheres that touch at the start of a step while moving apart sideways: neither closing
 // nor parting, they are no collision, and both runs let them go their ways.
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "parameter_check.h"
 #include "physics_test_support.h"
 #include "run_start.h"
 
@@ -20,7 +21,7 @@ SimState touchingAndSliding()
   ParameterTexts texts;
   texts.dirA = {"1", "0", "0"};
   texts.dirB = {"-1", "0", "0"};
-  EXPECT_EQ(MVD_check(s, texts), std::nullopt);
+  EXPECT_EQ(checkParameters(s, texts), std::nullopt);
   return s;
 }
 

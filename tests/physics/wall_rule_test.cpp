@@ -1,4 +1,4 @@
-#include "time_step.h"
+#include "wall_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST_P(WallRuleCases, ReflectsCountsAndPutsBack)
   MagVector dir = c.v;
   std::array<std::int64_t, 4> counters{0, 5, 5, 5};
 
-  const WallResult r = applyWallRule(kR, kHalf, kStep, c.p, q, c.v, dir, counters);
+  const WallResult r = applyWallRule({kR, kHalf, kStep, c.p, c.v}, {q, dir, counters});
 
   EXPECT_EQ(r.reflectedAxes, c.reflected);
   EXPECT_NEAR(r.fraction, c.fraction, 1e-12);
@@ -135,7 +135,13 @@ TEST(WallRule, FromInsideTheBoxMatchesTheLiteralRule)
       q1[k] = q2[k] = p[k] + v[k] * kStep;
     MagVector d1 = v, d2 = v;
     std::array<std::int64_t, 4> c1{}, c2{};
-    const WallResult mine = applyWallRule(kR, kHalf, kStep, p, q1, v, d1, c1);
+    const bool clear = clearOfWalls({kR, kHalf, kStep, p, v}, q1);
+    const WallResult mine = applyWallRule({kR, kHalf, kStep, p, v}, {q1, d1, c1});
+    // A step the quick test lets pass never reaches a wall.
+    if (clear) {
+      ASSERT_EQ(mine.reflectedAxes, 0u) << i;
+      ASSERT_EQ(q1, q2) << i;
+    }
     // A still sphere on a plane is the 0 / 0 the literal rule cannot settle.
     bool undefined = false;
     for (int k = 1; k <= 3; ++k)

@@ -1,7 +1,7 @@
 #include "status_window.h"
 
-#include "col_judge.h"
 #include "sim_state.h"
+#include "swept_contact.h"
 
 #include <QGroupBox>
 #include <QLabel>

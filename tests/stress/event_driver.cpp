@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "config_window.h"
-#include "mvd_check.h"
 #include "number_format.h"
+#include "parameter_check.h"
 #include "sim_state.h"
 #include "start.h"
 
@@ -114,7 +114,7 @@ void EventDriver::watchBatchRun()
       batchSeen_ = true;
       for (const std::string& rule : protocolViolations(view, Phase::BatchRunning))
         duringEvent_ += "during the batch run: " + rule + "; ";
-      for (const std::string& nan : nanViolations(app_->state()))
+      for (const std::string& nan : nanViolations(*app_))
         duringEvent_ += "during the batch run: " + nan + "; ";
     });
   }
@@ -296,7 +296,7 @@ std::string EventDriver::checkAfterEvent()
     fail(aboutOpen_ ? "the version window is not open" : "the version window is still open");
   if (app_->configWindow()->collisionSituationTicked() != csTicked_)
     fail("collision situation is not as it was left");
-  for (const std::string& nan : nanViolations(app_->state()))
+  for (const std::string& nan : nanViolations(*app_))
     fail(nan);
   return failure;
 }

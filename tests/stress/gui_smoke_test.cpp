@@ -2,6 +2,7 @@
 #include "protocol_check.h"
 
 #include "application.h"
+#include "collision_view.h"
 #include "config_window.h"
 #include "sim_state.h"
 #include "start.h"
@@ -31,7 +32,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const std::string& rule : protocolViolations(ProgramView(*app), phase))
       ADD_FAILURE() << phaseName(phase) << ": " << rule;
-    for (const std::string& nan : nanViolations(app->state()))
+    for (const std::string& nan : nanViolations(*app))
       ADD_FAILURE() << nan;
   }
 
@@ -83,14 +84,15 @@ TEST_F(GuiSmoke, ScriptedTour)
   QWidget* pic = view().draw->findChild<QWidget*>(QStringLiteral("picDraw"));
   ASSERT_NE(pic, nullptr);
   QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(100, 100));
-  const auto before = app->state().modelPointsA[1];
+  const auto before = app->collisionView()->scene().model.pointsA[1];
   for (int i = 0; i < 5; ++i) {
     const QPoint at(100 + 15 * i, 100 + 9 * i);
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(pic->mapToGlobal(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pic, &move);
   }
-  EXPECT_NE(app->state().modelPointsA[1], before) << "the mouse did not turn the scene";
+  EXPECT_NE(app->collisionView()->scene().model.pointsA[1], before)
+      << "the mouse did not turn the scene";
   QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(100, 100));
   QTest::keyClicks(pic, QStringLiteral("2468+-79"));
   expectPhase(Phase::CollisionView);

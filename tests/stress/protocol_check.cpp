@@ -143,8 +143,9 @@ bool deliverTick(Application& app)
   return true;
 }
 
-std::vector<std::string> nanViolations(const SimState& s)
+std::vector<std::string> nanViolations(Application& app)
 {
+  const SimState& s = app.state();
   std::vector<std::string> found;
   const auto vector = [&](const char* name, const MagVector& v) {
     for (int k = 0; k < 4; ++k)
@@ -160,14 +161,17 @@ std::vector<std::string> nanViolations(const SimState& s)
   vector("vecN", s.vecN);
   vector("vecC", s.vecC);
   vector("vecT", s.vecT);
+  if (!app.collisionView())
+    return found;
+  const CollisionScene& scene = app.collisionView()->scene();
   for (int p = 0; p < 4; ++p) {
-    vector("pathA", s.pathA[p]);
-    vector("pathB", s.pathB[p]);
+    vector("pathA", scene.pathA[p]);
+    vector("pathB", scene.pathB[p]);
   }
   for (int p = 0; p < 3; ++p) {
-    vector("axisX", s.axisX[p]);
-    vector("axisY", s.axisY[p]);
-    vector("axisZ", s.axisZ[p]);
+    vector("axisX", scene.axisX[p]);
+    vector("axisY", scene.axisY[p]);
+    vector("axisZ", scene.axisZ[p]);
   }
   const auto points = [&](const char* name, const std::vector<ModelPointRow>& rows, int count) {
     for (int i = 1; i <= count && i < static_cast<int>(rows.size()); ++i)
@@ -177,11 +181,11 @@ std::vector<std::string> nanViolations(const SimState& s)
           return;
         }
   };
-  points("modelPointsA", s.modelPointsA, s.pointCountA);
-  points("modelPointsB", s.modelPointsB, s.pointCountB);
-  for (const auto& [name, value] : {std::pair{"viewZoom", s.viewZoom},
-                                    std::pair{"viewPanX", s.viewPanX},
-                                    std::pair{"viewPanY", s.viewPanY}})
+  points("modelPointsA", scene.model.pointsA, scene.model.pointCountA);
+  points("modelPointsB", scene.model.pointsB, scene.model.pointCountB);
+  for (const auto& [name, value] : {std::pair{"viewZoom", scene.viewZoom},
+                                    std::pair{"viewPanX", scene.viewPanX},
+                                    std::pair{"viewPanY", scene.viewPanY}})
     if (std::isnan(value))
       found.push_back(std::string(name) + " is NaN");
   return found;

@@ -10,7 +10,6 @@ class QWidget;
 
 namespace spherion {
 class Application;
-struct SimState;
 } // namespace spherion
 
 namespace spherion::stress {
@@ -56,7 +55,7 @@ bool deliverTick(Application& app);
 
 // Every NaN among the positions, velocities, directions, the collision frame and the
 // collision scene.
-std::vector<std::string> nanViolations(const SimState& s);
+std::vector<std::string> nanViolations(Application& app);
 
 // Drops QTest's notes about events nobody accepted and the offscreen platform's about
 // window calls it lacks; keeps and counts every other message.

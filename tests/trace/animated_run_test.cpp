@@ -116,7 +116,7 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
   EXPECT_FALSE(s.zWallFlagA);
   EXPECT_EQ(window().picTrace()->image(), [&] {
     QImage expected = makeTraceImage(s.traceHalf, 1);
-    T_Draw(expected, s);
+    drawTrace(expected, s);
     return expected;
   }());
 }
@@ -155,7 +155,7 @@ TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
   EXPECT_EQ(s.stepCount, 1);
   EXPECT_NE(s.posA, before);
   QImage expected = makeTraceImage(s.traceHalf, 1);
-  T_Draw(expected, s);
+  drawTrace(expected, s);
   EXPECT_EQ(window().picTrace()->image(), expected);
 }
 
@@ -232,13 +232,10 @@ TEST_F(AnimatedRunTest, CollisionWithoutTheViewGoesOn)
   EXPECT_TRUE(host.scenes.empty());
   EXPECT_TRUE(timer().isActive());
   expectButtons(true, true, true, "stop");
-  // The speeds before the impact are kept for the view all the same.
-  EXPECT_DOUBLE_EQ(s.pathA[0][0], 300);
-  EXPECT_DOUBLE_EQ(s.pathB[0][0], 300);
   // The frame drawn in the collision tick shows both spheres yellow.
   EXPECT_TRUE(s.hitFlagAB);
   QImage expected = makeTraceImage(s.traceHalf, 1);
-  T_Draw(expected, s);
+  drawTrace(expected, s);
   EXPECT_EQ(window().picTrace()->image(), expected);
 
   run.advanceOneTick();
@@ -256,6 +253,8 @@ TEST_F(AnimatedRunTest, CollisionViewPausesTheRunUntilItCloses)
   const StepResult& step = host.scenes[0];
   EXPECT_TRUE(step.contact.touched());
   EXPECT_NE(step.prevA, s.posA); // the start of the step, for the "before" path
+  EXPECT_DOUBLE_EQ(step.speedBeforeA, 300); // the speeds the view shows as "before"
+  EXPECT_DOUBLE_EQ(step.speedBeforeB, 300);
   EXPECT_FALSE(timer().isActive());
   expectButtons(false, false, true, "stop");
   EXPECT_EQ(since(host.log.size() - 2), (Log{"phase Collision view", "showCollisionScene"}));

@@ -1,6 +1,6 @@
 #include "trace_draw.h"
 
-#include "dv_set.h"
+#include "motion_setup.h"
 #include "program_style.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -36,7 +36,7 @@ SimState startState()
 QImage render(const SimState& s, qreal dpr = 1)
 {
   QImage image = makeTraceImage(s.traceHalf, dpr);
-  T_Draw(image, s);
+  drawTrace(image, s);
   return image;
 }
 
@@ -249,7 +249,7 @@ void setMotion(SimState& s, double speedA, MagVector dirA, double speedB, MagVec
   s.velB[0] = speedB;
   s.dirA = dirA;
   s.dirB = dirB;
-  DV_set(s, nullptr);
+  setUpMotion(s, nullptr);
 }
 
 TEST(TraceDraw, ZWallReflectionShowsCyanForOneStep)
@@ -339,9 +339,9 @@ TEST(TraceDraw, EachFrameReplacesTheLast)
   SimState s = startState();
   const double T = s.traceHalf;
   QImage image = makeTraceImage(T, 1);
-  T_Draw(image, s);
+  drawTrace(image, s);
   s.posA = {0, 60, 0, 0};
-  T_Draw(image, s);
+  drawTrace(image, s);
   EXPECT_EQ(colourAt(image, T, 0.625 * T), palette(kBlack)); // no trail
   expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kLightBlue);
 }

@@ -58,7 +58,7 @@ TEST(TraceWindow, SurfaceRepaintsItsRetainedFrameInsideTheBorder)
   TraceWindow w;
   SimState s;
   applyStartupConstants(s);
-  T_Draw(w.picTrace()->prepareImage(), s);
+  drawTrace(w.picTrace()->prepareImage(), s);
   w.show();
   const QImage shown = w.picTrace()->grab().toImage();
   const QImage& frame = w.picTrace()->image();

@@ -30,7 +30,7 @@ class CollisionViewTest : public ::testing::Test {
 protected:
   CollisionViewTest() : view(s, [this] { ++resumed; })
   {
-    testing_support::startUp(s, shippedModel());
+    testing_support::startUp(s, view.scene(), shippedModel());
   }
 
   DrawWindow& capture()
@@ -140,23 +140,23 @@ TEST_F(CollisionViewTest, ClickSwitchesToTurningWhereTheMouseTurnsAndKeysAreLost
   // The frame is 2 pixels wide on both sides, so positions inside shift alike.
   QTest::mouseMove(pic, QPoint(100, 100) + QPoint(qRound(365.0 / 8), 0));
   const double turned = std::atan(qRound(365.0 / 8) / (365.0 / 8));
-  EXPECT_NEAR(s.axisX[2][1], 132.5 * std::cos(turned), 1e-9);
-  EXPECT_NEAR(s.axisX[2][3], -132.5 * std::sin(turned), 1e-9);
+  EXPECT_NEAR(view.scene().axisX[2][1], 132.5 * std::cos(turned), 1e-9);
+  EXPECT_NEAR(view.scene().axisX[2][3], -132.5 * std::sin(turned), 1e-9);
   const QImage afterTurn = picture();
   EXPECT_NE(afterTurn, start);
 
   QTest::keyClick(pic, '8');
   QTest::keyClick(pic, '+');
-  EXPECT_EQ(s.viewPanY, 0);
-  EXPECT_EQ(s.viewZoom, 0.5);
+  EXPECT_EQ(view.scene().viewPanY, 0);
+  EXPECT_EQ(view.scene().viewZoom, 0.5);
   EXPECT_EQ(picture(), afterTurn);
 
   QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(pic->cursor().shape(), Qt::ArrowCursor);
   QTest::keyClick(pic, '8');
   QTest::keyClick(pic, Qt::Key_Plus, Qt::KeypadModifier);
-  EXPECT_EQ(s.viewPanY, 2);
-  EXPECT_DOUBLE_EQ(s.viewZoom, 0.6);
+  EXPECT_EQ(view.scene().viewPanY, 2);
+  EXPECT_DOUBLE_EQ(view.scene().viewZoom, 0.6);
   EXPECT_NE(picture(), afterTurn);
   EXPECT_EQ(resumed, 0);
 }
@@ -170,7 +170,7 @@ TEST_F(CollisionViewTest, LaterCaptureResetsTheViewButKeepsAsTurn)
   QTest::keyClick(first.picDraw(), '7');
   QTest::keyClick(first.picDraw(), '-');
   QTest::mouseClick(first.picDraw(), Qt::LeftButton); // leave it in turning mode
-  const std::vector<ModelPointRow> turnedA = s.modelPointsA;
+  const std::vector<ModelPointRow> turnedA = view.scene().model.pointsA;
   QTest::keyClick(first.picDraw(), Qt::Key_Return);
   processDeletes();
   ASSERT_EQ(view.window(), nullptr);
@@ -178,10 +178,11 @@ TEST_F(CollisionViewTest, LaterCaptureResetsTheViewButKeepsAsTurn)
   DrawWindow& second = capture();
   EXPECT_EQ(second.picDraw()->cursor().shape(), Qt::ArrowCursor);
   EXPECT_FALSE(second.navigation().rotationMode);
-  EXPECT_EQ(s.viewZoom, 0.5);
-  EXPECT_EQ(s.modelPointsA, turnedA);
-  EXPECT_NEAR(s.modelPointsA[1][1], -50 * std::sin(5 * std::atan(1.0) * 4 / 180), 1e-9);
-  EXPECT_NEAR(s.axisX[2][1], 132.5, 1e-12); // rebuilt
+  EXPECT_EQ(view.scene().viewZoom, 0.5);
+  EXPECT_EQ(view.scene().model.pointsA, turnedA);
+  EXPECT_NEAR(view.scene().model.pointsA[1][1], -50 * std::sin(5 * std::atan(1.0) * 4 / 180),
+              1e-9);
+  EXPECT_NEAR(view.scene().axisX[2][1], 132.5, 1e-12); // rebuilt
   EXPECT_EQ(resumed, 1);
 }
 

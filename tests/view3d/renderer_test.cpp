@@ -32,11 +32,12 @@ protected:
   {
     faces[static_cast<std::size_t>(row)] = {0, static_cast<double>(n), v1, v2, v3, v4, 0, 0};
   }
-  void draw(int pointCount, int faceCount, int clearFirst = 1, int allFaces = 0,
-            double zoom = 1, double panX = 0, double panY = 0)
+  void draw(int pointCount, int faceCount, CanvasStart start = CanvasStart::Cleared,
+            FaceSelection which = FaceSelection::FacingViewer, double zoom = 1, double panX = 0,
+            double panY = 0)
   {
     renderer.loadModel(points, pointCount, faces, faceCount);
-    renderer.WF_Draw(canvas, clearFirst, allFaces, 0, kCentre, zoom, panX, panY, kColour);
+    renderer.drawWireframe(canvas, start, which, {kCentre, zoom, panX, panY}, kColour);
   }
 
   // A 40 x 40 square about the origin, wound counter-clockwise on the screen.
@@ -64,7 +65,7 @@ TEST_F(RendererTest, DrawsAtTheViewProjection)
   point(1, 40, 0);
   point(2, 0, 40);
   face(1, 3, 0, 1, 2);
-  draw(3, 1, 1, 0, 0.5, 10, -6);
+  draw(3, 1, CanvasStart::Cleared, FaceSelection::FacingViewer, 0.5, 10, -6);
   const int left = 192, right = 212, bottom = 188, top = 168;
   for (int x = left; x <= right; ++x)
     EXPECT_TRUE(hasColour(canvas, x, bottom, kColour)) << x;
@@ -110,7 +111,7 @@ TEST_F(RendererTest, FaceTurnedAwayIsLeftOutUnlessAllFacesAreAsked)
   draw(4, 1);
   EXPECT_EQ(countColour(canvas, kColour), 0);
   EXPECT_EQ(renderer.tables().wfFaces[1][6], 1);
-  draw(4, 1, 1, 1);
+  draw(4, 1, CanvasStart::Cleared, FaceSelection::All);
   EXPECT_EQ(countColour(canvas, kColour), 4 * 40);
 }
 
@@ -131,24 +132,22 @@ TEST_F(RendererTest, EdgeOnAndZeroNormalFacesAreDrawn)
   EXPECT_TRUE(hasColour(canvas, 190, 172, kColour));
 }
 
-TEST_F(RendererTest, OnlyClearFirstOneClears)
+TEST_F(RendererTest, OnlyACleanStartClears)
 {
   square();
   draw(4, 1);
   const int drawn = countColour(canvas, kColour);
   ASSERT_GT(drawn, 0);
-  for (int keep : {0, 2, -1}) {
-    draw(0, 0, keep);
-    EXPECT_EQ(countColour(canvas, kColour), drawn) << "clearFirst " << keep;
-  }
-  draw(0, -5, 1);
+  draw(0, 0, CanvasStart::Kept);
+  EXPECT_EQ(countColour(canvas, kColour), drawn);
+  draw(0, -5, CanvasStart::Cleared);
   EXPECT_EQ(countColour(canvas, kColour), 0);
 }
 
 TEST_F(RendererTest, EveryCallRefreshesEvenWithoutFaces)
 {
-  draw(0, 0, 0);
-  draw(4, -1, 0);
+  draw(0, 0, CanvasStart::Kept);
+  draw(4, -1, CanvasStart::Kept);
   EXPECT_EQ(refreshes, 2);
 }
 
@@ -169,10 +168,10 @@ TEST_F(RendererTest, LinesFarOutsideAreCutToTheSurface)
   // A huge zoom puts the square's corners a million pixels away; its sides are outside,
   // and nothing is drawn.
   square();
-  draw(4, 1, 1, 0, 1e5);
+  draw(4, 1, CanvasStart::Cleared, FaceSelection::FacingViewer, 1e5);
   EXPECT_EQ(countColour(canvas, kColour), 0);
   // Shifted so that its left side crosses the surface top to bottom.
-  draw(4, 1, 1, 0, 1e5, 2e6 - 100);
+  draw(4, 1, CanvasStart::Cleared, FaceSelection::FacingViewer, 1e5, 2e6 - 100);
   for (int y = 0; y < canvas.height(); ++y)
     ASSERT_TRUE(hasColour(canvas, 82, y, kColour)) << y;
 }

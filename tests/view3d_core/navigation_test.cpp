@@ -22,12 +22,12 @@ class NavigationTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    testing_support::startUp(s, kSquare);
-    captureScene(s, collisionStep(s), testing_support::kSurfaceHalf);
+    testing_support::startUp(s, scene, kSquare);
+    captureScene(scene, s, collisionStep(s), testing_support::kSurfaceHalf);
   }
 
-  bool move(double x, double y) { return navigationMouseMove(s, nav, x, y, kSide, kSide); }
-  bool key(char32_t c) { return navigationKeyPress(s, nav, c); }
+  bool move(double x, double y) { return navigationMouseMove(scene, nav, x, y, kSide, kSide); }
+  bool key(char32_t c) { return navigationKeyPress(scene, nav, c); }
 
   // Every scene point, to see whether anything turned.
   std::vector<double> scenePoints() const
@@ -35,20 +35,21 @@ protected:
     std::vector<double> all;
     const auto add = [&](const auto& p) { all.insert(all.end(), p.begin() + 1, p.begin() + 4); };
     for (std::size_t i = 1; i <= 4; ++i) {
-      add(s.modelPointsA[i]);
-      add(s.modelPointsB[i]);
+      add(scene.model.pointsA[i]);
+      add(scene.model.pointsB[i]);
     }
-    for (const auto* axis : {&s.axisX, &s.axisY, &s.axisZ}) {
+    for (const auto* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
       add((*axis)[1]);
       add((*axis)[2]);
     }
-    for (const auto* path : {&s.pathA, &s.pathB})
+    for (const auto* path : {&scene.pathA, &scene.pathB})
       for (std::size_t p = 1; p <= 3; ++p)
         add((*path)[p]);
     return all;
   }
 
   SimState s;
+  CollisionScene scene;
   ViewNavigation nav;
 };
 
@@ -62,7 +63,7 @@ void expectPoint(const MagVector& p, double x, double y, double z)
 TEST_F(NavigationTest, FirstMoveAfterCaptureOrClickNeverTurns)
 {
   const auto start = scenePoints();
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   EXPECT_TRUE(nav.rotationMode);
   EXPECT_FALSE(move(100, 100));
   EXPECT_EQ(scenePoints(), start);
@@ -71,42 +72,42 @@ TEST_F(NavigationTest, FirstMoveAfterCaptureOrClickNeverTurns)
   EXPECT_NE(turned, start);
 
   // Out of the turning mode and back in: the mouse jumped meanwhile, the scene must not.
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   EXPECT_FALSE(nav.rotationMode);
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   EXPECT_FALSE(move(300, 20));
   EXPECT_EQ(scenePoints(), turned);
 }
 
 TEST_F(NavigationTest, AnEighthOfTheWidthRightTurns45DegreesAboutY)
 {
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   move(100, 100);
   ASSERT_TRUE(move(100 + kSide / 8, 100));
   // The near side swings right: +z goes to +x.
-  expectPoint(s.axisX[2], kL * kRoot, 0, -kL * kRoot);
-  expectPoint(s.axisZ[2], kL * kRoot, 0, kL * kRoot);
-  expectPoint(s.axisY[1], 0, kL, 0);
-  expectPoint(s.modelPointsA[3], 20 * kRoot, 20, -20 * kRoot); // file (40, 40, 0), scaled
+  expectPoint(scene.axisX[2], kL * kRoot, 0, -kL * kRoot);
+  expectPoint(scene.axisZ[2], kL * kRoot, 0, kL * kRoot);
+  expectPoint(scene.axisY[1], 0, kL, 0);
+  expectPoint(scene.model.pointsA[3], 20 * kRoot, 20, -20 * kRoot); // file (40, 40, 0), scaled
 }
 
 TEST_F(NavigationTest, AnEighthOfTheHeightDownTurns45DegreesAboutX)
 {
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   move(100, 100);
   ASSERT_TRUE(move(100, 100 + kSide / 8));
   // The near side swings down: +z goes to -y on the screen.
-  expectPoint(s.axisZ[2], 0, -kL * kRoot, kL * kRoot);
-  expectPoint(s.axisY[1], 0, kL * kRoot, kL * kRoot);
-  expectPoint(s.axisX[2], kL, 0, 0);
+  expectPoint(scene.axisZ[2], 0, -kL * kRoot, kL * kRoot);
+  expectPoint(scene.axisY[1], 0, kL * kRoot, kL * kRoot);
+  expectPoint(scene.axisX[2], kL, 0, 0);
 }
 
 TEST_F(NavigationTest, HugeMovementTurnsLessThanARightAngle)
 {
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   move(0, 0);
   ASSERT_TRUE(move(1e6, 0));
-  EXPECT_GT(s.axisX[2][1], 0);
+  EXPECT_GT(scene.axisX[2][1], 0);
 }
 
 TEST_F(NavigationTest, NormalModeMovesOnlyRecordThePosition)
@@ -121,22 +122,22 @@ TEST_F(NavigationTest, NormalModeMovesOnlyRecordThePosition)
 
 TEST_F(NavigationTest, ZeroSizedSurfaceNeverTurns)
 {
-  navigationMouseDown(s, nav);
-  navigationMouseMove(s, nav, 1, 1, 0, 0);
-  EXPECT_FALSE(navigationMouseMove(s, nav, 5, 5, 0, 0));
-  EXPECT_FALSE(std::isnan(s.axisX[2][1]));
+  navigationMouseDown(scene, nav);
+  navigationMouseMove(scene, nav, 1, 1, 0, 0);
+  EXPECT_FALSE(navigationMouseMove(scene, nav, 5, 5, 0, 0));
+  EXPECT_FALSE(std::isnan(scene.axisX[2][1]));
 }
 
 TEST_F(NavigationTest, KeysAreLostInTheTurningModeAndActAfterTheNextClick)
 {
-  navigationMouseDown(s, nav);
+  navigationMouseDown(scene, nav);
   EXPECT_FALSE(key(U'8'));
   EXPECT_FALSE(key(U'7'));
-  EXPECT_EQ(s.viewPanY, 0);
-  expectPoint(s.axisX[2], kL, 0, 0);
-  navigationMouseDown(s, nav);
+  EXPECT_EQ(scene.viewPanY, 0);
+  expectPoint(scene.axisX[2], kL, 0, 0);
+  navigationMouseDown(scene, nav);
   EXPECT_TRUE(key(U'8'));
-  EXPECT_EQ(s.viewPanY, 2);
+  EXPECT_EQ(scene.viewPanY, 2);
 }
 
 struct KeyCase {
@@ -156,9 +157,9 @@ TEST_P(NavigationKeyTest, PansAndZoomsWithoutTouchingTheScene)
   const KeyCase& c = GetParam();
   const auto start = scenePoints();
   EXPECT_TRUE(key(c.key));
-  EXPECT_DOUBLE_EQ(s.viewPanX, c.panX);
-  EXPECT_DOUBLE_EQ(s.viewPanY, c.panY);
-  EXPECT_DOUBLE_EQ(s.viewZoom, c.zoom);
+  EXPECT_DOUBLE_EQ(scene.viewPanX, c.panX);
+  EXPECT_DOUBLE_EQ(scene.viewPanY, c.panY);
+  EXPECT_DOUBLE_EQ(scene.viewZoom, c.zoom);
   EXPECT_EQ(scenePoints(), start);
 }
 
@@ -173,9 +174,9 @@ TEST_F(NavigationTest, OtherCharactersChangeNothing)
   for (char32_t c : {U'5', U'0', U'1', U'3', U'a', U'*', U'\r', U'８'})
     EXPECT_FALSE(key(c)) << static_cast<unsigned>(c);
   EXPECT_EQ(scenePoints(), start);
-  EXPECT_EQ(s.viewZoom, 0.5);
-  EXPECT_EQ(s.viewPanX, 0);
-  EXPECT_EQ(s.viewPanY, 0);
+  EXPECT_EQ(scene.viewZoom, 0.5);
+  EXPECT_EQ(scene.viewPanX, 0);
+  EXPECT_EQ(scene.viewPanY, 0);
 }
 
 TEST_F(NavigationTest, SevenTurnsFiveDegreesCounterClockwiseAndNineBack)
@@ -183,7 +184,7 @@ TEST_F(NavigationTest, SevenTurnsFiveDegreesCounterClockwiseAndNineBack)
   const auto start = scenePoints();
   ASSERT_TRUE(key(U'7'));
   const double a = 5 * std::atan(1.0) * 4 / 180;
-  expectPoint(s.axisX[2], kL * std::cos(a), kL * std::sin(a), 0);
+  expectPoint(scene.axisX[2], kL * std::cos(a), kL * std::sin(a), 0);
   ASSERT_TRUE(key(U'9'));
   const auto back = scenePoints();
   for (std::size_t i = 0; i < start.size(); ++i)
@@ -204,9 +205,9 @@ TEST_F(NavigationTest, ZoomHasNoLowerBoundAndMirrorsBelowZero)
 {
   for (int i = 0; i < 5; ++i)
     key(U'-');
-  EXPECT_LT(std::abs(s.viewZoom), 1e-15);
+  EXPECT_LT(std::abs(scene.viewZoom), 1e-15);
   key(U'-');
-  EXPECT_NEAR(s.viewZoom, -0.1, 1e-12);
+  EXPECT_NEAR(scene.viewZoom, -0.1, 1e-12);
 }
 
 } // namespace

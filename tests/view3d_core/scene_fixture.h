@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collision_scene.h"
 #include "model_file.h"
 #include "sim_state.h"
 #include "surface_layout.h"
@@ -13,13 +14,14 @@ namespace spherion::testing_support {
 // The collision-view half width every test uses: the real surface's.
 inline constexpr double kSurfaceHalf = layout::kDrawHalf;
 
-// The state after start-up, with a model read from text (the real one when none given).
-inline void startUp(SimState& s, const std::string& modelText)
+// The state after start-up, and a scene with a model read from text (the real one when
+// none given).
+inline void startUp(SimState& s, CollisionScene& scene, const std::string& modelText)
 {
   applyStartupConstants(s);
-  s.drawHalf = layout::kDrawHalf;
+  scene.drawHalf = layout::kDrawHalf;
   std::istringstream in(modelText);
-  loadModelStream(in, "test.csv", s);
+  loadModelStream(in, "test.csv", scene.model);
 }
 
 // A collision step: A came from the left along x at speed 50 and touches B, which stood
@@ -39,8 +41,8 @@ inline StepResult collisionStep(SimState& s)
   step.prevA[1] -= 15;
   step.prevB = s.posB;
   step.prevB[2] -= 0.15;
-  s.pathA[0][0] = 50;  // recorded by the run before the impact
-  s.pathB[0][0] = 0.5;
+  step.speedBeforeA = 50;
+  step.speedBeforeB = 0.5;
   s.velA = {30, 0, 30, 0};
   s.velB = {40, -40, 0, 0};
   s.dirA = {1, 0, 1, 0};

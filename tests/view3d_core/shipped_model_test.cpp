@@ -1,6 +1,6 @@
 #include "model_file.h"
-#include "sim_state.h"
 #include "sphere_mesh.h"
+#include "wireframe_model.h"
 
 #include <gtest/gtest.h>
 
@@ -40,27 +40,27 @@ class SphereModelTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(SphereModelTest, IsAClosedOutwardWoundSphereOfRadius100)
 {
   const auto [bands, segments] = GetParam();
-  SimState s;
+  WireframeModel m;
   std::istringstream in(generatedText(bands, segments));
-  const auto error = loadModelStream(in, "sphere.csv", s);
+  const auto error = loadModelStream(in, "sphere.csv", m);
   ASSERT_FALSE(error) << error->message;
-  ASSERT_LE(s.pointCountA, kModelCapacity);
-  ASSERT_LE(s.faceCountA, kModelCapacity);
-  EXPECT_EQ(s.pointCountA, (bands - 1) * segments + 2);
-  EXPECT_EQ(s.faceCountA, bands * segments);
+  ASSERT_LE(m.pointCountA, kModelCapacity);
+  ASSERT_LE(m.faceCountA, kModelCapacity);
+  EXPECT_EQ(m.pointCountA, (bands - 1) * segments + 2);
+  EXPECT_EQ(m.faceCountA, bands * segments);
 
   const auto point = [&](double number) -> const ModelPointRow& {
-    return s.modelPointsA[static_cast<std::size_t>(number) + 1];
+    return m.pointsA[static_cast<std::size_t>(number) + 1];
   };
-  for (int i = 1; i <= s.pointCountA; ++i) {
-    const ModelPointRow& p = s.modelPointsA[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= m.pointCountA; ++i) {
+    const ModelPointRow& p = m.pointsA[static_cast<std::size_t>(i)];
     ASSERT_NEAR(std::hypot(p[1], p[2], p[3]), 50, 1e-3) << "point row " << i;
   }
 
   // Every edge is walked once each way by two faces wound the same way round.
   std::map<std::pair<int, int>, int> edges;
-  for (int i = 1; i <= s.faceCountA; ++i) {
-    const ModelFaceRow& f = s.modelFacesA[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= m.faceCountA; ++i) {
+    const ModelFaceRow& f = m.facesA[static_cast<std::size_t>(i)];
     const int n = static_cast<int>(f[1]);
     for (int k = 0; k < n; ++k)
       ++edges[{static_cast<int>(f[static_cast<std::size_t>(2 + k)]),

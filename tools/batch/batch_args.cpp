@@ -111,6 +111,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
 
   const std::vector<std::string> args = withEmptyValuesApart(argc, argv);
   std::vector<const char*> argPointers;
+  argPointers.reserve(args.size());
   for (const std::string& arg : args)
     argPointers.push_back(arg.c_str());
   try {

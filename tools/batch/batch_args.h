@@ -2,7 +2,7 @@
 
 #include "config_texts.h"
 #include "mag_vector.h"
-#include "mvd_check.h"
+#include "parameter_check.h"
 #include "scenario_options.h"
 
 #include <optional>

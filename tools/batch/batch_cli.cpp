@@ -2,7 +2,9 @@
 
 #include "batch_args.h"
 #include "batch_report.h"
-#include "mvd_check.h"
+#include "batch_run.h"
+#include "config_texts.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "scenario_request.h"
 #include "sim_state.h"
@@ -20,33 +22,27 @@ namespace spherion::batch {
 
 namespace {
 
-// Keeps what the configuration window would show after the last set-up; formatting waits
-// until the run is over, since only the final texts are printed.
-class LastShownConfig : public ConfigObserver {
+// Writes the centres after every step.
+class TrajectoryHooks final : public StepHooks {
 public:
-  void showConfig(const ConfigValues& values) override { last = values; }
-  ConfigValues last;
-};
-
-class BatchHooks : public StepHooks {
-public:
-  BatchHooks(ConfigObserver& config, TrajectoryWriter* trajectory)
-      : config_(config), trajectory_(trajectory)
-  {
-  }
-  ConfigObserver* configObserver() override { return &config_; }
+  explicit TrajectoryHooks(TrajectoryWriter& trajectory) : trajectory_(trajectory) {}
   void afterWalls(SimState& s) override { record(s); }
   void afterImpact(SimState& s, const ContactResult&) override { record(s); }
 
 private:
-  void record(const SimState& s)
-  {
-    if (trajectory_)
-      trajectory_->writeRow(s.stepCount, s.posA, s.posB);
-  }
-  ConfigObserver& config_;
-  TrajectoryWriter* trajectory_;
+  void record(const SimState& s) { trajectory_.writeRow(s.stepCount, s.posA, s.posB); }
+  TrajectoryWriter& trajectory_;
 };
+
+BatchOutcome runWithTrajectory(SimState& s, TrajectoryWriter* trajectory)
+{
+  if (!trajectory) {
+    StepHooks nothingShown;
+    return runBatch(s, nothingShown);
+  }
+  TrajectoryHooks hooks(*trajectory);
+  return runBatch(s, hooks);
+}
 
 void placeAt(MagVector& pos, const Point3& p)
 {
@@ -83,14 +79,14 @@ int writeOutput(std::ostream& out, std::ostream& err, const std::string& text, c
 
 RunOutcome runOneCase(const BatchRequest& request)
 {
-  SimState s(ModelTables::None); // the batch run never draws the model
+  SimState s;
   applyStartupConstants(s);
   if (request.posA)
     placeAt(s.posA, *request.posA);
   if (request.posB)
     placeAt(s.posB, *request.posB);
 
-  if (auto message = MVD_check(s, request.texts))
+  if (auto message = checkParameters(s, request.texts))
     return failure(kExitRejected, std::move(*message));
 
   std::unique_ptr<TrajectoryWriter> trajectory;
@@ -101,16 +97,16 @@ RunOutcome runOneCase(const BatchRequest& request)
                      failureMessage("create " + *request.trajectoryPath, trajectory->error()));
   }
 
-  LastShownConfig shown;
-  beginBatchRun(s, &shown);
-  BatchHooks hooks(shown, trajectory.get());
-  const BatchOutcome outcome = runBatch(s, hooks);
+  beginBatchRun(s, nullptr);
+  const BatchOutcome outcome = runWithTrajectory(s, trajectory.get());
 
   if (trajectory && !trajectory->finish())
     return failure(kExitIoError,
                    failureMessage("write " + *request.trajectoryPath, trajectory->error()));
 
-  return RunOutcome{kExitDone, reportJson(s, outcome, shown.last).dump(), {}};
+  // Only the last set-up's parameters are printed, and nothing they show changes after a
+  // set-up: they are read from the final state rather than formatted at every rebound.
+  return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)).dump(), {}};
 }
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config_texts.h"
-#include "run_start.h"
+#include "batch_run.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,13 +1,16 @@
 // Writes the wireframe sphere the collision view draws for both spheres.
-#include "sim_state.h"
 #include "sphere_mesh.h"
+#include "wireframe_model.h"
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv)
+namespace {
+
+int writeSphere(int argc, char** argv)
 {
   CLI::App app{"Writes a wireframe sphere of radius 100 as a Spherion model file"};
   int bands = spherion::modelgen::kShippedBands;
@@ -38,4 +41,20 @@ int main(int argc, char** argv)
     return 1;
   }
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  // Nothing but a failure to allocate or to write can throw here; it ends the tool with a
+  // message and status 1 like any other failure.
+  try {
+    return writeSphere(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "spherion-modelgen: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "spherion-modelgen: failed\n";
+  }
+  return 1;
 }

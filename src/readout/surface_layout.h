@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim_state.h"
+
 // Pixel geometry of the two drawing surfaces, fixed from their twip layout so that every
 // machine runs the same simulation whatever its screen density.
 namespace spherion::layout {
@@ -15,9 +17,10 @@ inline constexpr int kDrawSurfaceTwips = 5535;  // picDraw, square
 constexpr int outerPixels(int twips) { return twips / kTwipsPerPixel; }
 constexpr int innerPixels(int twips) { return outerPixels(twips) - 2 * kSurfaceBorderPx; }
 
-// 449 px outside, 445 px inside: the box spans -222.5 to +222.5.
+// 449 px outside, 445 px inside: the box, -222.5 to +222.5, at one pixel per unit.
 inline constexpr int kTraceInnerPx = innerPixels(kTraceSurfaceTwips);
-inline constexpr double kTraceHalf = kTraceInnerPx / 2.0;
+inline constexpr double kTraceHalf = kBoxHalf;
+static_assert(kTraceInnerPx == 2 * kBoxHalf, "the trace surface shows the whole box");
 
 // 369 px outside, 365 px inside.
 inline constexpr int kDrawInnerPx = innerPixels(kDrawSurfaceTwips);

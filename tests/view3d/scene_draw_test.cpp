@@ -1,6 +1,6 @@
 #include "canvas_probe.h"
-#include "cs_draw.h"
 #include "scene_capture.h"
+#include "scene_draw.h"
 #include "scene_fixture.h"
 #include "shipped_model.h"
 #include "view_navigation.h"
@@ -24,12 +24,13 @@ protected:
 
   void capture(const std::string& model)
   {
-    testing_support::startUp(s, model);
-    captureScene(s, collisionStep(s), testing_support::kSurfaceHalf);
+    testing_support::startUp(s, scene, model);
+    captureScene(scene, s, collisionStep(s), testing_support::kSurfaceHalf);
   }
-  void draw() { CS_Draw(s, renderer, canvas); }
+  void draw() { drawCollisionScene(scene, renderer, canvas); }
 
   SimState s;
+  CollisionScene scene;
   WireframeRenderer renderer;
   RetainedCanvas canvas;
 };
@@ -68,10 +69,10 @@ TEST_F(SceneDrawTest, PathLinesAre75PixelsLongAndTwoWide)
 
 TEST_F(SceneDrawTest, SphereThatStoodStillGetsNoBeforeLine)
 {
-  testing_support::startUp(s, shippedModel());
+  testing_support::startUp(s, scene, shippedModel());
   StepResult step = collisionStep(s);
   step.prevB = s.posB;
-  captureScene(s, step, testing_support::kSurfaceHalf);
+  captureScene(scene, s, step, testing_support::kSurfaceHalf);
   draw();
   EXPECT_EQ(countColour(canvas, scene_colour::kBeforeB), 0);
   EXPECT_GT(countColour(canvas, scene_colour::kBeforeA), 0);
@@ -86,7 +87,7 @@ TEST_F(SceneDrawTest, PanAndZoomMoveModelsAndPathsButNotTheAxes)
   const QRect beforeA = colourBounds(canvas, scene_colour::kBeforeA);
   ViewNavigation nav;
   for (char32_t key : {U'+', U'+', U'6', U'8'})
-    ASSERT_TRUE(navigationKeyPress(s, nav, key));
+    ASSERT_TRUE(navigationKeyPress(scene, nav, key));
   draw();
   EXPECT_NE(canvas.image(), before);
   EXPECT_EQ(colourBounds(canvas, scene_colour::kAxisX), xAxis);
@@ -103,11 +104,12 @@ class DepthOrderTest : public SceneDrawTest, public ::testing::WithParamInterfac
 TEST_P(DepthOrderTest, NearerCopyIsDrawnOverTheFartherOne)
 {
   const double depthOfB = GetParam();
-  testing_support::startUp(s, "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n");
-  s.viewZoom = 1;
+  testing_support::startUp(
+      s, scene, "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n");
+  scene.viewZoom = 1;
+  WireframeModel& m = scene.model;
   for (std::size_t i = 1; i <= 4; ++i)
-    s.modelPointsB[i] = {0, s.modelPointsA[i][1] + 10, s.modelPointsA[i][2] + 10,
-                         s.modelPointsA[i][3] + depthOfB};
+    m.pointsB[i] = {0, m.pointsA[i][1] + 10, m.pointsA[i][2] + 10, m.pointsA[i][3] + depthOfB};
   draw();
   // A's right side (x = 20) crosses B's bottom side (y = -10).
   const int expected = depthOfB < 0 ? scene_colour::kModelA : scene_colour::kModelB;

@@ -23,7 +23,7 @@ struct ContactResult {
 
 // Whether spheres of radii rA and rB, moving uniformly from a0 to a1 and from b0 to b1
 // (slots 1 to 3), touch within the step, and where. Pure: it touches nothing else.
-ContactResult Col_judge(double rA, double rB, const MagVector& a0, const MagVector& a1,
-                        const MagVector& b0, const MagVector& b1);
+ContactResult sweptContact(double rA, double rB, const MagVector& a0,
+                           const MagVector& a1, const MagVector& b0, const MagVector& b1);
 
 } // namespace spherion

@@ -1,6 +1,5 @@
-#include "dv_set.h"
+#include "motion_setup.h"
 
-#include "config_texts.h"
 #include "sim_state.h"
 
 #include <algorithm>
@@ -35,7 +34,7 @@ void normalise(MagVector& d)
 
 } // namespace
 
-void DV_set(SimState& s, ConfigObserver* observer)
+void setUpMotion(SimState& s, SetUpObserver* observer)
 {
   // The two directions are independent: normalising one completely before the other gives
   // the same bits as dividing their components alternately.
@@ -44,13 +43,12 @@ void DV_set(SimState& s, ConfigObserver* observer)
   s.dirA[0] = slotLength(s.dirA);
   s.dirB[0] = slotLength(s.dirB);
 
-  if (observer)
-    observer->showConfig(configValuesWithAngles(s));
-
   for (int i = 1; i <= 3; ++i) {
     s.velA[i] = s.velA[0] * s.dirA[i];
     s.velB[i] = s.velB[0] * s.dirB[i];
   }
+  if (observer)
+    observer->motionSetUp(s);
 }
 
 } // namespace spherion

@@ -33,6 +33,6 @@ inline constexpr double kMaxSpeed = 1e50;
 // The input check: reads the fields in order, storing each value in the state as soon as
 // it is read, and stops at the first one that fails. Returns nothing when all are
 // accepted, otherwise the message for the first failure.
-std::optional<std::string> MVD_check(SimState& s, const ParameterTexts& texts);
+std::optional<std::string> checkParameters(SimState& s, const ParameterTexts& texts);
 
 } // namespace spherion

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "col_judge.h"
+#include "swept_contact.h"
 
 #include <array>
 #include <string>

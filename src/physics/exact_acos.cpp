@@ -1,10 +1,10 @@
-#include "acos.h"
+#include "exact_acos.h"
 
 #include <cmath>
 
 namespace spherion {
 
-double Acos(double x)
+double exactAcos(double x)
 {
   const double pi = 4 * std::atan(1.0);
   if (x == 0)

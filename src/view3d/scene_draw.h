@@ -2,7 +2,7 @@
 
 namespace spherion {
 
-struct SimState;
+struct CollisionScene;
 class RetainedCanvas;
 class WireframeRenderer;
 
@@ -23,9 +23,10 @@ inline constexpr int kAfterB = 12;  // light red
 inline constexpr int kThinLine = 1;
 inline constexpr int kPathLine = 2;
 
-// Draws the whole collision scene from the state: the farther model copy first, then the
-// nearer one over it, the axes (centred, at their own length whatever the zoom and pan)
-// and the four path lines, then shows it.
-void CS_Draw(SimState& s, WireframeRenderer& renderer, RetainedCanvas& picDraw);
+// Draws the whole collision scene: the farther model copy first, then the nearer one over
+// it, the axes (centred, at their own length whatever the zoom and pan) and the four path
+// lines, then shows it.
+void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer,
+                        RetainedCanvas& picDraw);
 
 } // namespace spherion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "motion_setup.h"
+
 #include <array>
 #include <string>
 
@@ -35,11 +37,12 @@ ConfigValues configValuesWithAngles(const SimState& s);
 // window rewrites the fields (the directions as they stand, not normalised).
 ConfigValues configValuesWithoutAngles(const SimState& s);
 
-// Receives what the set-up shows. The configuration window and the batch tool implement it.
-class ConfigObserver {
+// Receives what the set-up shows, with every angle computed. The configuration window
+// implements it.
+class ConfigObserver : public SetUpObserver {
 public:
-  virtual ~ConfigObserver() = default;
   virtual void showConfig(const ConfigValues& values) = 0;
+  void motionSetUp(const SimState& s) final { showConfig(configValuesWithAngles(s)); }
 };
 
 } // namespace spherion

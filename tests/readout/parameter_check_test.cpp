@@ -1,4 +1,4 @@
-#include "mvd_check.h"
+#include "parameter_check.h"
 #include "number_format.h"
 #include "physics_test_support.h"
 
@@ -16,7 +16,7 @@ using test::startedState;
 TEST(MvdCheck, AcceptsTheWindowsDefaultsAndStoresThemAsTyped)
 {
   SimState s = startedState();
-  EXPECT_EQ(MVD_check(s, ParameterTexts{}), std::nullopt);
+  EXPECT_EQ(checkParameters(s, ParameterTexts{}), std::nullopt);
   EXPECT_EQ(s.massA, 10);
   EXPECT_EQ(s.massB, 10);
   EXPECT_EQ(s.velA[0], 50);
@@ -43,7 +43,7 @@ TEST_P(MvdCheckCases, GiveTheFirstFailuresMessage)
   SimState s = startedState();
   ParameterTexts texts;
   GetParam().edit(texts);
-  const auto result = MVD_check(s, texts);
+  const auto result = checkParameters(s, texts);
   if (GetParam().message == nullptr)
     EXPECT_EQ(result, std::nullopt);
   else
@@ -123,7 +123,7 @@ TEST(MvdCheck, StoresEachValueAsSoonAsItIsRead)
   s.velB = {4, 5, 6, 7};
   ParameterTexts texts;
   texts.dirA = {"2", "letters", "1"};
-  EXPECT_EQ(MVD_check(s, texts), std::optional<std::string>(messages::kDirectionA));
+  EXPECT_EQ(checkParameters(s, texts), std::optional<std::string>(messages::kDirectionA));
   EXPECT_EQ(s.dirA, (MagVector{0, 2, 8, 9}));      // x read, y failed, z untouched
   EXPECT_EQ(s.massA, 10);                          // earlier fields stored
   EXPECT_EQ(s.velA[0], 50);
@@ -137,7 +137,7 @@ TEST(MvdCheck, KeepsARejectedValueAndLeavesLaterFieldsAlone)
   ParameterTexts texts;
   texts.massA = "-5";
   texts.massB = "20";
-  EXPECT_TRUE(MVD_check(s, texts).has_value());
+  EXPECT_TRUE(checkParameters(s, texts).has_value());
   EXPECT_EQ(s.massA, -5);
   EXPECT_EQ(s.massB, 3);
 }
@@ -148,7 +148,7 @@ TEST(MvdCheck, TouchesNeitherPositionsNorCounters)
   s.stepCount = 12;
   s.wallHitsA[2] = 3;
   const MagVector posA = s.posA, posB = s.posB;
-  EXPECT_EQ(MVD_check(s, ParameterTexts{}), std::nullopt);
+  EXPECT_EQ(checkParameters(s, ParameterTexts{}), std::nullopt);
   EXPECT_EQ(s.posA, posA);
   EXPECT_EQ(s.posB, posB);
   EXPECT_EQ(s.stepCount, 12);
@@ -161,10 +161,10 @@ TEST(MvdCheck, ShownTinyMassIsRejectedWhenReadBack)
   SimState s = startedState();
   ParameterTexts texts;
   texts.massA = "0.04";
-  ASSERT_EQ(MVD_check(s, texts), std::nullopt);
+  ASSERT_EQ(checkParameters(s, texts), std::nullopt);
   texts.massA = formatNumber(s.massA, Pattern::OneDecimal);
   EXPECT_EQ(texts.massA, "0.0");
-  EXPECT_EQ(MVD_check(s, texts), std::optional<std::string>(messages::kMassA));
+  EXPECT_EQ(checkParameters(s, texts), std::optional<std::string>(messages::kMassA));
 }
 
 } // namespace

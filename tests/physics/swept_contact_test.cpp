@@ -1,4 +1,4 @@
-#include "col_judge.h"
+#include "swept_contact.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class ColJudgeCases : public testing::TestWithParam<SweepCase> {};
 TEST_P(ColJudgeCases, Outcome)
 {
   const SweepCase& c = GetParam();
-  const ContactResult r = Col_judge(kR, kR, c.a0, c.a1, c.b0, c.b1);
+  const ContactResult r = sweptContact(kR, kR, c.a0, c.a1, c.b0, c.b1);
   EXPECT_EQ(r.contact, c.contact);
   if (c.contact == Contact::None) {
     EXPECT_EQ(r.tIn, -1);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ColJudge, ContactAndLeavePositionsLieOnTheSegments)
 {
   const MagVector a0{0, 0, 0, 0}, a1{0, 10, 0, 0}, b0{0, 30, 0, 0}, b1{0, 20, 0, 0};
-  const ContactResult r = Col_judge(kR, kR, a0, a1, b0, b1);
+  const ContactResult r = sweptContact(kR, kR, a0, a1, b0, b1);
   ASSERT_TRUE(r.touched());
   EXPECT_EQ(r.tIn, 0.5);
   EXPECT_EQ(r.tOut, 2.5); // may lie beyond the step
@@ -106,7 +106,7 @@ TEST(ColJudge, ContactAndLeavePositionsLieOnTheSegments)
 TEST(ColJudge, UnequalRadiiTouchAtTheirSum)
 {
   const ContactResult r =
-      Col_judge(4, 16, {0, 0, 0, 0}, {0, 0, 10, 0}, {0, 0, 40, 0}, {0, 0, 30, 0});
+      sweptContact(4, 16, {0, 0, 0, 0}, {0, 0, 10, 0}, {0, 0, 40, 0}, {0, 0, 30, 0});
   ASSERT_TRUE(r.touched());
   EXPECT_EQ(r.tIn, 1);
   EXPECT_EQ(r.contactA[1], 10);

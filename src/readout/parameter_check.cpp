@@ -1,4 +1,4 @@
-#include "mvd_check.h"
+#include "parameter_check.h"
 
 #include "number_format.h"
 #include "sim_state.h"
@@ -32,7 +32,7 @@ bool readDirection(const std::array<std::string, 3>& texts, MagVector& target)
 
 } // namespace
 
-std::optional<std::string> MVD_check(SimState& s, const ParameterTexts& t)
+std::optional<std::string> checkParameters(SimState& s, const ParameterTexts& t)
 {
   if (!readBounded(t.massA, s.massA, false, kMaxMass))
     return messages::kMassA;

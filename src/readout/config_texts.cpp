@@ -1,6 +1,6 @@
 #include "config_texts.h"
 
-#include "acos.h"
+#include "exact_acos.h"
 #include "number_format.h"
 #include "sim_state.h"
 
@@ -23,7 +23,7 @@ Triple anglesOf(const MagVector& v, double pi)
 {
   Triple a{};
   for (int k = 0; k < 3; ++k)
-    a[k] = Acos(v[k + 1]) / pi * 180;
+    a[k] = exactAcos(v[k + 1]) / pi * 180;
   return a;
 }
 

@@ -1,5 +1,5 @@
-#include "acos.h"
-#include "dv_set.h"
+#include "exact_acos.h"
+#include "motion_setup.h"
 #include "number_format.h"
 #include "physics_test_support.h"
 
@@ -17,31 +17,31 @@ using test::startedState;
 
 const double kPi = 4 * std::atan(1.0);
 
-TEST(Acos, ExactAtItsEnds)
+TEST(ExactAcos, ExactAtItsEnds)
 {
-  EXPECT_EQ(Acos(0.0), kPi / 2);
-  EXPECT_EQ(Acos(-0.0), kPi / 2);
-  EXPECT_EQ(Acos(1.0), 0.0);
-  EXPECT_EQ(Acos(-1.0), kPi);
+  EXPECT_EQ(exactAcos(0.0), kPi / 2);
+  EXPECT_EQ(exactAcos(-0.0), kPi / 2);
+  EXPECT_EQ(exactAcos(1.0), 0.0);
+  EXPECT_EQ(exactAcos(-1.0), kPi);
 }
 
-TEST(Acos, ArgumentsPushedPastTheEndsAreClamped)
+TEST(ExactAcos, ArgumentsPushedPastTheEndsAreClamped)
 {
   const double above = std::nextafter(1.0, 2.0);
-  EXPECT_EQ(Acos(above), 0.0);
-  EXPECT_EQ(Acos(-above), kPi);
-  EXPECT_EQ(Acos(1 + 1e-9), 0.0);
-  EXPECT_FALSE(std::isnan(Acos(std::nextafter(1.0, 0.0))));
+  EXPECT_EQ(exactAcos(above), 0.0);
+  EXPECT_EQ(exactAcos(-above), kPi);
+  EXPECT_EQ(exactAcos(1 + 1e-9), 0.0);
+  EXPECT_FALSE(std::isnan(exactAcos(std::nextafter(1.0, 0.0))));
 }
 
-TEST(Acos, PrincipalValueBetweenTheEnds)
+TEST(ExactAcos, PrincipalValueBetweenTheEnds)
 {
-  EXPECT_NEAR(Acos(0.5), kPi / 3, 1e-15);
-  EXPECT_NEAR(Acos(-0.5), 2 * kPi / 3, 1e-15);
+  EXPECT_NEAR(exactAcos(0.5), kPi / 3, 1e-15);
+  EXPECT_NEAR(exactAcos(-0.5), 2 * kPi / 3, 1e-15);
   double previous = kPi;
   for (int i = -1000; i <= 1000; ++i) {
     const double x = i / 1000.0;
-    const double angle = Acos(x);
+    const double angle = exactAcos(x);
     EXPECT_NEAR(angle, std::acos(x), 1e-14) << x;
     EXPECT_LE(angle, previous) << x; // falls from pi to 0
     previous = angle;
@@ -58,7 +58,7 @@ protected:
     s.velB[0] = 30;
     s.dirA = {0, 1, 1, 1};
     s.dirB = {0, 1, 1, 1};
-    DV_set(s, &observer);
+    setUpMotion(s, &observer);
     ASSERT_EQ(observer.shown.size(), 1u);
     texts = formatConfig(observer.shown.back());
   }
@@ -109,7 +109,7 @@ TEST(DvSet, NegativeAxisDirection)
   RecordingObserver observer;
   s.dirA = {0, 0, -2, 0};
   s.dirB = {0, 1, 0, 0};
-  DV_set(s, &observer);
+  setUpMotion(s, &observer);
   const ConfigTexts t = formatConfig(observer.shown.back());
   EXPECT_EQ(t.txtDA, (TextTriple{"0.00000", "-1.00000", "0.00000"}));
   EXPECT_EQ(t.txtAA, (TextTriple{"90.0", "180.0", "90.0"}));
@@ -122,7 +122,7 @@ TEST(DvSet, ZeroSpeedStillNormalisesTheDirection)
   s.velA[0] = 0;
   s.dirA = {0, 3, 4, 0};
   s.dirB = {0, 0, 0, 1};
-  DV_set(s, nullptr);
+  setUpMotion(s, nullptr);
   EXPECT_EQ(s.dirA[1], 0.6);
   EXPECT_EQ(s.dirA[2], 0.8);
   for (int k = 1; k <= 3; ++k)
@@ -139,7 +139,7 @@ TEST(DvSet, ZeroDirectionStaysZero)
   s.dirA = {0, 0, 1, 0};
   s.velB[0] = 0;
   s.dirB = {0, 0, 0, 0};
-  DV_set(s, &observer);
+  setUpMotion(s, &observer);
   EXPECT_EQ(s.dirB, (MagVector{0, 0, 0, 0}));
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(s.velB[k], 0);
@@ -156,7 +156,7 @@ TEST(DvSet, OrdinaryDirectionsFollowTheFormula)
                                  MagVector{0, 1e6, -3e5, 2}, MagVector{0, 0.3, -2, 7.7}}) {
     SimState s = startedState();
     s.dirA = typed;
-    DV_set(s, nullptr);
+    setUpMotion(s, nullptr);
     const double length = std::sqrt((typed[1] * typed[1] + typed[2] * typed[2]) + typed[3] * typed[3]);
     for (int k = 1; k <= 3; ++k)
       EXPECT_EQ(s.dirA[k], typed[k] / length);
@@ -177,7 +177,7 @@ TEST(DvSet, ExtremeDirectionsBecomeUnitVectors)
     RecordingObserver observer;
     s.velA[0] = 5;
     s.dirA = typed;
-    DV_set(s, &observer);
+    setUpMotion(s, &observer);
     ASSERT_TRUE(test::allFinite(s.dirA)) << typed[1];
     ASSERT_TRUE(test::allFinite(s.velA)) << typed[1];
     EXPECT_NEAR(s.dirA[0], 1, 1e-15) << typed[1];
@@ -203,7 +203,7 @@ TEST(DvSet, ShowsTheCollisionFrameAndItsAngles)
   s.vecN = {1, h, h, 0};
   s.vecC = {1, -h, h, 0};
   s.vecT = {1, 0, 0, 1};
-  DV_set(s, &observer);
+  setUpMotion(s, &observer);
   const ConfigTexts t = formatConfig(observer.shown.back());
   EXPECT_EQ(t.txtDN, (TextTriple{"0.70711", "0.70711", "0.00000"}));
   EXPECT_EQ(t.txtAN, (TextTriple{"45.0", "45.0", "90.0"}));

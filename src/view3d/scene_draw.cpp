@@ -1,0 +1,74 @@
+#include "scene_draw.h"
+
+#include "collision_scene.h"
+#include "retained_canvas.h"
+#include "scene_capture.h"
+#include "wireframe_renderer.h"
+
+namespace spherion {
+
+namespace {
+
+struct ModelCopy {
+  const std::vector<ModelPointRow>& points;
+  int pointCount;
+  const std::vector<ModelFaceRow>& faces;
+  int faceCount;
+  int colour;
+};
+
+void drawCopy(const CollisionScene& scene, WireframeRenderer& renderer, RetainedCanvas& picDraw,
+              const ModelCopy& copy, CanvasStart start)
+{
+  renderer.loadModel(copy.points, copy.pointCount, copy.faces, copy.faceCount);
+  renderer.drawWireframe(picDraw, start, FaceSelection::FacingViewer,
+                         {scene.drawHalf, scene.viewZoom, scene.viewPanX, scene.viewPanY},
+                         copy.colour);
+}
+
+void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw,
+              const std::array<MagVector, 3>& axis, int colour)
+{
+  const double c = scene.drawHalf;
+  picDraw.drawLine(c + axis[1][1], c - axis[1][2], c + axis[2][1], c - axis[2][2], colour);
+}
+
+void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const MagVector& from,
+              const MagVector& to, int colour)
+{
+  const auto column = [&](double x) {
+    return scene.drawHalf + scene.viewPanX + x * scene.viewZoom;
+  };
+  const auto row = [&](double y) { return scene.drawHalf - scene.viewPanY - y * scene.viewZoom; };
+  picDraw.drawLine(column(from[1]), row(from[2]), column(to[1]), row(to[2]), colour);
+}
+
+} // namespace
+
+void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer,
+                        RetainedCanvas& picDraw)
+{
+  const WireframeModel& m = scene.model;
+  const ModelCopy a{m.pointsA, m.pointCountA, m.facesA, m.faceCountA, scene_colour::kModelA};
+  const ModelCopy b{m.pointsB, m.pointCountB, m.facesB, m.faceCountB, scene_colour::kModelB};
+  // The copy whose first point lies deeper is drawn first, so the nearer one covers it.
+  const bool bFirst = m.pointsA[1][3] > m.pointsB[1][3];
+  drawCopy(scene, renderer, picDraw, bFirst ? b : a, CanvasStart::Cleared);
+  drawCopy(scene, renderer, picDraw, bFirst ? a : b, CanvasStart::Kept);
+
+  drawAxis(scene, picDraw, scene.axisX, scene_colour::kAxisX);
+  drawAxis(scene, picDraw, scene.axisY, scene_colour::kAxisY);
+  drawAxis(scene, picDraw, scene.axisZ, scene_colour::kAxisZ);
+
+  picDraw.setLineWidth(kPathLine);
+  if (hasBeforeLine(scene, true))
+    drawPath(scene, picDraw, scene.pathA[2], scene.pathA[1], scene_colour::kBeforeA);
+  if (hasBeforeLine(scene, false))
+    drawPath(scene, picDraw, scene.pathB[2], scene.pathB[1], scene_colour::kBeforeB);
+  drawPath(scene, picDraw, scene.pathA[1], scene.pathA[3], scene_colour::kAfterA);
+  drawPath(scene, picDraw, scene.pathB[1], scene.pathB[3], scene_colour::kAfterB);
+  picDraw.setLineWidth(kThinLine);
+  picDraw.refresh();
+}
+
+} // namespace spherion
