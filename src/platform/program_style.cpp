@@ -29,18 +29,13 @@ QFont programFont()
   return font;
 }
 
-QColor paletteColour(int index)
+QColor paletteColour(PaletteColour colour)
 {
   static constexpr std::array<QRgb, 16> palette = {
       0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xc0c0c0,
       0x808080, 0x0000ff, 0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00, 0xffffff,
   };
-  return QColor::fromRgb(palette[static_cast<std::size_t>(index) & 15u]);
-}
-
-QColor paletteColour(PaletteColour colour)
-{
-  return paletteColour(static_cast<int>(colour));
+  return QColor::fromRgb(palette[static_cast<std::size_t>(colour) & 15u]);
 }
 
 QColor inputBackground()

@@ -8,6 +8,7 @@ namespace spherion {
 
 // The colours of the standard 16-colour palette that the program draws and writes in.
 enum class PaletteColour {
+  Black = 0,
   Blue = 1,
   Green = 2,
   LightBlue = 9,
@@ -30,9 +31,6 @@ QRect twipRect(int left, int top, int width, int height);
 QFont programFont();
 
 QColor paletteColour(PaletteColour colour);
-
-// The same palette by bare index, for drawing code that still keeps colours as numbers.
-QColor paletteColour(int index);
 
 // Background of the input fields.
 QColor inputBackground();

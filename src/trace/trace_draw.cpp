@@ -12,20 +12,19 @@ namespace spherion {
 
 namespace {
 
-// Palette indices.
-constexpr int kLightBlue = 9;
-constexpr int kLightCyan = 11;
-constexpr int kLightRed = 12;
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
+constexpr PaletteColour kLightBlue = PaletteColour::LightBlue;
+constexpr PaletteColour kLightCyan = PaletteColour::LightCyan;
+constexpr PaletteColour kLightRed = PaletteColour::LightRed;
+constexpr PaletteColour kYellow = PaletteColour::Yellow;
+constexpr PaletteColour kBrightWhite = PaletteColour::BrightWhite;
 
 struct Disc {
   QPointF centre;
   double radius = 0;
-  int colour = 0;
+  PaletteColour colour = PaletteColour::Black;
 };
 
-Disc sphereDisc(const SimState& s, const MagVector& pos, double radius, int colour)
+Disc sphereDisc(const SimState& s, const MagVector& pos, double radius, PaletteColour colour)
 {
   const double f = perspectiveScale(s.traceHalf, pos[3]);
   return {QPointF(s.traceHalf + pos[1] * f, s.traceHalf - pos[2] * f), radius * f, colour};
@@ -84,8 +83,8 @@ void drawTrace(QImage& image, const SimState& s)
   QPainter p(&image);
   drawBox(p, s.traceHalf, image.devicePixelRatio());
 
-  int colourA = s.zWallFlagA ? kLightCyan : kLightBlue;
-  int colourB = s.zWallFlagB ? kLightCyan : kLightRed;
+  PaletteColour colourA = s.zWallFlagA ? kLightCyan : kLightBlue;
+  PaletteColour colourB = s.zWallFlagB ? kLightCyan : kLightRed;
   if (s.hitFlagAB)
     colourA = colourB = kYellow;
 

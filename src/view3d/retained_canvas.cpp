@@ -18,7 +18,7 @@ void RetainedCanvas::clear()
   image_.fill(Qt::white);
 }
 
-void RetainedCanvas::drawLines(const QLineF* lines, int count, int colour)
+void RetainedCanvas::drawLines(const QLineF* lines, int count, PaletteColour colour)
 {
   if (count <= 0)
     return;
@@ -28,7 +28,7 @@ void RetainedCanvas::drawLines(const QLineF* lines, int count, int colour)
   painter.drawLines(lines, count);
 }
 
-void RetainedCanvas::drawLine(double x1, double y1, double x2, double y2, int colour)
+void RetainedCanvas::drawLine(double x1, double y1, double x2, double y2, PaletteColour colour)
 {
   Segment s{x1, y1, x2, y2};
   if (!clipSegment(s, ClipBox{clipLeft(), clipTop(), clipRight(), clipBottom()}))

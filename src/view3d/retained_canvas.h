@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program_style.h"
+
 #include <QImage>
 #include <QLineF>
 
@@ -23,9 +25,9 @@ public:
   void setLineWidth(int pixels) { lineWidth_ = pixels; }
 
   // Lines already cut to clipBox(), in a palette colour, with the current width.
-  void drawLines(const QLineF* lines, int count, int colour);
+  void drawLines(const QLineF* lines, int count, PaletteColour colour);
   // One line, cut to clipBox() here; a line with a non-finite end is left out.
-  void drawLine(double x1, double y1, double x2, double y2, int colour);
+  void drawLine(double x1, double y1, double x2, double y2, PaletteColour colour);
 
   // The box lines are cut to: the image and a margin that wide lines reach into.
   double clipLeft() const { return -kClipMargin; }

@@ -14,7 +14,7 @@ struct ModelCopy {
   int pointCount;
   const std::vector<ModelFaceRow>& faces;
   int faceCount;
-  int colour;
+  PaletteColour colour;
 };
 
 void drawCopy(const CollisionScene& scene, WireframeRenderer& renderer, RetainedCanvas& picDraw,
@@ -27,14 +27,14 @@ void drawCopy(const CollisionScene& scene, WireframeRenderer& renderer, Retained
 }
 
 void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw,
-              const std::array<MagVector, 3>& axis, int colour)
+              const std::array<MagVector, 3>& axis, PaletteColour colour)
 {
   const double c = scene.drawHalf;
   picDraw.drawLine(c + axis[1][1], c - axis[1][2], c + axis[2][1], c - axis[2][2], colour);
 }
 
 void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const MagVector& from,
-              const MagVector& to, int colour)
+              const MagVector& to, PaletteColour colour)
 {
   const auto column = [&](double x) {
     return scene.drawHalf + scene.viewPanX + x * scene.viewZoom;

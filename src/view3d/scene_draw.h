@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program_style.h"
+
 namespace spherion {
 
 struct CollisionScene;
@@ -8,15 +10,15 @@ class WireframeRenderer;
 
 // Palette colours of the collision scene.
 namespace scene_colour {
-inline constexpr int kModelA = 9;   // light blue
-inline constexpr int kModelB = 12;  // light red
-inline constexpr int kAxisX = 10;   // light green
-inline constexpr int kAxisY = 9;    // light blue
-inline constexpr int kAxisZ = 12;   // light red
-inline constexpr int kBeforeA = 11; // light cyan
-inline constexpr int kBeforeB = 13; // light magenta
-inline constexpr int kAfterA = 9;   // light blue
-inline constexpr int kAfterB = 12;  // light red
+inline constexpr PaletteColour kModelA = PaletteColour::LightBlue;
+inline constexpr PaletteColour kModelB = PaletteColour::LightRed;
+inline constexpr PaletteColour kAxisX = PaletteColour::LightGreen;
+inline constexpr PaletteColour kAxisY = PaletteColour::LightBlue;
+inline constexpr PaletteColour kAxisZ = PaletteColour::LightRed;
+inline constexpr PaletteColour kBeforeA = PaletteColour::LightCyan;
+inline constexpr PaletteColour kBeforeB = PaletteColour::LightMagenta;
+inline constexpr PaletteColour kAfterA = PaletteColour::LightBlue;
+inline constexpr PaletteColour kAfterB = PaletteColour::LightRed;
 } // namespace scene_colour
 
 // Line widths of the scene, in pixels.

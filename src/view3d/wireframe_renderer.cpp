@@ -25,7 +25,7 @@ void WireframeRenderer::loadModel(const std::vector<ModelPointRow>& points, int 
 
 void WireframeRenderer::drawWireframe(RetainedCanvas& picDraw, CanvasStart start,
                                       FaceSelection faces, const WireframePlacement& placement,
-                                      int colour)
+                                      PaletteColour colour)
 {
   if (start == CanvasStart::Cleared)
     picDraw.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program_style.h"
 #include "wireframe_model.h"
 #include "wireframe_tables.h"
 
@@ -39,7 +40,7 @@ public:
 
   // The outlines take the canvas's line width and the palette colour given.
   void drawWireframe(RetainedCanvas& picDraw, CanvasStart start, FaceSelection faces,
-                     const WireframePlacement& placement, int colour);
+                     const WireframePlacement& placement, PaletteColour colour);
 
   const WireframeTables& tables() const { return tables_; }
 

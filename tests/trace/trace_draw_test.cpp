@@ -23,8 +23,9 @@ inline void PrintTo(const QColor& c, std::ostream* os)
 namespace spherion {
 namespace {
 
-constexpr int kBlack = 0, kLightBlue = 9, kLightCyan = 11, kLightRed = 12, kYellow = 14,
-              kWhite = 15;
+constexpr PaletteColour kBlack = PaletteColour::Black, kLightBlue = PaletteColour::LightBlue,
+                        kLightCyan = PaletteColour::LightCyan, kLightRed = PaletteColour::LightRed,
+                        kYellow = PaletteColour::Yellow, kWhite = PaletteColour::BrightWhite;
 
 SimState startState()
 {
@@ -48,9 +49,9 @@ QColor colourAt(const QImage& image, double x, double y)
                             static_cast<int>(std::floor((y + 0.5) * dpr))));
 }
 
-QColor palette(int index)
+QColor palette(PaletteColour colour)
 {
-  return ui::paletteColour(index);
+  return ui::paletteColour(colour);
 }
 
 // Perspective written out on its own terms: s = (z + 3T) / (4T).
@@ -67,7 +68,7 @@ Expected expectedDisc(double T, const MagVector& p, double radius)
 // samples keep 2 px from the outline so that smoothed edges never decide. Spheres in
 // contact cover each other's surroundings; then only the inside is checked.
 enum class Surroundings { Check, Skip };
-void expectDisc(const QImage& image, const Expected& d, int fill,
+void expectDisc(const QImage& image, const Expected& d, PaletteColour fill,
                 Surroundings around = Surroundings::Check)
 {
   SCOPED_TRACE(testing::Message() << "disc at " << d.cx << ", " << d.cy << " r " << d.r);
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ColourCase {
   const char* name;
   bool hit, zA, zB;
-  int colourA, colourB;
+  PaletteColour colourA, colourB;
 };
 void PrintTo(const ColourCase& c, std::ostream* os)
 {
@@ -304,7 +305,7 @@ TEST(TraceDraw, CollisionShowsBothYellowWhateverTheZFlags)
 struct OrderCase {
   const char* name;
   double zA, zB;
-  int colourOnTop;
+  PaletteColour colourOnTop;
 };
 void PrintTo(const OrderCase& c, std::ostream* os)
 {

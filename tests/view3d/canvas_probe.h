@@ -9,7 +9,7 @@
 
 namespace spherion::testing_support {
 
-inline bool hasColour(const RetainedCanvas& c, int x, int y, int colour)
+inline bool hasColour(const RetainedCanvas& c, int x, int y, PaletteColour colour)
 {
   return c.image().pixel(x, y) == ui::paletteColour(colour).rgb();
 }
@@ -19,7 +19,7 @@ inline bool isWhite(const RetainedCanvas& c, int x, int y)
   return c.image().pixel(x, y) == QColor(Qt::white).rgb();
 }
 
-inline int countColour(const RetainedCanvas& c, int colour)
+inline int countColour(const RetainedCanvas& c, PaletteColour colour)
 {
   int n = 0;
   for (int y = 0; y < c.height(); ++y)
@@ -30,7 +30,7 @@ inline int countColour(const RetainedCanvas& c, int colour)
 
 // The smallest rectangle holding every pixel of the colour, leaving out the given columns
 // and rows (where other lines of the same colour run).
-inline QRect colourBounds(const RetainedCanvas& c, int colour, int skipColumnsFrom = INT_MAX,
+inline QRect colourBounds(const RetainedCanvas& c, PaletteColour colour, int skipColumnsFrom = INT_MAX,
                           int skipColumnsTo = INT_MIN)
 {
   QRect box;

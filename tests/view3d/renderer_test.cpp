@@ -12,7 +12,7 @@ using testing_support::countColour;
 using testing_support::hasColour;
 using testing_support::isWhite;
 
-constexpr int kColour = 9;
+constexpr PaletteColour kColour = PaletteColour::LightBlue;
 constexpr double kCentre = layout::kDrawHalf; // 182.5: pixel 182 is the middle one
 
 class RendererTest : public ::testing::Test {

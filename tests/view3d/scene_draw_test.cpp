@@ -112,7 +112,7 @@ TEST_P(DepthOrderTest, NearerCopyIsDrawnOverTheFartherOne)
     m.pointsB[i] = {0, m.pointsA[i][1] + 10, m.pointsA[i][2] + 10, m.pointsA[i][3] + depthOfB};
   draw();
   // A's right side (x = 20) crosses B's bottom side (y = -10).
-  const int expected = depthOfB < 0 ? scene_colour::kModelA : scene_colour::kModelB;
+  const PaletteColour expected = depthOfB < 0 ? scene_colour::kModelA : scene_colour::kModelB;
   EXPECT_TRUE(hasColour(canvas, 202, 192, expected));
 }
 
