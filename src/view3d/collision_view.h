@@ -31,7 +31,6 @@ public:
 
   // frmDraw, or null while it is closed.
   DrawWindow* window() const { return window_.get(); }
-  const WireframeRenderer& renderer() const { return renderer_; }
   CollisionScene& scene() { return scene_; }
   const CollisionScene& scene() const { return scene_; }
 

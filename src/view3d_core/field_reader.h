@@ -25,8 +25,6 @@ public:
   bool atEnd();
   // Position of the field that next() returned last.
   FieldPosition position() const { return last_; }
-  // Where the input ended, for reports about missing fields.
-  int lastLine() const { return line_; }
 
 private:
   int peek();
