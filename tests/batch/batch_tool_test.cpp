@@ -20,15 +20,8 @@ namespace spherion {
 namespace {
 
 using nlohmann::json;
+using test::parseResult;
 using test::runTool;
-
-
-json parseResult(const test::ToolRun& run)
-{
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return json::parse(run.out); // throws, and so fails the test, unless it is one JSON value
-}
 
 // The same batch run in this process, as the simulation button does it.
 struct InProcessRun : ConfigObserver {

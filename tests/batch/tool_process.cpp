@@ -89,4 +89,11 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
   return run;
 }
 
+nlohmann::json parseResult(const ToolRun& run)
+{
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return nlohmann::json::parse(run.out); // throws, and so fails the test, unless one JSON value
+}
+
 } // namespace spherion::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +29,9 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup = {
 std::string freshDirectory();
 
 std::string readFile(const std::string& path);
+
+// The result object of a run that succeeded; the test fails unless the tool exited with 0,
+// said nothing on standard error and printed one JSON value.
+nlohmann::json parseResult(const ToolRun& run);
 
 } // namespace spherion::test

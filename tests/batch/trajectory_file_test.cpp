@@ -21,13 +21,8 @@ namespace spherion {
 namespace {
 
 using nlohmann::json;
+using test::parseResult;
 using test::runTool;
-
-json parseResult(const test::ToolRun& run)
-{
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return json::parse(run.out);
-}
 
 std::vector<std::vector<std::string>> csvRows(const std::string& text)
 {

@@ -4,6 +4,7 @@
 #include "invariants.h"
 
 #include "motion_setup.h"
+#include "physics_test_support.h"
 #include "number_format.h"
 #include "run_start.h"
 #include "status_texts.h"
@@ -13,26 +14,8 @@
 namespace spherion {
 namespace {
 
+using test::randomise;
 using testing::StepChecker;
-
-// Fills a state with random masses (log-uniform over twelve decades), speeds, directions
-// and starting positions anywhere inside the box (overlapping spheres included).
-void randomise(SimState& s, std::mt19937_64& rng)
-{
-  std::uniform_real_distribution<double> unit(-1, 1);
-  std::uniform_real_distribution<double> decade(-6, 6);
-  std::uniform_real_distribution<double> speed(0, 400);
-  s.massA = std::pow(10.0, decade(rng));
-  s.massB = std::pow(10.0, decade(rng));
-  s.velA[0] = speed(rng);
-  s.velB[0] = speed(rng);
-  for (int k = 1; k <= 3; ++k) {
-    s.dirA[k] = unit(rng);
-    s.dirB[k] = unit(rng);
-    s.posA[k] = unit(rng) * (s.traceHalf - s.radiusA);
-    s.posB[k] = unit(rng) * (s.traceHalf - s.radiusB);
-  }
-}
 
 TEST(LongRun, RandomRunsKeepTheirInvariants)
 {

@@ -5,6 +5,7 @@
 #include "sim_state.h"
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ inline void setVelocity(MagVector& vel, MagVector& dir, double x, double y, doub
   const double speed = std::sqrt(x * x + y * y + z * z);
   vel = {speed, x, y, z};
   dir = speed > 0 ? MagVector{1, x / speed, y / speed, z / speed} : MagVector{};
+}
+
+// Random masses over twelve decades, speeds, directions and places anywhere in the box
+// (overlapping spheres included).
+inline void randomise(SimState& s, std::mt19937_64& rng)
+{
+  std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), speed(0, 400);
+  s.massA = std::pow(10.0, decade(rng));
+  s.massB = std::pow(10.0, decade(rng));
+  s.velA[0] = speed(rng);
+  s.velB[0] = speed(rng);
+  for (int k = 1; k <= 3; ++k) {
+    s.dirA[k] = unit(rng);
+    s.dirB[k] = unit(rng);
+    s.posA[k] = unit(rng) * (s.traceHalf - s.radiusA);
+    s.posB[k] = unit(rng) * (s.traceHalf - s.radiusB);
+  }
 }
 
 } // namespace spherion::test

@@ -20,23 +20,8 @@
 namespace spherion {
 namespace {
 
+using test::randomise;
 using test::startedState;
-
-// Random masses over twelve decades, speeds, directions and places anywhere in the box.
-void randomise(SimState& s, std::mt19937_64& rng)
-{
-  std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), speed(0, 400);
-  s.massA = std::pow(10.0, decade(rng));
-  s.massB = std::pow(10.0, decade(rng));
-  s.velA[0] = speed(rng);
-  s.velB[0] = speed(rng);
-  for (int k = 1; k <= 3; ++k) {
-    s.dirA[k] = unit(rng);
-    s.dirB[k] = unit(rng);
-    s.posA[k] = unit(rng) * (s.traceHalf - s.radiusA);
-    s.posB[k] = unit(rng) * (s.traceHalf - s.radiusB);
-  }
-}
 
 void expectSetUp(const MagVector& dir, const MagVector& vel, const std::string& where)
 {
