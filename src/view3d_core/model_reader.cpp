@@ -1,5 +1,6 @@
 #include "model_reader.h"
 
+#include "blank_trim.h"
 #include "field_reader.h"
 #include "model_numbers.h"
 #include "number_format.h"
@@ -15,18 +16,9 @@ namespace {
 // negative one is held at the smallest of them instead of overflowing.
 constexpr double kLowestCount = -32768;
 
-std::string trimmed(const std::string& text)
-{
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos)
-    return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 std::string inQuotes(const std::string& text)
 {
-  return "\"" + trimmed(text) + "\"";
+  return "\"" + trimmedBlanks(text) + "\"";
 }
 
 class ModelReader {
@@ -82,7 +74,7 @@ bool ModelReader::number(double& out, const std::string& what)
   const std::optional<double> value = readNumber(text_);
   if (!value)
     return fail(ModelFault::NotANumber,
-                (trimmed(text_).empty() ? std::string("an empty field") : inQuotes(text_)) +
+                (trimmedBlanks(text_).empty() ? std::string("an empty field") : inQuotes(text_)) +
                     " in " + what + " is not a number");
   out = *value;
   return true;

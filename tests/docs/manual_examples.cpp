@@ -1,5 +1,7 @@
 #include "manual_examples.h"
 
+#include "blank_trim.h"
+
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -11,25 +13,16 @@ namespace {
 const std::string kTableHeading = "What|The program shows";
 const std::string kCommand = "spherion-batch";
 
-std::string trimmed(const std::string& text)
-{
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos)
-    return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 // The cells of a Markdown table row; empty for any other line.
 std::vector<std::string> tableCells(const std::string& line)
 {
-  const std::string row = trimmed(line);
+  const std::string row = trimmedBlanks(line);
   if (row.size() < 2 || row.front() != '|' || row.back() != '|')
     return {};
   std::vector<std::string> cells;
   std::istringstream parts(row.substr(1, row.size() - 2));
   for (std::string cell; std::getline(parts, cell, '|');)
-    cells.push_back(trimmed(cell));
+    cells.push_back(trimmedBlanks(cell));
   return cells;
 }
 
@@ -151,7 +144,7 @@ std::vector<ManualExample> manualExamples(const std::string& markdown)
     }
     if (line.starts_with("#")) {
       finishSection();
-      current.heading = trimmed(line.substr(line.find_first_not_of('#')));
+      current.heading = trimmedBlanks(line.substr(line.find_first_not_of('#')));
       inTable = false;
       continue;
     }
