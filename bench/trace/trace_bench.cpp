@@ -3,7 +3,6 @@
 #include "sim_state.h"
 #include "trace_draw.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -44,16 +43,3 @@ BENCHMARK(BM_AnimatedTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace spherion
-
-int main(int argc, char** argv)
-{
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -12,7 +12,6 @@
 #include "view_navigation.h"
 #include "wireframe_renderer.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -86,14 +85,3 @@ BENCHMARK_CAPTURE(mouseMoveRedraw, largest_zoomed, kLargest, 45)->Unit(benchmark
 
 } // namespace
 } // namespace spherion
-
-int main(int argc, char** argv)
-{
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

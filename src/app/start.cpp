@@ -2,9 +2,12 @@
 
 #include "application.h"
 #include "desktop.h"
+#include "program_icon.h"
 #include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
+
+#include <QApplication>
 
 namespace spherion {
 
@@ -47,6 +50,18 @@ bool Application::start()
   enterPhase(RunPhase::Idle);
   showConfig();
   return true;
+}
+
+int runProgram(QApplication& qtApp)
+{
+  QApplication::setWindowIcon(programIcon());
+  SystemLauncher launcher;
+  SystemMessages messages;
+  SystemBeeper beeper;
+  Application app(Desktop{launcher, messages, beeper});
+  if (!app.start())
+    return 1;
+  return qtApp.exec();
 }
 
 } // namespace spherion

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QApplication;
+
 namespace spherion {
 
 class ProcessLauncher;
@@ -16,5 +18,9 @@ QStringList versionCheckArguments();
 // outcome. The tool is looked for beside the program and on the search path, never in the
 // current folder; where it is absent nothing is started.
 void launchVersionCheck(ProcessLauncher& launcher);
+
+// The program from start-up to its end, with the desktop's real services, in the Qt
+// application the caller made; returns the exit status.
+int runProgram(QApplication& qtApp);
 
 } // namespace spherion
