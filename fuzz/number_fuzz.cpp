@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t start = 0;
   for (std::string* field : fields) {
     const auto end = input.find('|', start);
-    *field = std::string(input.substr(start, end == std::string_view::npos ? input.npos : end - start));
+    *field =
+        std::string(input.substr(start, end == std::string_view::npos ? input.npos : end - start));
     start = end == std::string_view::npos ? input.size() : end + 1;
   }
   SimState s;

@@ -43,10 +43,9 @@ int main(int argc, char** argv)
 
   const double totalMs = clock.nsecsElapsed() / 1e6;
   const double driftMs = totalMs - ticks * kPeriodMs;
-  std::printf("%d ticks in %.1f ms (ideal %.0f ms): drift %+.1f ms, %s one tick\n", ticks,
-              totalMs, ticks * kPeriodMs, driftMs,
-              std::abs(driftMs) > kPeriodMs ? "beyond" : "within");
-  std::printf("tick offsets from the ideal pace: latest %+.2f ms, earliest %+.2f ms\n",
-              worstLateMs, worstEarlyMs);
+  std::printf("%d ticks in %.1f ms (ideal %.0f ms): drift %+.1f ms, %s one tick\n", ticks, totalMs,
+              ticks * kPeriodMs, driftMs, std::abs(driftMs) > kPeriodMs ? "beyond" : "within");
+  std::printf("tick offsets from the ideal pace: latest %+.2f ms, earliest %+.2f ms\n", worstLateMs,
+              worstEarlyMs);
   return 0;
 }

@@ -15,12 +15,9 @@ int decimalsOf(Pattern p)
 {
   switch (p) {
   case Pattern::OneDecimal:
-  case Pattern::Elapsed:
-    return 1;
-  case Pattern::ThreeDecimals:
-    return 3;
-  case Pattern::FiveDecimals:
-    return 5;
+  case Pattern::Elapsed: return 1;
+  case Pattern::ThreeDecimals: return 3;
+  case Pattern::FiveDecimals: return 5;
   }
   return 1;
 }
@@ -43,7 +40,8 @@ void incrementDigits(std::string& digits)
 void splitShortestDecimal(double magnitude, std::string& whole, std::string& frac)
 {
   char buf[64]; // "d.dddddddddddddddde-324" at most
-  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const auto result =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
   const std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
   const auto ePos = sci.find('e');
   std::string digits(1, sci[0]);
@@ -152,7 +150,7 @@ std::string_view takeDigits(std::string_view& text)
 // A text that has the shape of a number, taken apart.
 struct NumberText {
   bool negative = false;
-  std::string_view magnitude; // everything after the sign, for the conversion
+  std::string_view magnitude;       // everything after the sign, for the conversion
   std::string_view whole, fraction; // the digits either side of the point
   bool negativeExponent = false;
   std::string_view exponent; // empty without one

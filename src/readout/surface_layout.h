@@ -14,8 +14,14 @@ inline constexpr int kSurfaceBorderPx = 2;
 inline constexpr int kTraceSurfaceTwips = 6735; // picTrace, square
 inline constexpr int kDrawSurfaceTwips = 5535;  // picDraw, square
 
-constexpr int outerPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int innerPixels(int twips) { return outerPixels(twips) - 2 * kSurfaceBorderPx; }
+constexpr int outerPixels(int twips)
+{
+  return twips / kTwipsPerPixel;
+}
+constexpr int innerPixels(int twips)
+{
+  return outerPixels(twips) - 2 * kSurfaceBorderPx;
+}
 
 // 449 px outside, 445 px inside: the box, -222.5 to +222.5, at one pixel per unit.
 inline constexpr int kTraceInnerPx = innerPixels(kTraceSurfaceTwips);

@@ -10,7 +10,10 @@ constexpr int kEnd = std::char_traits<char>::eof();
 // and marked so that it can never read as a number.
 constexpr std::size_t kFieldTextLimit = 64;
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isBlank(int c)
+{
+  return c == ' ' || c == '\t';
+}
 
 } // namespace
 

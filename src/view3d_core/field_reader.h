@@ -35,7 +35,7 @@ private:
 
   std::streambuf* buf_;
   int line_ = 1;
-  int fieldInLine_ = 0; // fields already returned from the current line
+  int fieldInLine_ = 0;  // fields already returned from the current line
   bool midLine_ = false; // the previous field ended at a comma: another one follows
   FieldPosition last_;
 };

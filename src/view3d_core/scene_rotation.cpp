@@ -7,8 +7,7 @@
 namespace spherion {
 
 Rotation::Rotation(Axis a, double angle) : axis(a), cosine(std::cos(angle)), sine(std::sin(angle))
-{
-}
+{}
 
 void Rotation::apply(double& x, double& y, double& z) const
 {

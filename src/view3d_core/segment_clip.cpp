@@ -8,8 +8,7 @@ namespace {
 
 bool finite(const Segment& s)
 {
-  return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
-         std::isfinite(s.y2);
+  return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
 bool inside(double x, double y, const ClipBox& box)
@@ -54,10 +53,8 @@ bool clipSegment(Segment& s, const ClipBox& box)
   // narrows the range of t that stays inside.
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
   double t0 = 0, t1 = 1;
-  if (!narrowToEdge(-dx, s.x1 - box.left, t0, t1) ||
-      !narrowToEdge(dx, box.right - s.x1, t0, t1) ||
-      !narrowToEdge(-dy, s.y1 - box.top, t0, t1) ||
-      !narrowToEdge(dy, box.bottom - s.y1, t0, t1))
+  if (!narrowToEdge(-dx, s.x1 - box.left, t0, t1) || !narrowToEdge(dx, box.right - s.x1, t0, t1) ||
+      !narrowToEdge(-dy, s.y1 - box.top, t0, t1) || !narrowToEdge(dy, box.bottom - s.y1, t0, t1))
     return false;
   // Ends that lie inside stay exactly where they were.
   const Segment original = s;

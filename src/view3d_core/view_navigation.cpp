@@ -1,7 +1,7 @@
 #include "view_navigation.h"
 
-#include "scene_rotation.h"
 #include "collision_scene.h"
+#include "scene_rotation.h"
 
 #include <cmath>
 
@@ -38,32 +38,15 @@ bool navigationKeyPress(CollisionScene& scene, const ViewNavigation& nav, char32
     return false;
   const double pi = 4 * std::atan(1.0);
   switch (key) {
-  case U'8':
-    scene.viewPanY += kPanStep;
-    break;
-  case U'2':
-    scene.viewPanY -= kPanStep;
-    break;
-  case U'4':
-    scene.viewPanX -= kPanStep;
-    break;
-  case U'6':
-    scene.viewPanX += kPanStep;
-    break;
-  case U'+':
-    scene.viewZoom += kZoomStep;
-    break;
-  case U'-':
-    scene.viewZoom -= kZoomStep;
-    break;
-  case U'7':
-    turnScene(scene, Rotation(Axis::Z, pi * kKeyTurnFraction));
-    break;
-  case U'9':
-    turnScene(scene, Rotation(Axis::Z, -pi * kKeyTurnFraction));
-    break;
-  default:
-    return false;
+  case U'8': scene.viewPanY += kPanStep; break;
+  case U'2': scene.viewPanY -= kPanStep; break;
+  case U'4': scene.viewPanX -= kPanStep; break;
+  case U'6': scene.viewPanX += kPanStep; break;
+  case U'+': scene.viewZoom += kZoomStep; break;
+  case U'-': scene.viewZoom -= kZoomStep; break;
+  case U'7': turnScene(scene, Rotation(Axis::Z, pi * kKeyTurnFraction)); break;
+  case U'9': turnScene(scene, Rotation(Axis::Z, -pi * kKeyTurnFraction)); break;
+  default: return false;
   }
   return true;
 }

@@ -23,9 +23,7 @@ bool vertexRow(const std::array<double, 7>& face, std::size_t column, std::size_
 
 } // namespace
 
-WireframeTables::WireframeTables() : wfPoints(kModelCapacity + 1), wfFaces(kModelCapacity + 1)
-{
-}
+WireframeTables::WireframeTables() : wfPoints(kModelCapacity + 1), wfFaces(kModelCapacity + 1) {}
 
 void loadModel(WireframeTables& t, const std::vector<ModelPointRow>& points, int pointCount,
                const std::vector<ModelFaceRow>& faces, int faceCount)

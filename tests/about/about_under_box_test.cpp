@@ -1,6 +1,6 @@
-#include "box_driver.h"
 #include "about_launcher.h"
 #include "about_window.h"
+#include "box_driver.h"
 #include "fake_registry.h"
 
 #include <QAbstractButton>

@@ -127,8 +127,7 @@ const CloseCase kCloseCases[] = {
     {"WindowFrame", [](AboutWindow* w) { w->close(); }},
 };
 
-class AboutWindowClose : public AboutWindowTest,
-                         public ::testing::WithParamInterface<CloseCase> {};
+class AboutWindowClose : public AboutWindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(AboutWindowClose, UnloadsAndReopeningLoadsAgain)
 {
@@ -230,8 +229,14 @@ int pixelsWhere(const QImage& image, const std::function<bool(QColor)>& test)
   return count;
 }
 
-bool blue(QColor c) { return c.alpha() > 200 && c.blue() > 150 && c.red() < 100; }
-bool red(QColor c) { return c.alpha() > 200 && c.red() > 150 && c.blue() < 100 && c.green() < 100; }
+bool blue(QColor c)
+{
+  return c.alpha() > 200 && c.blue() > 150 && c.red() < 100;
+}
+bool red(QColor c)
+{
+  return c.alpha() > 200 && c.red() > 150 && c.blue() < 100 && c.green() < 100;
+}
 
 TEST_F(AboutWindowTest, IconShowsBothSpheresAtEverySizeAndInTheWindow)
 {

@@ -10,8 +10,7 @@ void FakeRegistry::setValue(const QByteArray& path, const QByteArray& name, Valu
   keys_[{root, path}][name] = std::move(value);
 }
 
-void FakeRegistry::setString(const QByteArray& path, const QByteArray& name,
-                             const QByteArray& text)
+void FakeRegistry::setString(const QByteArray& path, const QByteArray& name, const QByteArray& text)
 {
   QByteArray data = text;
   data.append('\0');
@@ -32,8 +31,8 @@ void FakeRegistry::addKey(const QByteArray& path, std::uint32_t root)
   keys_[{root, path}];
 }
 
-std::int32_t FakeRegistry::openKey(std::uint32_t root, const QByteArray& path,
-                                   std::uint32_t access, Key& key)
+std::int32_t FakeRegistry::openKey(std::uint32_t root, const QByteArray& path, std::uint32_t access,
+                                   Key& key)
 {
   openCalls_.push_back({root, path, access});
   if (keys_.find({root, path}) == keys_.end()) {

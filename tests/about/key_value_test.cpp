@@ -32,14 +32,19 @@ void PrintTo(const ReadCase& c, std::ostream* os)
 }
 
 const ReadCase kReadCases[] = {
-    {"String", [](FakeRegistry& r) { r.setString(kPath, kName, "C:\\Program Files\\msinfo32.exe"); },
-     true, QStringLiteral("C:\\Program Files\\msinfo32.exe")},
+    {"String",
+     [](FakeRegistry& r) { r.setString(kPath, kName, "C:\\Program Files\\msinfo32.exe"); }, true,
+     QStringLiteral("C:\\Program Files\\msinfo32.exe")},
     {"StringEndsAtFirstZero",
-     [](FakeRegistry& r) { r.setValue(kPath, kName, {registry::kTypeString, bytes("abc\0def\0", 8)}); },
+     [](FakeRegistry& r) {
+       r.setValue(kPath, kName, {registry::kTypeString, bytes("abc\0def\0", 8)});
+     },
      true, QStringLiteral("abc")},
     {"StringWithoutTerminatorShorterThanBuffer",
-     [](FakeRegistry& r) { r.setValue(kPath, kName, {registry::kTypeString, "C:\\x"}); }, true,
-     QStringLiteral("C:\\x")},
+     [](FakeRegistry& r) {
+       r.setValue(kPath, kName, {registry::kTypeString, "C:\\x"});
+     },
+     true, QStringLiteral("C:\\x")},
     {"StringFillingTheBufferWithItsZero",
      [](FakeRegistry& r) { r.setString(kPath, kName, QByteArray(1023, 'x')); }, true,
      QString(1023, QLatin1Char('x'))},
@@ -51,8 +56,10 @@ const ReadCase kReadCases[] = {
     {"DwordWithInnerZeroBytes", [](FakeRegistry& r) { r.setDword(kPath, kName, 0xFF0000FFu); },
      true, QStringLiteral("&hFF0000FF")},
     {"OtherTypeKeepsTheTextOnEntry",
-     [](FakeRegistry& r) { r.setValue(kPath, kName, {3, bytes("\x01\x02\x03", 3)}); }, true,
-     kBefore},
+     [](FakeRegistry& r) {
+       r.setValue(kPath, kName, {3, bytes("\x01\x02\x03", 3)});
+     },
+     true, kBefore},
     {"MissingKey", [](FakeRegistry& r) { r.setString("SOFTWARE\\Other", kName, "x"); }, false,
      QString()},
     {"MissingValue", [](FakeRegistry& r) { r.setString(kPath, "OTHER", "x"); }, false, QString()},

@@ -30,6 +30,7 @@ void PrintTo(const StartCase& c, std::ostream* os)
   *os << c.name;
 }
 
+// clang-format off
 void firstValue(FakeRegistry& r) { r.setString(kMsinfo, "PATH", kFirstPath.toLocal8Bit()); }
 void secondValue(FakeRegistry& r) { r.setString(kLocation, "MSINFO", kFolder.toLocal8Bit()); }
 
@@ -66,6 +67,7 @@ const StartCase kStartCases[] = {
      },
      {kSecondPath}, true, {kSecondPath}, false},
 };
+// clang-format on
 
 class StartSysInfoCase : public ::testing::TestWithParam<StartCase> {};
 
@@ -80,9 +82,9 @@ TEST_P(StartSysInfoCase, StartsTheToolOrShowsTheOneMessage)
   FakeFiles files{c.existingFiles, {}};
   QWidget parent;
 
-  startSysInfo({registry, launcher, messages,
-                [&files](const QString& path) { return files.exists(path); }},
-               &parent);
+  startSysInfo(
+      {registry, launcher, messages, [&files](const QString& path) { return files.exists(path); }},
+      &parent);
 
   QStringList started;
   for (const auto& start : launcher.starts) {
@@ -112,9 +114,9 @@ TEST(StartSysInfo, FirstValueIsNeverCheckedOnDisk)
   launcher.everyProgramStarts = true;
   FakeMessages messages;
   FakeFiles files;
-  startSysInfo({registry, launcher, messages,
-                [&files](const QString& path) { return files.exists(path); }},
-               nullptr);
+  startSysInfo(
+      {registry, launcher, messages, [&files](const QString& path) { return files.exists(path); }},
+      nullptr);
   EXPECT_TRUE(files.asked.isEmpty());
   ASSERT_EQ(launcher.starts.size(), 1u);
 }
@@ -126,9 +128,9 @@ TEST(StartSysInfo, SecondValueIsCheckedWithTheProgramNameAppended)
   FakeLauncher launcher;
   FakeMessages messages;
   FakeFiles files;
-  startSysInfo({registry, launcher, messages,
-                [&files](const QString& path) { return files.exists(path); }},
-               nullptr);
+  startSysInfo(
+      {registry, launcher, messages, [&files](const QString& path) { return files.exists(path); }},
+      nullptr);
   EXPECT_EQ(files.asked, QStringList{kSecondPath});
   EXPECT_TRUE(launcher.starts.empty());
   EXPECT_EQ(messages.boxes.size(), 1u);

@@ -59,6 +59,7 @@ TEST_P(Degenerate, StaysFiniteInsideAndKeepsMomentum)
 }
 
 constexpr double kBig = kMaxSpeed;
+// clang-format off
 const Setup kCases[] = {
     {"restingSphereHitHeadOnTwice", 1, 1, 50, 0, {0, 0, -1, 0}, {0, 1, 0, 0}, {0, 100, 0}, {0, -100, 0}, 3000},
     {"startOverlapping", 1, 2, 40, 40, {0, 1, 0, 0}, {0, -1, 0.5, 0}, {0, 0, 0}, {5, 0, 0}, 3000},
@@ -70,6 +71,7 @@ const Setup kCases[] = {
     {"largestSpeeds", 1, 3, kBig, kBig, {0, 1, 0.3, 0.2}, {0, -0.4, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
     {"largestMassRatio", kMaxMass, 1e-100, 1, kBig, {0, 0, -1, 0}, {0, 0.2, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, Degenerate, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

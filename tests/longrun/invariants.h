@@ -12,8 +12,8 @@ namespace spherion::testing {
 
 inline bool allFinite(const SimState& s)
 {
-  for (const MagVector* v : {&s.posA, &s.posB, &s.velA, &s.velB, &s.dirA, &s.dirB, &s.vecN,
-                             &s.vecC, &s.vecT})
+  for (const MagVector* v :
+       {&s.posA, &s.posB, &s.velA, &s.velB, &s.dirA, &s.dirB, &s.vecN, &s.vecC, &s.vecT})
     for (double x : *v)
       if (!std::isfinite(x))
         return false;
@@ -57,8 +57,10 @@ public:
     ASSERT_TRUE(allFinite(s)) << where;
     const double slack = 1e-9 * s.traceHalf;
     for (int k = 1; k <= 3; ++k) {
-      EXPECT_LE(std::fabs(s.posA[k]), s.traceHalf - s.radiusA + maxTravelA_ + slack) << where << " A axis " << k;
-      EXPECT_LE(std::fabs(s.posB[k]), s.traceHalf - s.radiusB + maxTravelB_ + slack) << where << " B axis " << k;
+      EXPECT_LE(std::fabs(s.posA[k]), s.traceHalf - s.radiusA + maxTravelA_ + slack)
+          << where << " A axis " << k;
+      EXPECT_LE(std::fabs(s.posB[k]), s.traceHalf - s.radiusB + maxTravelB_ + slack)
+          << where << " B axis " << k;
     }
     if (step.contact.touched()) {
       const Momentum after = momentumOf(s);

@@ -4,8 +4,8 @@
 #include "invariants.h"
 
 #include "motion_setup.h"
-#include "physics_test_support.h"
 #include "number_format.h"
+#include "physics_test_support.h"
 #include "run_start.h"
 #include "status_texts.h"
 

@@ -46,6 +46,7 @@ TEST_P(ColJudgeCases, Outcome)
   EXPECT_NEAR(d2, 400, 1e-9);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, ColJudgeCases,
     testing::Values(
@@ -89,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"FarApartSquaresOverflow", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1e200, 0, 0},
                   {0, 0.99e200, 0, 0}, Contact::None, 0}),
     [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(ColJudge, ContactAndLeavePositionsLieOnTheSegments)
 {

@@ -85,9 +85,8 @@ TEST_P(ProgramLookup, FindsTheToolOnlyWhereItIsTrusted)
   searchPath << folder(PathFirst) << folder(PathSecond);
 
   const QString found = findProgram(QStringLiteral("revscan.exe"), folder(Own), searchPath);
-  const QString expected = c.found == None
-                               ? QString()
-                               : QDir(folder(c.found)).filePath(QStringLiteral("revscan.exe"));
+  const QString expected =
+      c.found == None ? QString() : QDir(folder(c.found)).filePath(QStringLiteral("revscan.exe"));
   EXPECT_EQ(found, expected);
 }
 

@@ -39,8 +39,8 @@ TEST(ProgramWindow, EscapePressesNoButtonEvenWithTheFocusOnIt)
 {
   ProgramWindow window(QStringLiteral("frmTest"), QStringLiteral("Test"),
                        ui::twipRect(0, 0, 3000, 1500));
-  QPushButton* close = ui::addButton(&window, QStringLiteral("cmdClose"),
-                                     QStringLiteral("close"), ui::twipRect(120, 120, 900, 375));
+  QPushButton* close = ui::addButton(&window, QStringLiteral("cmdClose"), QStringLiteral("close"),
+                                     ui::twipRect(120, 120, 900, 375));
   close->setDefault(true);
   window.show();
   close->setFocus();

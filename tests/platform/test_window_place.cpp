@@ -40,6 +40,7 @@ const QRect kCheckBoxFramed(263, 478, 190, 19);
 const QRect kFieldsFramed(39, 80, 430, 390);
 const QMargins kFrame(1, 28, 1, 1);
 
+// clang-format off
 const PlaceCase kPlaceCases[] = {
     {"BareServerKeepsTheLayoutsPlace", QRect(0, 0, 1024, 768), {}, kStatusPlace, kStatus,
      {kCheckBoxBare}, {}, kStatusPlace},
@@ -70,6 +71,7 @@ const PlaceCase kPlaceCases[] = {
      {QRect(100, 190, 10, 10), QRect(150, 92, 10, 5), QRect(205, 150, 5, 5)}, {},
      QPoint(100, 200)},
 };
+// clang-format on
 
 class PlaceWindow : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.00000"},
         FormatCase{"NegativeHalfRoundsAway", -0.05, Pattern::OneDecimal, "-0.1"},
         // No exponent and no grouping, however large or small.
-        FormatCase{"HundredZeros", 1e100, Pattern::OneDecimal,
-                   "1" + std::string(100, '0') + ".0"},
+        FormatCase{"HundredZeros", 1e100, Pattern::OneDecimal, "1" + std::string(100, '0') + ".0"},
         FormatCase{"ShortestDigitsOfLargeValue", 1e23, Pattern::ThreeDecimals,
                    "100000000000000000000000.000"},
         FormatCase{"NegativeLarge", -1.5e17, Pattern::OneDecimal, "-150000000000000000.0"},

@@ -1,5 +1,5 @@
-#include "parameter_check.h"
 #include "number_format.h"
+#include "parameter_check.h"
 #include "physics_test_support.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,7 @@ TEST_P(MvdCheckCases, GiveTheFirstFailuresMessage)
 
 using namespace messages;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fields, MvdCheckCases,
     testing::Values(
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kMassB}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(MvdCheck, StoresEachValueAsSoonAsItIsRead)
 {
@@ -124,10 +126,10 @@ TEST(MvdCheck, StoresEachValueAsSoonAsItIsRead)
   ParameterTexts texts;
   texts.dirA = {"2", "letters", "1"};
   EXPECT_EQ(checkParameters(s, texts), std::optional<std::string>(messages::kDirectionA));
-  EXPECT_EQ(s.dirA, (MagVector{0, 2, 8, 9}));      // x read, y failed, z untouched
-  EXPECT_EQ(s.massA, 10);                          // earlier fields stored
+  EXPECT_EQ(s.dirA, (MagVector{0, 2, 8, 9})); // x read, y failed, z untouched
+  EXPECT_EQ(s.massA, 10);                     // earlier fields stored
   EXPECT_EQ(s.velA[0], 50);
-  EXPECT_EQ(s.velB, (MagVector{30, 5, 6, 7}));     // components never written
+  EXPECT_EQ(s.velB, (MagVector{30, 5, 6, 7})); // components never written
 }
 
 TEST(MvdCheck, KeepsARejectedValueAndLeavesLaterFieldsAlone)

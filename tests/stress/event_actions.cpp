@@ -16,21 +16,21 @@ namespace spherion::stress {
 
 namespace {
 
-const char* const kInputFields[] = {"txtMA",    "txtMB",    "txtVA",    "txtVB",
-                                    "txtDA(0)", "txtDA(1)", "txtDA(2)", "txtDB(0)",
-                                    "txtDB(1)", "txtDB(2)"};
+const char* const kInputFields[] = {"txtMA",    "txtMB",    "txtVA",    "txtVB",    "txtDA(0)",
+                                    "txtDA(1)", "txtDA(2)", "txtDB(0)", "txtDB(1)", "txtDB(2)"};
 const char* const kOutputFields[] = {"txtAA(0)", "txtAB(2)", "txtDN(1)", "txtAT(0)", "txtDC(2)"};
 
-const char* const kValidMasses[] = {"10.0", "1", "0.5", "250", "1e3", "3.25", " 7 ", "+2", "0.05", "80"};
+const char* const kValidMasses[] = {"10.0", "1",   "0.5", "250",  "1e3",
+                                    "3.25", " 7 ", "+2",  "0.05", "80"};
 const char* const kValidSpeeds[] = {"0", "50.0", "120", "300", "30.5", "1e2", "0.001", "75", "500"};
 const char* const kValidDirections[] = {"1", "-1", "0", "0.5", "-0.25", "2", "1e-5", "-3e2", "0.0"};
 const char* const kMovingSpeeds[] = {"50.0", "30.0", "120", "200", "75.5", "300"};
 // Not numbers, or numbers out of bounds for masses and speeds.
-const char* const kInvalidTexts[] = {"",   "abc", "1,5", "1..2", "--1", "0x10", "e5",    "nan",
-                                     "inf", "1e999", "-",   " ",    "1 2", "0",    "-5",  "-0.1"};
+const char* const kInvalidTexts[] = {"",    "abc",   "1,5", "1..2", "--1", "0x10", "e5", "nan",
+                                     "inf", "1e999", "-",   " ",    "1 2", "0",    "-5", "-0.1"};
 // Accepted, but far from what the box is made for.
-const char* const kExtremeTexts[] = {"1e100", "1e50", "9.99e49", "1e-300", "1e-320",
-                                     "-1e308", "1e308", "4e-3", "1e300"};
+const char* const kExtremeTexts[] = {"1e100",  "1e50",  "9.99e49", "1e-300", "1e-320",
+                                     "-1e308", "1e308", "4e-3",    "1e300"};
 
 std::string nameOf(const QWidget* w)
 {
@@ -64,9 +64,10 @@ void EventDriver::addButtonClicks(std::vector<Candidate>& list)
     if (!b || !ProgramView::shown(b))
       return;
     const bool enabled = b->isEnabled();
-    const std::string kind = "click " + nameOf(b->window()) + "." + nameOf(b) +
-                             (enabled ? "" : " (disabled)");
-    list.push_back({enabled ? enabledWeight : 0.3, kind, [this, b, control] { click(b, control); }});
+    const std::string kind =
+        "click " + nameOf(b->window()) + "." + nameOf(b) + (enabled ? "" : " (disabled)");
+    list.push_back(
+        {enabled ? enabledWeight : 0.3, kind, [this, b, control] { click(b, control); }});
   };
   const Control five[] = {Control::Start, Control::Quit, Control::Version, Control::Help,
                           Control::Simulation};
@@ -112,8 +113,8 @@ void EventDriver::addTextEvents(std::vector<Candidate>& list)
 {
   const bool idle = phase_ == Phase::Idle;
   list.push_back({1.0, "toggle chkCS", [this] {
-                    QCheckBox* box = app_->configWindow()->findChild<QCheckBox*>(
-                        QStringLiteral("chkCS"));
+                    QCheckBox* box =
+                        app_->configWindow()->findChild<QCheckBox*>(QStringLiteral("chkCS"));
                     csTicked_ = !csTicked_;
                     // On the box itself, not the caption's far end.
                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));

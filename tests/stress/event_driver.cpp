@@ -38,8 +38,7 @@ std::string Tally::report() const
   for (int p = 0; p < kPhaseCount; ++p)
     out << "  phase " << phaseName(static_cast<Phase>(p)) << " reached " << phasesEntered[p]
         << " times\n";
-  out << "  programs started: " << programs << ", sphere-sphere collisions: " << collisions
-      << '\n';
+  out << "  programs started: " << programs << ", sphere-sphere collisions: " << collisions << '\n';
   return out.str();
 }
 
@@ -53,16 +52,14 @@ EventDriver::~EventDriver()
   endProgram();
 }
 
-void EventDriver::ModalMessages::error(QWidget* parent, const QString& title,
-                                       const QString& text)
+void EventDriver::ModalMessages::error(QWidget* parent, const QString& title, const QString& text)
 {
   boxes.push_back({true, title, text, parent});
   if (whileShown)
     whileShown();
 }
 
-void EventDriver::ModalMessages::message(QWidget* parent, const QString& title,
-                                         const QString& text)
+void EventDriver::ModalMessages::message(QWidget* parent, const QString& title, const QString& text)
 {
   boxes.push_back({false, title, text, parent});
   if (whileShown)
@@ -73,7 +70,8 @@ void EventDriver::startProgram()
 {
   program_ = std::make_unique<Program>();
   Program* p = program_.get();
-  p->app = std::make_unique<Application>(Desktop{p->launcher, p->messages, p->beeper}, [p] { ++p->quits; });
+  p->app = std::make_unique<Application>(Desktop{p->launcher, p->messages, p->beeper},
+                                         [p] { ++p->quits; });
   app_ = p->app.get();
   p->messages.whileShown = [this] { ticksBehindBox(); };
   if (!app_->start())
@@ -189,7 +187,8 @@ std::string EventDriver::run(int count)
     double total = 0;
     for (const Candidate& c : list)
       total += c.weight;
-    double at = static_cast<double>(rng_()) / (static_cast<double>(std::mt19937::max()) + 1) * total;
+    double at =
+        static_cast<double>(rng_()) / (static_cast<double>(std::mt19937::max()) + 1) * total;
     std::size_t chosen = 0;
     while (chosen + 1 < list.size() && at >= list[chosen].weight) {
       at -= list[chosen].weight;
@@ -210,8 +209,8 @@ std::string EventDriver::run(int count)
 
     const std::string failure = checkAfterEvent();
     if (!failure.empty()) {
-      std::string text = "after event " + std::to_string(i) + " (" + event.kind + "): " +
-                         failure + "\nthe last events:\n";
+      std::string text = "after event " + std::to_string(i) + " (" + event.kind + "): " + failure +
+                         "\nthe last events:\n";
       for (const std::string& line : recent_)
         text += "  " + line + "\n";
       return text;

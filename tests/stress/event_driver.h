@@ -50,8 +50,18 @@ public:
 private:
   // The controls whose press the driver knows the meaning of.
   enum class Control {
-    Start, Quit, Version, Help, Simulation,
-    TraceStop, TraceEnd, TraceQuit, StatusClose, DrawClose, AboutOK, AboutSysInfo,
+    Start,
+    Quit,
+    Version,
+    Help,
+    Simulation,
+    TraceStop,
+    TraceEnd,
+    TraceQuit,
+    StatusClose,
+    DrawClose,
+    AboutOK,
+    AboutSysInfo,
   };
   struct Candidate {
     double weight;
@@ -107,7 +117,10 @@ private:
   std::size_t below(std::size_t n) { return rng_() % n; }
   bool chance(double p) { return below(1000000) < p * 1000000; }
   template <typename T, std::size_t N>
-  const T& oneOf(const T (&items)[N]) { return items[below(N)]; }
+  const T& oneOf(const T (&items)[N])
+  {
+    return items[below(N)];
+  }
 
   std::mt19937 rng_;
   Tally& tally_;

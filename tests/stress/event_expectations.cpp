@@ -54,36 +54,24 @@ void EventDriver::expectPress(Control control)
     break;
   }
   case Control::Quit:
-  case Control::TraceQuit:
-    ++expectedQuits_;
-    break;
-  case Control::Version:
-    aboutOpen_ = true;
-    break;
+  case Control::TraceQuit: ++expectedQuits_; break;
+  case Control::Version: aboutOpen_ = true; break;
   case Control::Help:
-  case Control::AboutSysInfo:
-    break;
-  case Control::TraceStop:
-    enter(phase_ == Phase::Running ? Phase::Paused : Phase::Running);
-    break;
-  case Control::TraceEnd:
-    enter(Phase::Idle);
-    break;
+  case Control::AboutSysInfo: break;
+  case Control::TraceStop: enter(phase_ == Phase::Running ? Phase::Paused : Phase::Running); break;
+  case Control::TraceEnd: enter(Phase::Idle); break;
   case Control::StatusClose:
     motionAllowed_ = true;
     enter(Phase::Idle);
     afterEvent_ = [this]() -> std::string {
-      return motion().positions == positionsBeforeBatch_ ? std::string()
-                                          : "closing the batch run's status window did not put "
-                                            "the spheres back";
+      return motion().positions == positionsBeforeBatch_
+                 ? std::string()
+                 : "closing the batch run's status window did not put "
+                   "the spheres back";
     };
     break;
-  case Control::DrawClose:
-    enter(Phase::Running);
-    break;
-  case Control::AboutOK:
-    aboutOpen_ = false;
-    break;
+  case Control::DrawClose: enter(Phase::Running); break;
+  case Control::AboutOK: aboutOpen_ = false; break;
   }
 }
 

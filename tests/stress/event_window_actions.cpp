@@ -50,12 +50,15 @@ void EventDriver::pressEnter(QWidget* window)
   QWidget* target = keyTarget(window);
   if (QPushButton* pressed = enterButton(window, target)) {
     const ProgramView v(*app_);
-    const std::pair<QPushButton*, Control> known[] = {
-        {v.five[0], Control::Start},         {v.five[1], Control::Quit},
-        {v.five[2], Control::Version},       {v.five[3], Control::Help},
-        {v.five[4], Control::Simulation},    {v.statusClose, Control::StatusClose},
-        {v.drawClose, Control::DrawClose},   {v.aboutOK, Control::AboutOK},
-        {v.aboutSysInfo, Control::AboutSysInfo}};
+    const std::pair<QPushButton*, Control> known[] = {{v.five[0], Control::Start},
+                                                      {v.five[1], Control::Quit},
+                                                      {v.five[2], Control::Version},
+                                                      {v.five[3], Control::Help},
+                                                      {v.five[4], Control::Simulation},
+                                                      {v.statusClose, Control::StatusClose},
+                                                      {v.drawClose, Control::DrawClose},
+                                                      {v.aboutOK, Control::AboutOK},
+                                                      {v.aboutSysInfo, Control::AboutSysInfo}};
     bool found = false;
     for (const auto& [button, control] : known)
       if (button == pressed) {
@@ -128,8 +131,7 @@ void EventDriver::tick()
   if (csTicked_)
     enter(Phase::CollisionView);
   afterEvent_ = [this, beepsBefore]() -> std::string {
-    return program_->beeper.beeps > beepsBefore ? std::string()
-                                                       : "a collision without a beep";
+    return program_->beeper.beeps > beepsBefore ? std::string() : "a collision without a beep";
   };
 }
 
@@ -160,11 +162,11 @@ void EventDriver::addViewEvents(std::vector<Candidate>& list)
   const auto inside = [this, side] {
     return QPoint(static_cast<int>(below(side)), static_cast<int>(below(side)));
   };
-  list.push_back({3, "picDraw mouse press", [this, pic, inside] {
-                    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
-                                                       Qt::MiddleButton};
-                    QTest::mouseClick(pic, oneOf(buttons), {}, inside());
-                  }});
+  list.push_back(
+      {3, "picDraw mouse press", [this, pic, inside] {
+         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+         QTest::mouseClick(pic, oneOf(buttons), {}, inside());
+       }});
   list.push_back({10, "picDraw mouse move", [this, pic, inside, side] {
                     // Now and then a drag with a button held, which may leave the surface.
                     const bool drag = chance(0.2);

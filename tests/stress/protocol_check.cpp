@@ -113,13 +113,15 @@ std::vector<std::string> protocolViolations(const ProgramView& v, Phase phase)
             "frmStatus shown exactly during a run");
 
   // frmTrace: shown through the animated run, with its buttons as the phase has them.
-  r.require(ProgramView::shown(v.trace) == animated, "frmTrace shown exactly during an animated run");
+  r.require(ProgramView::shown(v.trace) == animated,
+            "frmTrace shown exactly during an animated run");
   if (animated) {
     const bool viewing = phase == Phase::CollisionView;
     r.require(enabled(v.traceStop) == !viewing, viewing ? "stop disabled" : "stop enabled");
     r.require(enabled(v.traceEnd) == !viewing, viewing ? "end disabled" : "end enabled");
     r.require(enabled(v.traceQuit), "quit of frmTrace enabled");
-    const QString caption = phase == Phase::Paused ? QStringLiteral("resume") : QStringLiteral("stop");
+    const QString caption =
+        phase == Phase::Paused ? QStringLiteral("resume") : QStringLiteral("stop");
     r.require(v.traceStop && v.traceStop->text() == caption,
               "stop button reads " + caption.toStdString());
   }
@@ -183,9 +185,9 @@ std::vector<std::string> nanViolations(Application& app)
   };
   points("modelPointsA", scene.model.pointsA, scene.model.pointCountA);
   points("modelPointsB", scene.model.pointsB, scene.model.pointCountB);
-  for (const auto& [name, value] : {std::pair{"viewZoom", scene.viewZoom},
-                                    std::pair{"viewPanX", scene.viewPanX},
-                                    std::pair{"viewPanY", scene.viewPanY}})
+  for (const auto& [name, value] :
+       {std::pair{"viewZoom", scene.viewZoom}, std::pair{"viewPanX", scene.viewPanX},
+        std::pair{"viewPanY", scene.viewPanY}})
     if (std::isnan(value))
       found.push_back(std::string(name) + " is NaN");
   return found;

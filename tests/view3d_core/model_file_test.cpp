@@ -12,15 +12,14 @@ namespace spherion {
 namespace {
 
 // A square pyramid: four points, a triangle and a quadrilateral.
-constexpr const char* kSmallModel =
-    "4,7,8\n"
-    "100,0,-50\n"
-    "0,100,0\n"
-    "-100,0,0\n"
-    "0,0,100\n"
-    "2,9,9,9,9\n"
-    "3,0,1,2,0\n"
-    "4,0,1,2,3\n";
+constexpr const char* kSmallModel = "4,7,8\n"
+                                    "100,0,-50\n"
+                                    "0,100,0\n"
+                                    "-100,0,0\n"
+                                    "0,0,100\n"
+                                    "2,9,9,9,9\n"
+                                    "3,0,1,2,0\n"
+                                    "4,0,1,2,3\n";
 
 class ModelFileTest : public ::testing::Test {
 protected:
@@ -175,8 +174,7 @@ TEST_F(ModelFileTest, ExactlyTheCapacityFits)
     text << i << "," << -i << ",1\n";
   text << kModelCapacity << ",0,0,0,0\n";
   for (int i = 0; i < kModelCapacity; ++i)
-    text << "4," << i << "," << (i + 1) % kModelCapacity << ",0,"
-         << kModelCapacity - 1 << "\n";
+    text << "4," << i << "," << (i + 1) % kModelCapacity << ",0," << kModelCapacity - 1 << "\n";
   ASSERT_FALSE(load(text.str()));
   expectCounts(kModelCapacity, kModelCapacity);
   EXPECT_EQ(m.pointsA[kModelCapacity][1], (kModelCapacity - 1) * 0.5);
@@ -186,9 +184,8 @@ TEST_F(ModelFileTest, ExactlyTheCapacityFits)
 TEST(ModelFile, ReadsAFileFromDisk)
 {
   const auto path = std::filesystem::temp_directory_path() /
-                    ("spherion-model-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                            ->random_seed()) +
-                     ".csv");
+                    ("spherion-model-" +
+                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".csv");
   {
     std::ofstream out(path, std::ios::binary);
     out << kSmallModel;

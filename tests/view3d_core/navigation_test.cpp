@@ -13,7 +13,8 @@ namespace {
 using testing_support::collisionStep;
 
 // A small model (a square) so that every scene point can be compared.
-constexpr const char* kSquare = "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n";
+constexpr const char* kSquare =
+    "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n";
 constexpr double kSide = 365; // the surface's inner width and height
 constexpr double kL = 132.5;  // the axes' half length
 const double kRoot = std::sqrt(0.5);

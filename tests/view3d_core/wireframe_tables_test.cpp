@@ -17,8 +17,9 @@ protected:
 
   double classify(std::array<double, 4> vertices, int vertexCount = 3)
   {
-    faces[1] = {0, static_cast<double>(vertexCount), vertices[0], vertices[1], vertices[2],
-                vertices[3], 0, 0};
+    faces[1] = {
+        0, static_cast<double>(vertexCount), vertices[0], vertices[1], vertices[2], vertices[3], 0,
+        0};
     loadModel(tables, points, 4, faces, 1);
     classifyFaces(tables);
     return tables.wfFaces[1][6];

@@ -61,8 +61,8 @@ void writeModel(std::ostream& out, const SphereMesh& mesh)
     out << plain(p[0]) << ',' << plain(p[1]) << ',' << plain(p[2]) << '\n';
   out << mesh.faces.size() << ",0,0,0,0\n";
   for (const MeshFace& f : mesh.faces)
-    out << f.vertexCount << ',' << f.vertices[0] << ',' << f.vertices[1] << ','
-        << f.vertices[2] << ',' << f.vertices[3] << '\n';
+    out << f.vertexCount << ',' << f.vertices[0] << ',' << f.vertices[1] << ',' << f.vertices[2]
+        << ',' << f.vertices[3] << '\n';
 }
 
 } // namespace spherion::modelgen
