@@ -28,7 +28,8 @@ echo "== $deb"
 dpkg-deb -c "$deb" | awk '{print $6}'
 
 for file in bin/spherion bin/spherion-batch \
-  share/spherion/planets2.csv share/spherion/spherion.txt share/spherion/3collisn.pdf \
+  share/spherion/planets2.csv share/spherion/spherion.txt share/spherion/spherion_en.txt \
+  share/spherion/3collisn.pdf \
   share/applications/org.example.spherion.desktop \
   share/metainfo/org.example.spherion.metainfo.xml \
   share/man/man1/spherion.1.gz share/man/man1/spherion-batch.1.gz \

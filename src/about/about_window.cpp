@@ -52,7 +52,7 @@ AboutWindow::AboutWindow(const SysInfoServices& services, QWidget* owner)
   setObjectName(QStringLiteral("frmAbout"));
   setModal(false);
   setFont(ui::programFont());
-  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報"));
   setFixedSize(ui::px(kWidth), ui::px(kHeight));
   ui::placeWhenShown(this, QPoint(ui::px(kLeft), ui::px(kTop)));
   buildControls();
@@ -71,13 +71,13 @@ void AboutWindow::buildControls()
 
   lblTitle_ = label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480),
                     centred);
-  lblVersion_ = label(this, "lblVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ"),
+  lblVersion_ = label(this, "lblVersion", tr("ﾊﾞｰｼﾞｮﾝ"),
                       ui::twipRect(kTextLeft, 780, kTextWidth, 270), centred);
-  lblDescription_ = label(this, "lblDescription", QStringLiteral("三次元空間のSpherion"),
+  lblDescription_ = label(this, "lblDescription", tr("三次元空間のSpherion"),
                           ui::twipRect(kTextLeft, 1125, kTextWidth, 450), centred);
   lblDisclaimer_ = label(this, "lblDisclaimer",
-                         QStringLiteral("このプログラムは無保証で提供されます。"
-                                        "使用の結果について、作者は一切の責任を負いません。"),
+                         tr("このプログラムは無保証で提供されます。"
+                            "使用の結果について、作者は一切の責任を負いません。"),
                          ui::twipRect(255, 2625, 3870, 825), Qt::AlignLeft | Qt::AlignTop);
   lblDisclaimer_->setWordWrap(true);
 
@@ -85,7 +85,7 @@ void AboutWindow::buildControls()
                          ui::twipRect(4245, 2625, 1260, 345));
   cmdOK_->setDefault(true);
   cmdSysInfo_ = ui::addButton(this, QStringLiteral("cmdSysInfo"),
-                              QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                              tr("ｼｽﾃﾑ情報(&S)..."),
                               ui::twipRect(4260, 3075, 1245, 345));
   setTabOrder(cmdOK_, cmdSysInfo_);
   cmdOK_->setFocus();
@@ -97,8 +97,8 @@ void AboutWindow::buildControls()
 void AboutWindow::showTitleAndVersion()
 {
   const QString title = QString::fromUtf8(version::kTitle);
-  setWindowTitle(title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-  lblVersion_->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+  setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title));
+  lblVersion_->setText(tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
                            .arg(version::kMajor)
                            .arg(version::kMinor)
                            .arg(version::kPatch));

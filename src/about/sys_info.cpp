@@ -3,6 +3,7 @@
 #include "key_value.h"
 #include "spherion_version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace spherion {
@@ -46,7 +47,7 @@ bool isExistingFile(const QString& path)
 
 QString sysInfoUnavailableText()
 {
-  return QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
+  return QCoreApplication::translate("SysInfo", "現時点ではｼｽﾃﾑ情報を使用できません");
 }
 
 void startSysInfo(const SysInfoServices& services, QWidget* parent)

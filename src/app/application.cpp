@@ -10,6 +10,7 @@
 #include "model_file.h"
 #include "batch_run.h"
 #include "parameter_check.h"
+#include "program_language.h"
 #include "run_start.h"
 #include "status_window.h"
 #include "trace_window.h"
@@ -75,7 +76,10 @@ bool Application::loadModel()
   const auto error = loadModelFile(path.toStdString(), view_->scene().model);
   if (!error)
     return true;
-  desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(error->message));
+  // The English line names the file and the place itself; the Japanese one goes first.
+  const std::string& text =
+      currentLanguage() == ProgramLanguage::English ? error->detail : error->message;
+  desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(text));
   return false;
 }
 
@@ -127,7 +131,7 @@ bool Application::checkInput()
   if (!message)
     return true;
   desktop_.messages.error(config_.get(), QStringLiteral("error"),
-                          QString::fromStdString(*message));
+                          QCoreApplication::translate("InputCheck", message->c_str()));
   return false;
 }
 

@@ -1,8 +1,10 @@
 #include "help_actions.h"
 
 #include "data_files.h"
+#include "program_language.h"
 #include "spherion_version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
@@ -44,7 +46,11 @@ QString documentAddress(const QString& host)
     base.chop(1);
   if (!base.isEmpty())
     return base + QLatin1String(kDocumentPath);
-  const QString path = findDataFile(QLatin1String(kDocumentPath).mid(1));
+  QString path;
+  if (currentLanguage() == ProgramLanguage::Japanese)
+    path = findDataFile(QLatin1String(kJapaneseDocumentName));
+  if (path.isEmpty())
+    path = findDataFile(QLatin1String(kDocumentPath).mid(1));
   if (path.isEmpty())
     return {};
   return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
@@ -55,14 +61,21 @@ QString onlineDocumentUrl()
   return documentAddress(QString::fromUtf8(version::kDocHost));
 }
 
+QString helpFileName()
+{
+  if (currentLanguage() == ProgramLanguage::English &&
+      !findDataFile(QLatin1String(kEnglishHelpFileName)).isEmpty())
+    return QLatin1String(kEnglishHelpFileName);
+  return QLatin1String(kHelpFileName);
+}
+
 void openHelpText(const Desktop& desktop, QWidget* parent)
 {
-  const QString name = QLatin1String(kHelpFileName);
+  const QString name = helpFileName();
   const QString path = findDataFile(name);
   if (path.isEmpty()) {
     desktop.messages.error(parent, kHelpTitle,
-                           QStringLiteral("ヘルプファイル %1 が見つかりません。\n"
-                                          "The help file %1 was not found.")
+                           QCoreApplication::translate("Help", "ヘルプファイル %1 が見つかりません。")
                                .arg(name));
     return;
   }
@@ -70,8 +83,7 @@ void openHelpText(const Desktop& desktop, QWidget* parent)
     return;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
   openOrReport(desktop, parent, fullPath,
-               QStringLiteral("ヘルプファイルを開けませんでした: %1\n"
-                              "No program could open the help file: %1")
+               QCoreApplication::translate("Help", "ヘルプファイルを開けませんでした: %1")
                    .arg(fullPath));
 }
 
@@ -80,16 +92,14 @@ void openOnlineDocument(const Desktop& desktop, QWidget* parent)
   const QString url = onlineDocumentUrl();
   if (url.isEmpty()) {
     desktop.messages.error(parent, kHelpTitle,
-                           QStringLiteral("文書 %1 が見つかりません。\n"
-                                          "The document %1 was not found.")
+                           QCoreApplication::translate("Help", "文書 %1 が見つかりません。")
                                .arg(QLatin1String(kDocumentPath).mid(1)));
     return;
   }
   if (desktop.launcher.startDetached(QStringLiteral("hh.exe"), {url}, WindowMode::Normal))
     return;
   openOrReport(desktop, parent, url,
-               QStringLiteral("オンライン文書を開けませんでした: %1\n"
-                              "No browser could open the online document: %1")
+               QCoreApplication::translate("Help", "オンライン文書を開けませんでした: %1")
                    .arg(url));
 }
 

@@ -3,11 +3,15 @@
 #include "application.h"
 #include "desktop.h"
 #include "program_icon.h"
+#include "program_language.h"
 #include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
 
 namespace spherion {
 
@@ -54,6 +58,25 @@ bool Application::start()
 
 int runProgram(QApplication& qtApp)
 {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Two elastic spheres in a closed box."));
+  parser.addHelpOption();
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("The language of the windows: ja or en "
+                                               "(default: the desktop's)."),
+                                QStringLiteral("language"));
+  parser.addOption(lang);
+  parser.process(qtApp); // exits on --help and on an unknown option
+  std::optional<ProgramLanguage> asked;
+  if (parser.isSet(lang)) {
+    asked = languageFromOption(parser.value(lang));
+    if (!asked) {
+      std::fputs("spherion: --lang takes ja or en\n", stderr);
+      return kExitUsage;
+    }
+  }
+  installLanguage(qtApp, chooseLanguage(asked, QLocale::system()));
+
   QApplication::setWindowIcon(programIcon());
   SystemLauncher launcher;
   SystemMessages messages;

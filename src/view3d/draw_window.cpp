@@ -6,6 +6,7 @@
 #include "scene_draw.h"
 #include "surface_layout.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   picDraw_ = new DrawSurface(layout::kDrawInnerPx, *this, this);
   picDraw_->setObjectName(QStringLiteral("picDraw"));
   picDraw_->move(ui::twipRect(120, 120, 0, 0).topLeft());
-  picDraw_->setToolTip(QString::fromUtf8(kDrawSurfaceTip));
+  picDraw_->setToolTip(QCoreApplication::translate("DrawWindow", kDrawSurfaceTip));
 
   QGroupBox* fraVelocity = ui::addFrame(this, QStringLiteral("fraVelocity"),
                                         QStringLiteral("velocity"),

@@ -35,8 +35,8 @@ std::optional<ModelLoadError> loadModelFile(const std::string& path, WireframeMo
     m.pointCountA = m.faceCountA = m.pointCountB = m.faceCountB = 0;
     ModelLoadError e;
     e.fault = ModelFault::CannotOpen;
-    e.message = japaneseFaultLine(path, e) + "\nThe model file \"" + path +
-                "\" cannot be opened: " + reason + ".";
+    e.detail = "The model file \"" + path + "\" cannot be opened: " + reason + ".";
+    e.message = japaneseFaultLine(path, e) + "\n" + e.detail;
     return e;
   }
   return loadModelStream(in, path, m);

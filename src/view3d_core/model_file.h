@@ -30,7 +30,8 @@ struct ModelLoadError {
   ModelFault fault = ModelFault::CannotOpen;
   int line = 0;  // 0 when the fault has no place in the file
   int field = 0; // the field within that line, from 1
-  std::string message;
+  std::string message; // a Japanese line, then the same in English
+  std::string detail;  // the English line alone
 };
 
 // Reads a model file into sphere A's tables, made anew to the model's size, scales it and

@@ -51,13 +51,14 @@ bool ModelReader::fail(ModelFault fault, const std::string& what, bool atField)
 {
   ModelLoadError e;
   e.fault = fault;
-  e.message = "The model file \"" + fileName_ + "\" cannot be loaded: ";
+  e.detail = "The model file \"" + fileName_ + "\" cannot be loaded: ";
   if (atField) {
     e.line = fields_.position().line;
     e.field = fields_.position().field;
-    e.message += "line " + std::to_string(e.line) + ", field " + std::to_string(e.field) + ": ";
+    e.detail += "line " + std::to_string(e.line) + ", field " + std::to_string(e.field) + ": ";
   }
-  e.message = japaneseFaultLine(fileName_, e) + "\n" + e.message + what + ".";
+  e.detail += what + ".";
+  e.message = japaneseFaultLine(fileName_, e) + "\n" + e.detail;
   error_ = std::move(e);
   return false;
 }

@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "program_language.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,20 @@ TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
   ASSERT_EQ(fakes.launcher.starts.size(), 1u);
   EXPECT_EQ(fakes.launcher.starts[0].program, toolDir.filePath(QStringLiteral("revscan.exe")));
   EXPECT_EQ(quits, 0);
+}
+
+TEST_P(BrokenModelTest, InEnglishTheMessageIsItsEnglishLineAlone)
+{
+  ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::English));
+  app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
+  EXPECT_FALSE(app->start());
+  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const QString text = fakes.messages.boxes[0].text;
+  EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("The model file \"planets2.csv\" cannot be loaded: "))
+      << text.toStdString();
 }
 
 const BrokenModel kBrokenModels[] = {

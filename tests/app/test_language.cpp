@@ -1,0 +1,165 @@
+// The program's language: chosen from the option or the desktop, and in English no Japanese
+// text is left in any window or message.
+#include "app_fixture.h"
+
+#include "about_launcher.h"
+#include "about_window.h"
+#include "help_actions.h"
+#include "parameter_check.h"
+#include "program_language.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace spherion::testing {
+namespace {
+
+// Kana (full and half width), the CJK ideographs and the full-width forms.
+bool hasJapanese(const QString& text)
+{
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF))
+      return true;
+  }
+  return false;
+}
+
+struct ChoiceCase {
+  const char* label;
+  const char* option; // null: no --lang
+  QLocale desktop;
+  ProgramLanguage expected;
+};
+
+TEST(LanguageChoice, TheOptionWinsOverTheDesktop)
+{
+  const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+  const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+  const ChoiceCase cases[] = {
+      {"JapaneseDesktop", nullptr, japanese, ProgramLanguage::Japanese},
+      {"EnglishDesktop", nullptr, english, ProgramLanguage::English},
+      {"GermanDesktop", nullptr, QLocale(QLocale::German), ProgramLanguage::English},
+      {"CLocale", nullptr, QLocale::c(), ProgramLanguage::English},
+      {"EnOnAJapaneseDesktop", "en", japanese, ProgramLanguage::English},
+      {"JaOnAnEnglishDesktop", "ja", english, ProgramLanguage::Japanese},
+      {"AnyCase", " JA ", english, ProgramLanguage::Japanese},
+  };
+  for (const ChoiceCase& c : cases) {
+    std::optional<ProgramLanguage> option;
+    if (c.option) {
+      option = languageFromOption(QString::fromLatin1(c.option));
+      ASSERT_TRUE(option) << c.label;
+    }
+    EXPECT_EQ(chooseLanguage(option, c.desktop), c.expected) << c.label;
+  }
+  for (const char* bad : {"", "fr", "english", "j a"})
+    EXPECT_FALSE(languageFromOption(QString::fromLatin1(bad))) << bad;
+}
+
+// A started program that speaks English; Japanese again afterwards, for the other tests.
+class EnglishTest : public AppTest {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::English));
+    AppTest::SetUp();
+  }
+  void TearDown() override
+  {
+    AppTest::TearDown();
+    installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  }
+
+  // Every text a window shows: its title, labels, buttons, frames and tooltips.
+  static void expectNoJapanese(QWidget* window)
+  {
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(hasJapanese(window->windowTitle())) << window->windowTitle().toStdString();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      QStringList texts{w->toolTip()};
+      if (auto* label = qobject_cast<QLabel*>(w))
+        texts << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(w))
+        texts << button->text();
+      if (auto* frame = qobject_cast<QGroupBox*>(w))
+        texts << frame->title();
+      for (const QString& t : texts)
+        EXPECT_FALSE(hasJapanese(t)) << w->objectName().toStdString() << ": " << t.toStdString();
+    }
+  }
+};
+
+TEST_F(EnglishTest, EveryInputCheckMessageHasItsEnglish)
+{
+  using namespace messages;
+  for (const char* message : {kMassA, kMassB, kSpeedA, kSpeedB, kDirectionA, kDirectionB}) {
+    const QString english = QCoreApplication::translate("InputCheck", message);
+    EXPECT_FALSE(hasJapanese(english)) << message;
+    EXPECT_TRUE(english.endsWith(QLatin1Char('.'))) << english.toStdString();
+  }
+  type("txtMB", "ten");
+  button("cmdStart")->click();
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text, "The mass of B is invalid.");
+}
+
+TEST_F(EnglishTest, TheWindowsShowNoJapanese)
+{
+  button("cmdVersion")->click();
+  AboutWindow* about = app->about().window();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About Spherion");
+  expectNoJapanese(about);
+  about->close();
+
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName().startsWith(QLatin1String("frm")))
+      expectNoJapanese(w);
+}
+
+TEST_F(EnglishTest, TheHelpTextIsTheEnglishOneAndItsAbsenceIsSaidInEnglish)
+{
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+  const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS"), dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_DIRS", scratch.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", scratch.path().toLocal8Bit());
+
+  // Neither file: the message names the English one, in English.
+  openHelpText(fakes.desktop(), config());
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text, "The help file spherion.txt was not found.");
+
+  // With both present, English picks its own.
+  for (const char* name : {"spherion.txt", "spherion_en.txt"}) {
+    QFile file(scratch.filePath(QLatin1String(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(helpFileName(), "spherion_en.txt");
+  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  EXPECT_EQ(helpFileName(), "spherion.txt");
+
+  qputenv("XDG_DATA_DIRS", dataDirs);
+  qputenv("XDG_DATA_HOME", dataHome);
+  QDir::setCurrent(previous);
+}
+
+TEST_F(EnglishTest, BackInJapaneseTheWindowsSpeakJapaneseAgain)
+{
+  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  button("cmdVersion")->click();
+  ASSERT_NE(app->about().window(), nullptr);
+  EXPECT_EQ(app->about().window()->windowTitle(), QString::fromUtf8("Spherionのﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+} // namespace
+} // namespace spherion::testing
