@@ -31,7 +31,7 @@ void launchVersionCheck(ProcessLauncher& launcher)
   launcher.startDetached(tool, versionCheckArguments(), WindowMode::Minimised);
 }
 
-bool Application::start()
+bool Application::start(const CommandLine& commandLine)
 {
   launchVersionCheck(desktop_.launcher);
 
@@ -46,6 +46,9 @@ bool Application::start()
 
   enterPhase(RunPhase::Idle);
   showConfig();
+  // A file that cannot be used has been reported; the program goes on with its defaults.
+  if (commandLine.scenarioPath)
+    openScenario(*commandLine.scenarioPath);
   return true;
 }
 
