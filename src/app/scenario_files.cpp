@@ -35,6 +35,12 @@ QString shown(const std::string& text)
   return QString::fromLocal8Bit(text);
 }
 
+// One message for every way a file can fail; its detail names the file.
+QString failed(const QString& action, const QString& detail)
+{
+  return QStringLiteral("The scenario could not be %1.\n\n%2").arg(action, detail);
+}
+
 ParameterTexts textsOf(const scenario::Scenario& s)
 {
   ParameterTexts t;
@@ -69,9 +75,7 @@ bool ScenarioFiles::open(const QString& path)
 {
   const scenario::ReadResult read = scenario::readScenarioFile(fileName(path));
   if (!read.ok()) {
-    messages_.error(
-        &window_, kErrorTitle,
-        QStringLiteral("The scenario could not be opened.\n\n%1").arg(shown(read.message)));
+    messages_.error(&window_, kErrorTitle, failed(QStringLiteral("opened"), shown(read.message)));
     return false;
   }
   const scenario::Scenario& s = read.scenario;
@@ -98,9 +102,16 @@ bool ScenarioFiles::save(const QString& path)
   s.posA = centreOf(state_.posA);
   s.posB = centreOf(state_.posB);
   s.collisionSituation = window_.collisionSituationTicked();
-  if (const auto error = scenario::writeScenarioFile(fileName(path), s)) {
+  // The file is replaced through a new one renamed over it, which would put a plain file in
+  // place of a device or a pipe rather than write to it.
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile()) {
     messages_.error(&window_, kErrorTitle,
-                    QStringLiteral("The scenario could not be saved.\n\n%1").arg(shown(*error)));
+                    failed(QStringLiteral("saved"), path + QStringLiteral(": not a regular file")));
+    return false;
+  }
+  if (const auto error = scenario::writeScenarioFile(fileName(path), s)) {
+    messages_.error(&window_, kErrorTitle, failed(QStringLiteral("saved"), shown(*error)));
     return false;
   }
   current_ = path;
