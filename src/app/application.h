@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_line.h"
 #include "desktop.h"
 #include "owned_window.h"
 #include "run_host.h"
@@ -14,6 +15,8 @@ class AboutLauncher;
 class AnimatedRun;
 class CollisionView;
 class ConfigWindow;
+class FileChooser;
+class ScenarioFiles;
 class StatusWindow;
 
 // The running program: the one simulation state, the desktop services and the windows,
@@ -41,9 +44,10 @@ public:
 
   // Start-up (start.cpp): the constants and the starting places of the spheres, the
   // version check, the hidden trace and collision windows, the wireframe model, the
-  // buttons, and the configuration window shown. False when the model file cannot be used:
-  // the error has been shown and the program is to end before any window appears.
-  bool start();
+  // buttons, and the configuration window shown, then the command line's scenario, if any.
+  // False when the model file cannot be used: the error has been shown and the program is
+  // to end before any window appears.
+  bool start(const CommandLine& commandLine = {});
 
   // Start-up's parts: the trace window and the collision window, both created hidden, and
   // the wireframe model. loadModel shows the error and returns false when the model file
@@ -59,6 +63,9 @@ public:
   void showVersionWindow();
   // After a batch run: the spheres back where it found them, and idle again.
   void closeBatchStatus();
+  // A scenario file into the configuration window, only while idle. False when nothing was
+  // opened; a file at fault has been reported.
+  bool openScenario(const QString& path);
 
   // RunHost
   bool checkInput() override;
@@ -83,6 +90,8 @@ private:
   OwnedWindow<ConfigWindow> config_;
   OwnedWindow<StatusWindow> status_;
   std::unique_ptr<AboutLauncher> about_;
+  std::unique_ptr<FileChooser> systemFiles_; // when the desktop brings no file dialogs
+  std::unique_ptr<ScenarioFiles> scenarios_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;
 };

@@ -1,13 +1,17 @@
 #include "start.h"
 
 #include "application.h"
+#include "command_line.h"
 #include "desktop.h"
+#include "file_chooser.h"
 #include "program_icon.h"
 #include "program_lookup.h"
 #include "sim_state.h"
 #include "spherion_version.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace spherion {
 
@@ -34,7 +38,7 @@ void launchVersionCheck(ProcessLauncher& launcher)
   launcher.startDetached(tool, versionCheckArguments(), WindowMode::Minimised);
 }
 
-bool Application::start()
+bool Application::start(const CommandLine& commandLine)
 {
   launchVersionCheck(desktop_.launcher);
 
@@ -49,17 +53,27 @@ bool Application::start()
 
   enterPhase(RunPhase::Idle);
   showConfig();
+  // A file that cannot be used has been reported; the program goes on with its defaults.
+  if (commandLine.scenarioPath)
+    openScenario(*commandLine.scenarioPath);
   return true;
 }
 
 int runProgram(QApplication& qtApp)
 {
+  const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+  if (commandLine.action != CommandLine::Action::Run) {
+    const bool help = commandLine.action == CommandLine::Action::ShowHelp;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), help ? stdout : stderr);
+    return help ? 0 : kExitUsage;
+  }
   QApplication::setWindowIcon(programIcon());
   SystemLauncher launcher;
   SystemMessages messages;
   SystemBeeper beeper;
-  Application app(Desktop{launcher, messages, beeper});
-  if (!app.start())
+  SystemFileChooser files;
+  Application app(Desktop{launcher, messages, beeper, &files});
+  if (!app.start(commandLine))
     return 1;
   return qtApp.exec();
 }

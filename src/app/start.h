@@ -19,6 +19,9 @@ QStringList versionCheckArguments();
 // current folder; where it is absent nothing is started.
 void launchVersionCheck(ProcessLauncher& launcher);
 
+// The exit status of a command line the program cannot make sense of.
+inline constexpr int kExitUsage = 2;
+
 // The program from start-up to its end, with the desktop's real services, in the Qt
 // application the caller made; returns the exit status.
 int runProgram(QApplication& qtApp);
