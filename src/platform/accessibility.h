@@ -26,7 +26,8 @@ QString spokenCaption(const QString& caption);
 // screen reader can read it.
 void makeOutputField(QLineEdit* field);
 
-// Tab and Shift+Tab go through these widgets in this order.
+// Tab and Shift+Tab go through these widgets in this order, and the first has the focus
+// when the window opens.
 void setTabChain(const QList<QWidget*>& order);
 
 // Lets a description that follows a running animation through at most once a second, so a

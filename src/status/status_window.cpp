@@ -160,7 +160,11 @@ void StatusWindow::showContacts(const ContactResult& contact)
 
 void StatusWindow::setCloseEnabled(bool enabled)
 {
+  const bool becomesUsable = enabled && !cmdClose_->isEnabled();
   cmdClose_->setEnabled(enabled);
+  // A finished batch run leaves "close" as the one thing to do.
+  if (becomesUsable)
+    cmdClose_->setFocus();
 }
 
 } // namespace spherion

@@ -69,6 +69,10 @@ void TraceWindow::showPhase(const PhaseControls& controls)
   cmdStop_->setEnabled(c.stopEnabled);
   cmdEnd_->setEnabled(c.endEnabled);
   cmdQuit_->setEnabled(c.quitEnabled);
+  // Disabled buttons passed the focus on, at last to "quit" or the picture; once the run can
+  // be paused again, "stop" takes it back so that Space never ends the program by surprise.
+  if (c.stopEnabled && focusWidget() != cmdStop_ && focusWidget() != cmdEnd_)
+    cmdStop_->setFocus();
 }
 
 void TraceWindow::closeEvent(QCloseEvent* event)
