@@ -63,9 +63,6 @@ void setTabChain(const QList<QWidget*>& order)
 {
   for (qsizetype i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(order[i - 1], order[i]);
-  // Opening a window focuses the control created first, not the first in this order.
-  if (!order.isEmpty())
-    order.first()->setFocus();
 }
 
 DescriptionPace::DescriptionPace(Clock clock) : clock_(std::move(clock)) {}

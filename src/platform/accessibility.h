@@ -26,8 +26,8 @@ QString spokenCaption(const QString& caption);
 // screen reader can read it.
 void makeOutputField(QLineEdit* field);
 
-// Tab and Shift+Tab go through these widgets in this order, and the first has the focus
-// when the window opens.
+// Tab and Shift+Tab go through these widgets in this order. Which one a window focuses when
+// it opens is the window's own business: the one created first, unless it sets another.
 void setTabChain(const QList<QWidget*>& order);
 
 // Lets a description that follows a running animation through at most once a second, so a
