@@ -63,6 +63,7 @@ void AnimatedRun::drawAndShow()
   TraceWindow& w = ensureWindow();
   drawTrace(w.picTrace()->prepareImage(), s_);
   w.picTrace()->update();
+  w.picTrace()->describe(s_);
   w.show();
 }
 
@@ -70,6 +71,7 @@ void AnimatedRun::start()
 {
   if (!host_.checkInput())
     return;
+  ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
   drawAndShow();
@@ -87,6 +89,7 @@ void AnimatedRun::advanceOneTick()
   Hooks hooks(*this);
   const StepResult step = timeStep(s_, RunMode::Animated, hooks);
   if (step.contact.touched() && host_.collisionSituationWanted()) {
+    describeStill();
     host_.enterPhase(RunPhase::CollisionView);
     host_.showCollisionScene(step);
   }
@@ -95,7 +98,10 @@ void AnimatedRun::advanceOneTick()
 void AnimatedRun::togglePause()
 {
   switch (host_.phase()) {
-  case RunPhase::AnimatedRunning: host_.enterPhase(RunPhase::AnimatedPaused); break;
+  case RunPhase::AnimatedRunning:
+    describeStill();
+    host_.enterPhase(RunPhase::AnimatedPaused);
+    break;
   case RunPhase::AnimatedPaused: host_.enterPhase(RunPhase::AnimatedRunning); break;
   default: break;
   }
@@ -123,6 +129,15 @@ void AnimatedRun::resumeAfterCollisionView()
 {
   if (host_.phase() == RunPhase::CollisionView)
     host_.enterPhase(RunPhase::AnimatedRunning);
+}
+
+void AnimatedRun::describeStill()
+{
+  // The picture stops changing: its words must not lag behind it.
+  if (!window_)
+    return;
+  window_->picTrace()->describeNextAtOnce();
+  window_->picTrace()->describe(s_);
 }
 
 void AnimatedRun::frameCloseRequested()

@@ -41,6 +41,8 @@ private:
   void frameCloseRequested();
   // Draws the current state on picTrace and shows frmTrace.
   void drawAndShow();
+  // Brings the picture's description up to date as the run holds still.
+  void describeStill();
 
   SimState& s_;
   RunHost& host_;
