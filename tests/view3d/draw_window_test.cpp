@@ -83,7 +83,7 @@ TEST_F(CollisionViewTest, CaptureShowsTheSceneTheSpeedsAndTakesTheKeys)
   EXPECT_EQ(text("txtAVB"), "40.000");
   EXPECT_EQ(w.picDraw()->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(w.focusWidget(), w.picDraw());
-  EXPECT_GT(testing_support::countColour(w.picDraw()->canvas(), 12), 0);
+  EXPECT_GT(testing_support::countColour(w.picDraw()->canvas(), PaletteColour::LightRed), 0);
   EXPECT_EQ(resumed, 0);
 
   // What the window shows is what was drawn.
