@@ -119,7 +119,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
                  "write the centres after every step to this CSV file")
       ->type_name("FILE");
   app.add_option("--events", events,
-                 "write every wall rebound and collision to this CSV file (not with --sweep)")
+                 "write the rebounds and collisions to this CSV file; not with --sweep")
       ->type_name("FILE");
   ScenarioOptionTexts scenarioTexts;
   addScenarioOptions(app, scenarioTexts);
