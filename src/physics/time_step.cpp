@@ -27,8 +27,8 @@ ContactResult findCollision(const SimState& s, const MagVector& prevA, const Mag
 }
 
 // The wall rule for one sphere, then one set-up if it was reflected at all.
-void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
-                      const WallInput& in, const WallSphere& sphere, bool& zWallFlag)
+void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id, const WallInput& in,
+                      const WallSphere& sphere, bool& zWallFlag)
 {
   const WallResult w = applyWallRule(in, sphere);
   if (mode == RunMode::Animated)
