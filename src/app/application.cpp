@@ -73,7 +73,7 @@ StatusWindow* Application::statusWindow() const
 void Application::createTraceWindow()
 {
   if (!run_)
-    run_ = std::make_unique<AnimatedRun>(state_, *this);
+    run_ = std::make_unique<AnimatedRun>(state_, *this, eventLog_);
 }
 
 void Application::createCollisionWindow()
@@ -109,13 +109,15 @@ void Application::runBatchSimulation()
   if (!checkInput())
     return;
   beginBatchRun(state_, configDisplay());
+  eventLog_.restart();
   refreshStatus();
   enterPhase(RunPhase::BatchRunning);
   showStatus();
 
   // The whole run happens here, without returning to the event loop.
   BatchDisplay display(*config_, *status_);
-  runBatch(state_, display);
+  LoggedHooks logged(eventLog_, display);
+  runBatch(state_, logged);
   display.finish(state_);
 
   enterPhase(RunPhase::BatchFinished);

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "desktop.h"
+#include "event_log.h"
 #include "owned_window.h"
 #include "run_host.h"
 #include "sim_state.h"
@@ -34,6 +35,8 @@ public:
   Application& operator=(const Application&) = delete;
 
   SimState& state() { return state_; }
+  // What the last run that started did, or is doing: both kinds of run fill it.
+  const EventLog& eventLog() const { return eventLog_; }
   const Desktop& desktop() const { return desktop_; }
   ConfigWindow* configWindow() const;
   // The status window while a run has it open, otherwise null.
@@ -84,6 +87,7 @@ public:
 
 private:
   SimState state_;
+  EventLog eventLog_;
   RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;

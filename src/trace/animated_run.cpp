@@ -1,6 +1,7 @@
 #include "animated_run.h"
 
 #include "config_texts.h"
+#include "event_log.h"
 #include "run_host.h"
 #include "run_start.h"
 #include "sim_state.h"
@@ -39,7 +40,8 @@ private:
   AnimatedRun& run_;
 };
 
-AnimatedRun::AnimatedRun(SimState& state, RunHost& host) : s_(state), host_(host)
+AnimatedRun::AnimatedRun(SimState& state, RunHost& host, EventLog& log)
+    : s_(state), host_(host), log_(log)
 {
   ensureWindow();
 }
@@ -74,6 +76,7 @@ void AnimatedRun::start()
   ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
+  log_.restart();
   drawAndShow();
   host_.refreshStatus();
   // The first step comes one period from now; until then the starting picture shows.
@@ -87,7 +90,8 @@ void AnimatedRun::advanceOneTick()
   if (!window_ || host_.phase() != RunPhase::AnimatedRunning)
     return;
   Hooks hooks(*this);
-  const StepResult step = timeStep(s_, RunMode::Animated, hooks);
+  LoggedHooks logged(log_, hooks);
+  const StepResult step = timeStep(s_, RunMode::Animated, logged);
   if (step.contact.touched() && host_.collisionSituationWanted()) {
     describeStill();
     host_.enterPhase(RunPhase::CollisionView);
