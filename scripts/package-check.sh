@@ -31,6 +31,7 @@ for file in bin/spherion bin/spherion-batch \
   share/spherion/planets2.csv share/spherion/spherion.txt share/spherion/spherion_en.txt \
   share/spherion/3collisn.pdf \
   share/applications/org.example.spherion.desktop \
+  share/mime/packages/org.example.spherion.scenario.xml \
   share/metainfo/org.example.spherion.metainfo.xml \
   share/man/man1/spherion.1.gz share/man/man1/spherion-batch.1.gz \
   share/icons/hicolor/scalable/apps/spherion.svg share/icons/hicolor/48x48/apps/spherion.png; do

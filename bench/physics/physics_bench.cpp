@@ -1,5 +1,6 @@
 #include "batch_run.h"
 #include "config_texts.h"
+#include "event_log.h"
 #include "impact.h"
 #include "parameter_check.h"
 #include "run_start.h"
@@ -67,20 +68,30 @@ void BM_CollisionResponse(benchmark::State& state)
 BENCHMARK(BM_CollisionResponse);
 
 // The whole batch run as the tool does it without a trajectory: check, snapshot, set-up,
-// 6000 steps and the parameters it prints.
-void BM_BatchRun6000Steps(benchmark::State& state)
+// 6000 steps and the parameters it prints; with an event log when logged, a fresh one for
+// every run as the tool makes it.
+void batchRun6000Steps(benchmark::State& state, bool logged)
 {
   const ParameterTexts texts = apartTexts();
   SimState s;
   applyStartupConstants(s);
   const MagVector startA = s.posA, startB = s.posB;
   StepHooks hooks;
+  std::size_t events = 0;
   for (auto _ : state) {
     s.posA = startA;
     s.posB = startB;
     checkParameters(s, texts);
     beginBatchRun(s, nullptr);
-    const BatchOutcome outcome = runBatch(s, hooks);
+    BatchOutcome outcome;
+    if (logged) {
+      EventLog log;
+      LoggedHooks withLog(log, hooks);
+      outcome = runBatch(s, withLog);
+      events = log.rebounds().size();
+    } else {
+      outcome = runBatch(s, hooks);
+    }
     const ConfigValues shown = configValuesWithAngles(s);
     benchmark::DoNotOptimize(outcome);
     benchmark::DoNotOptimize(shown);
@@ -88,8 +99,21 @@ void BM_BatchRun6000Steps(benchmark::State& state)
   if (s.stepCount != kBatchStepLimit)
     state.SkipWithError("the run did not reach the step limit");
   state.counters["steps"] = static_cast<double>(s.stepCount);
+  if (logged)
+    state.counters["events"] = static_cast<double>(events);
+}
+
+void BM_BatchRun6000Steps(benchmark::State& state)
+{
+  batchRun6000Steps(state, false);
 }
 BENCHMARK(BM_BatchRun6000Steps)->Unit(benchmark::kMicrosecond);
+
+void BM_BatchRun6000StepsWithEventLog(benchmark::State& state)
+{
+  batchRun6000Steps(state, true);
+}
+BENCHMARK(BM_BatchRun6000StepsWithEventLog)->Unit(benchmark::kMicrosecond);
 
 // Reference: the bare arithmetic of 6000 steps (free flight, the sweep quadratic, the wall
 // planes and a rebound by sign flip), without the program's structure around it.

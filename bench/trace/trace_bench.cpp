@@ -1,4 +1,5 @@
 #include "animated_run.h"
+#include "event_log.h"
 #include "quiet_host.h"
 #include "sim_state.h"
 #include "trace_draw.h"
@@ -31,7 +32,8 @@ void BM_AnimatedTick(benchmark::State& state)
   SimState s;
   applyStartupConstants(s);
   bench::QuietHost host(s);
-  AnimatedRun run(s, host);
+  EventLog log;
+  AnimatedRun run(s, host, log);
   // The host never starts the timer and nothing runs the event loop: ticks come from the
   // loop below only, with the run in its running phase.
   run.start();

@@ -1,6 +1,7 @@
 // Runs an animated run on its real 100 ms timer for a number of ticks (600 unless given)
 // and reports how far the ticks fell behind the ideal pace. Takes a minute; run by hand.
 #include "animated_run.h"
+#include "event_log.h"
 #include "quiet_host.h"
 #include "sim_state.h"
 #include "trace_window.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
   SimState s;
   applyStartupConstants(s);
   bench::QuietHost host(s);
-  AnimatedRun run(s, host);
+  EventLog log;
+  AnimatedRun run(s, host, log);
 
   QElapsedTimer clock;
   double worstLateMs = 0, worstEarlyMs = 0;

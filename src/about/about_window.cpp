@@ -68,6 +68,7 @@ void AboutWindow::buildControls()
   const int iconSide = ui::px(540);
   picIcon_->setPixmap(programIcon().pixmap(iconSide, iconSide));
   picIcon_->setGeometry(ui::twipRect(240, 240, 540, 540));
+  picIcon_->setAccessibleName(QString::fromUtf8(version::kTitle) + QStringLiteral(" icon"));
 
   lblTitle_ = label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480),
                     centred);

@@ -7,11 +7,13 @@
 #include "draw_window.h"
 #include "config_window.h"
 #include "data_files.h"
+#include "file_chooser.h"
 #include "model_file.h"
 #include "batch_run.h"
 #include "parameter_check.h"
 #include "program_language.h"
 #include "run_start.h"
+#include "scenario_files.h"
 #include "status_window.h"
 #include "trace_window.h"
 
@@ -33,6 +35,23 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
   QObject::connect(&w, &ConfigWindow::quitClicked, &w, [this] { quit(); });
   // Closing the main window through its frame ends the program as "quit" does.
   QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this] { quit(); });
+
+  FileChooser* files = desktop_.files;
+  if (!files) {
+    systemFiles_ = std::make_unique<SystemFileChooser>();
+    files = systemFiles_.get();
+  }
+  scenarios_ = std::make_unique<ScenarioFiles>(state_, w, desktop_.messages, *files);
+  QObject::connect(&w, &ConfigWindow::openScenarioRequested, &w, [this] {
+    if (phase_ == RunPhase::Idle)
+      scenarios_->chooseAndOpen();
+  });
+  QObject::connect(&w, &ConfigWindow::saveScenarioRequested, &w, [this] {
+    if (phase_ == RunPhase::Idle)
+      scenarios_->chooseAndSave();
+  });
+  QObject::connect(&w, &ConfigWindow::scenarioDropped, &w,
+                   [this](const QString& path) { openScenario(path); });
 }
 
 Application::~Application()
@@ -55,7 +74,7 @@ StatusWindow* Application::statusWindow() const
 void Application::createTraceWindow()
 {
   if (!run_)
-    run_ = std::make_unique<AnimatedRun>(state_, *this);
+    run_ = std::make_unique<AnimatedRun>(state_, *this, eventLog_);
 }
 
 void Application::createCollisionWindow()
@@ -94,17 +113,24 @@ void Application::runBatchSimulation()
   if (!checkInput())
     return;
   beginBatchRun(state_, configDisplay());
+  eventLog_.restart();
   refreshStatus();
   enterPhase(RunPhase::BatchRunning);
   showStatus();
 
   // The whole run happens here, without returning to the event loop.
   BatchDisplay display(*config_, *status_);
-  runBatch(state_, display);
+  LoggedHooks logged(eventLog_, display);
+  runBatch(state_, logged);
   display.finish(state_);
 
   enterPhase(RunPhase::BatchFinished);
   beep();
+}
+
+bool Application::openScenario(const QString& path)
+{
+  return phase_ == RunPhase::Idle && scenarios_->open(path);
 }
 
 void Application::showVersionWindow()
@@ -146,6 +172,8 @@ void Application::enterPhase(RunPhase phase)
   phase_ = phase;
   const PhaseControls controls = controlsFor(phase);
   config_->setRunButtonsEnabled(controls.configButtonsEnabled);
+  // A scenario replaces the fields and the spheres' places, which a run owns meanwhile.
+  config_->setScenarioActionsEnabled(phase == RunPhase::Idle);
   if (TraceWindow* trace = run_ ? run_->window() : nullptr)
     trace->showPhase(controls);
   if (status_)

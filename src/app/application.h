@@ -1,6 +1,8 @@
 #pragma once
 
+#include "command_line.h"
 #include "desktop.h"
+#include "event_log.h"
 #include "owned_window.h"
 #include "run_host.h"
 #include "sim_state.h"
@@ -14,6 +16,8 @@ class AboutLauncher;
 class AnimatedRun;
 class CollisionView;
 class ConfigWindow;
+class FileChooser;
+class ScenarioFiles;
 class StatusWindow;
 
 // The running program: the one simulation state, the desktop services and the windows,
@@ -31,6 +35,8 @@ public:
   Application& operator=(const Application&) = delete;
 
   SimState& state() { return state_; }
+  // What the last run that started did, or is doing: both kinds of run fill it.
+  const EventLog& eventLog() const { return eventLog_; }
   const Desktop& desktop() const { return desktop_; }
   ConfigWindow* configWindow() const;
   // The status window while a run has it open, otherwise null.
@@ -41,9 +47,10 @@ public:
 
   // Start-up (start.cpp): the constants and the starting places of the spheres, the
   // version check, the hidden trace and collision windows, the wireframe model, the
-  // buttons, and the configuration window shown. False when the model file cannot be used:
-  // the error has been shown and the program is to end before any window appears.
-  bool start();
+  // buttons, and the configuration window shown, then the command line's scenario, if any.
+  // False when the model file cannot be used: the error has been shown and the program is
+  // to end before any window appears.
+  bool start(const CommandLine& commandLine = {});
 
   // Start-up's parts: the trace window and the collision window, both created hidden, and
   // the wireframe model. loadModel shows the error and returns false when the model file
@@ -59,6 +66,9 @@ public:
   void showVersionWindow();
   // After a batch run: the spheres back where it found them, and idle again.
   void closeBatchStatus();
+  // A scenario file into the configuration window, only while idle. False when nothing was
+  // opened; a file at fault has been reported.
+  bool openScenario(const QString& path);
 
   // RunHost
   bool checkInput() override;
@@ -77,12 +87,15 @@ public:
 
 private:
   SimState state_;
+  EventLog eventLog_;
   RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;
   OwnedWindow<ConfigWindow> config_;
   OwnedWindow<StatusWindow> status_;
   std::unique_ptr<AboutLauncher> about_;
+  std::unique_ptr<FileChooser> systemFiles_; // when the desktop brings no file dialogs
+  std::unique_ptr<ScenarioFiles> scenarios_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;
 };

@@ -1,10 +1,13 @@
 #include "config_form.h"
 
+#include "accessibility.h"
 #include "form_builder.h"
 #include "program_style.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,36 +45,48 @@ QString indexed(const char* name, int k)
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
 }
 
-// The "direction and angle" frame: a direction component and its angle in each row.
-void directionFrame(QWidget* outer, const char* frameName, int top, const char* dirName,
-                    const char* angleName, FieldRow& directions, FieldRow& angles)
+// The "direction and angle" frame: a direction component and its angle in each row. The
+// owner ("sphere A", "normal vector") begins every spoken name, as all five frames look alike.
+void directionFrame(QWidget* outer, const QString& owner, const char* frameName, int top,
+                    const char* dirName, const char* angleName, FieldRow& directions,
+                    FieldRow& angles)
 {
   QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName),
                                   QStringLiteral("direction and angle"),
                                   ui::twipRect(kInnerLeft, top, kInnerWidth, kInnerHeight));
+  frame->setAccessibleName(owner + QStringLiteral(" direction and angle"));
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < 3; ++k) {
-    ui::addLabel(frame, axes[k], ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
+    QLabel* axis = ui::addLabel(frame, axes[k],
+                                ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
+    // It names a direction and an angle, too many for a buddy.
+    axis->setAccessibleName(owner + QStringLiteral(" row ") + axes[k]);
     directions[k] = ui::addField(frame, indexed(dirName, k),
                                  ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth,
                                               kFieldHeight),
                                  QStringLiteral("1"));
+    directions[k]->setAccessibleName(owner + QStringLiteral(" direction ") + axes[k]);
     angles[k] = ui::addField(frame, indexed(angleName, k),
                              ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight),
                              QStringLiteral("0"));
+    angles[k]->setAccessibleName(owner + QStringLiteral(" angle ") + axes[k]);
+    ui::makeOutputField(angles[k]);
   }
 }
 
-QLineEdit* valueFrame(QWidget* outer, int column, const char* frameName, const QString& caption,
-                      const char* fieldName, const QString& text)
+QLineEdit* valueFrame(QWidget* outer, const QString& owner, int column, const char* frameName,
+                      const QString& caption, const char* fieldName, const QString& text)
 {
   QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName), caption,
                                   ui::twipRect(kValueFrameLeft[column], kValueFrameTop,
                                                kValueFrameWidth, kValueFrameHeight));
+  frame->setAccessibleName(owner + QLatin1Char(' ') + caption);
   // Only the direction frame shares the sphere's colour.
   ui::setCaptionColour(frame, QApplication::palette().color(QPalette::WindowText));
-  return ui::addField(frame, QLatin1String(fieldName), ui::twipRect(120, 270, 1155, kFieldHeight),
-                      text);
+  QLineEdit* field = ui::addField(frame, QLatin1String(fieldName),
+                                  ui::twipRect(120, 270, 1155, kFieldHeight), text);
+  field->setAccessibleName(owner + QLatin1Char(' ') + caption);
+  return field;
 }
 
 struct SphereNames {
@@ -86,10 +101,12 @@ void sphereFrame(QWidget* window, int column, PaletteColour colour, const Sphere
                                   ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth,
                                                kSphereHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
-  massField = valueFrame(frame, 0, n.massFrame, QStringLiteral("mass"), n.mass,
+  const QString owner = QLatin1String(n.caption);
+  massField = valueFrame(frame, owner, 0, n.massFrame, QStringLiteral("mass"), n.mass,
                          QStringLiteral("10.0"));
-  speedField = valueFrame(frame, 1, n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
-  directionFrame(frame, n.dirFrame, kSphereInnerTop, n.dir, n.angle, directions, angles);
+  speedField =
+      valueFrame(frame, owner, 1, n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
+  directionFrame(frame, owner, n.dirFrame, kSphereInnerTop, n.dir, n.angle, directions, angles);
   for (QLineEdit* field : {massField, speedField, directions[0], directions[1], directions[2]})
     ui::setFieldBackground(field, ui::inputBackground());
 }
@@ -102,7 +119,10 @@ void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, con
                                   ui::twipRect(kColumnLeft[column], top, kFrameWidth,
                                                kVectorHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
-  directionFrame(frame, innerName, kVectorInnerTop, dirName, angleName, directions, angles);
+  directionFrame(frame, QLatin1String(caption), innerName, kVectorInnerTop, dirName, angleName,
+                 directions, angles);
+  for (QLineEdit* field : directions)
+    ui::makeOutputField(field);
 }
 
 QPushButton* button(QWidget* window, const char* name, const QString& caption, int column, int row)
@@ -110,6 +130,36 @@ QPushButton* button(QWidget* window, const char* name, const QString& caption, i
   return ui::addButton(window, QLatin1String(name), caption,
                        ui::twipRect(kButtonLeft[column], kButtonTop[row], kButtonWidth,
                                     kButtonHeight));
+}
+
+void appendRow(QList<QWidget*>& order, const FieldRow& row)
+{
+  order += QList<QWidget*>{row[0], row[1], row[2]};
+}
+
+// Row by row: the component and then its angle.
+void appendRows(QList<QWidget*>& order, const FieldRow& directions, const FieldRow& angles)
+{
+  for (int k = 0; k < 3; ++k)
+    order += QList<QWidget*>{directions[k], angles[k]};
+}
+
+// What can be typed comes first, then the buttons in their rows and the check box below
+// them, then the read-outs, frame by frame.
+void setReadingOrder(const ConfigForm& f)
+{
+  QList<QWidget*> order{f.txtMA, f.txtVA};
+  appendRow(order, f.txtDA);
+  order += QList<QWidget*>{f.txtMB, f.txtVB};
+  appendRow(order, f.txtDB);
+  order += QList<QWidget*>{f.cmdStart, f.cmdQuit,       f.cmdVersion,
+                           f.cmdHelp,  f.cmdSimulation, f.chkCS};
+  appendRow(order, f.txtAA);
+  appendRow(order, f.txtAB);
+  appendRows(order, f.txtDN, f.txtAN);
+  appendRows(order, f.txtDT, f.txtAT);
+  appendRows(order, f.txtDC, f.txtAC);
+  ui::setTabChain(order);
 }
 
 } // namespace
@@ -139,6 +189,7 @@ ConfigForm buildConfigForm(QWidget* window)
 
   f.chkCS = ui::addCheckBox(window, QStringLiteral("chkCS"), QStringLiteral("collision situation"),
                             ui::twipRect(kButtonLeft[0], 6120, 2850, kFieldHeight));
+  setReadingOrder(f);
   return f;
 }
 

@@ -4,9 +4,14 @@
 #include "program_style.h"
 #include "window_place.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 
 namespace spherion {
@@ -24,6 +29,15 @@ void setTexts(const FieldRow& fields, const TextTriple& texts)
     fields[k]->setText(QString::fromStdString(texts[k]));
 }
 
+// The one local file a drag carries, or an empty text.
+QString draggedFile(const QMimeData* data)
+{
+  const QList<QUrl> urls = data ? data->urls() : QList<QUrl>{};
+  if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+    return {};
+  return urls.constFirst().toLocalFile();
+}
+
 } // namespace
 
 ConfigWindow::ConfigWindow(const Desktop& desktop)
@@ -39,6 +53,33 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
   form_.cmdHelp->installEventFilter(this);
   // Runs read it at every collision, so it stays usable, and in sight, while they go on.
   ui::keepUncovered(form_.chkCS);
+  addScenarioActions();
+}
+
+void ConfigWindow::addScenarioActions()
+{
+  openScenario_ = new QAction(QStringLiteral("Open scenario…"), this);
+  openScenario_->setShortcut(QKeySequence::Open);
+  saveScenario_ = new QAction(QStringLiteral("Save scenario…"), this);
+  saveScenario_->setShortcut(QKeySequence::Save);
+  for (QAction* action : {openScenario_, saveScenario_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  connect(openScenario_, &QAction::triggered, this, &ConfigWindow::openScenarioRequested);
+  connect(saveScenario_, &QAction::triggered, this, &ConfigWindow::saveScenarioRequested);
+
+  // The fields keep their own editing menu; the rest of the window shows this one.
+  scenarioMenu_ = new QMenu(this);
+  scenarioMenu_->addActions({openScenario_, saveScenario_});
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { scenarioMenu_->popup(mapToGlobal(at)); });
+
+  setAcceptDrops(true);
+  // A field would take a dropped file's name as text; the window takes the file instead.
+  for (QLineEdit* field : findChildren<QLineEdit*>())
+    field->installEventFilter(this);
 }
 
 ParameterTexts ConfigWindow::parameterTexts() const
@@ -53,6 +94,16 @@ ParameterTexts ConfigWindow::parameterTexts() const
     t.dirB[k] = textOf(form_.txtDB[k]);
   }
   return t;
+}
+
+void ConfigWindow::setParameterTexts(const ParameterTexts& t)
+{
+  form_.txtMA->setText(QString::fromStdString(t.massA));
+  form_.txtMB->setText(QString::fromStdString(t.massB));
+  form_.txtVA->setText(QString::fromStdString(t.speedA));
+  form_.txtVB->setText(QString::fromStdString(t.speedB));
+  setTexts(form_.txtDA, t.dirA);
+  setTexts(form_.txtDB, t.dirB);
 }
 
 void ConfigWindow::showConfig(const ConfigValues& values)
@@ -86,6 +137,19 @@ bool ConfigWindow::collisionSituationTicked() const
   return form_.chkCS->isChecked();
 }
 
+void ConfigWindow::setCollisionSituationTicked(bool ticked)
+{
+  form_.chkCS->setChecked(ticked);
+}
+
+void ConfigWindow::setScenarioActionsEnabled(bool enabled)
+{
+  scenarioActionsEnabled_ = enabled;
+  openScenario_->setEnabled(enabled);
+  saveScenario_->setEnabled(enabled);
+  setAcceptDrops(enabled);
+}
+
 void ConfigWindow::openHelpText()
 {
   spherion::openHelpText(desktop_, this);
@@ -102,7 +166,43 @@ bool ConfigWindow::eventFilter(QObject* watched, QEvent* event)
   // The key still reaches the button afterwards.
   if (watched == form_.cmdHelp && event->type() == QEvent::KeyPress)
     helpKeyTyped(static_cast<QKeyEvent*>(event)->text());
+  if (qobject_cast<QLineEdit*>(watched) && takeFileDrag(event))
+    return true;
   return ProgramWindow::eventFilter(watched, event);
+}
+
+void ConfigWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (!takeFileDrag(event))
+    event->ignore();
+}
+
+void ConfigWindow::dropEvent(QDropEvent* event)
+{
+  if (!takeFileDrag(event))
+    event->ignore();
+}
+
+bool ConfigWindow::takeFileDrag(QEvent* event)
+{
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    return false;
+  auto* drag = static_cast<QDropEvent*>(event);
+  const QString path = draggedFile(drag->mimeData());
+  if (path.isEmpty())
+    return false;
+  if (!scenarioActionsEnabled_) {
+    drag->ignore();
+    return true;
+  }
+  drag->acceptProposedAction();
+  // Opened from the event loop: a message box about the file must not hold up the drag's
+  // source, which waits for the drop to finish.
+  if (type == QEvent::Drop)
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit scenarioDropped(path); }, Qt::QueuedConnection);
+  return true;
 }
 
 } // namespace spherion

@@ -6,12 +6,17 @@
 #include "parameter_check.h"
 #include "program_window.h"
 
+class QAction;
+class QMenu;
+
 namespace spherion {
 
 // frmConfig, the program's main window: the parameters of both spheres, the collision
 // frame, the buttons and "collision situation". It shows what the set-up computes and
 // hands the ten parameter texts to the input check. Its own handlers are the help ones;
-// the others belong to the application and are reached through the signals.
+// the others belong to the application and are reached through the signals. Scenario files
+// come in and go out without a control of their own: Ctrl+O and Ctrl+S, the same two in the
+// background's context menu, and a file dropped onto the window.
 class ConfigWindow final : public ProgramWindow, public ConfigObserver {
   Q_OBJECT
 
@@ -20,12 +25,22 @@ public:
 
   // The ten parameter fields as they read now, untrimmed.
   ParameterTexts parameterTexts() const;
+  // The ten parameter fields take these texts as they are; the input check reads them later.
+  void setParameterTexts(const ParameterTexts& texts);
 
   void showConfig(const ConfigValues& values) override;
 
   // "start", "quit", "version", "help" and the simulation button, in this order.
   void setRunButtonsEnabled(bool enabled);
   bool collisionSituationTicked() const;
+  void setCollisionSituationTicked(bool ticked);
+
+  // Opening and saving scenarios, by key, by menu and by drop.
+  void setScenarioActionsEnabled(bool enabled);
+  QAction* openScenarioAction() const { return openScenario_; }
+  QAction* saveScenarioAction() const { return saveScenario_; }
+  // The background's context menu; it pops up without waiting.
+  QMenu* scenarioMenu() const { return scenarioMenu_; }
 
   const ConfigForm& form() const { return form_; }
 
@@ -39,13 +54,26 @@ signals:
   void quitClicked();
   void versionClicked();
   void simulationClicked();
+  void openScenarioRequested();
+  void saveScenarioRequested();
+  void scenarioDropped(const QString& path);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
+  void addScenarioActions();
+  // A drag that carries one local file, onto the window or one of its fields.
+  bool takeFileDrag(QEvent* event);
+
   Desktop desktop_;
   ConfigForm form_;
+  QAction* openScenario_ = nullptr;
+  QAction* saveScenario_ = nullptr;
+  QMenu* scenarioMenu_ = nullptr;
+  bool scenarioActionsEnabled_ = true;
 };
 
 } // namespace spherion

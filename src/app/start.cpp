@@ -1,7 +1,9 @@
 #include "start.h"
 
 #include "application.h"
+#include "command_line.h"
 #include "desktop.h"
+#include "file_chooser.h"
 #include "program_icon.h"
 #include "program_language.h"
 #include "program_lookup.h"
@@ -9,7 +11,6 @@
 #include "spherion_version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
 
@@ -38,7 +39,7 @@ void launchVersionCheck(ProcessLauncher& launcher)
   launcher.startDetached(tool, versionCheckArguments(), WindowMode::Minimised);
 }
 
-bool Application::start()
+bool Application::start(const CommandLine& commandLine)
 {
   launchVersionCheck(desktop_.launcher);
 
@@ -53,36 +54,29 @@ bool Application::start()
 
   enterPhase(RunPhase::Idle);
   showConfig();
+  // A file that cannot be used has been reported; the program goes on with its defaults.
+  if (commandLine.scenarioPath)
+    openScenario(*commandLine.scenarioPath);
   return true;
 }
 
 int runProgram(QApplication& qtApp)
 {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Two elastic spheres in a closed box."));
-  parser.addHelpOption();
-  const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("The language of the windows: ja or en "
-                                               "(default: the desktop's)."),
-                                QStringLiteral("language"));
-  parser.addOption(lang);
-  parser.process(qtApp); // exits on --help and on an unknown option
-  std::optional<ProgramLanguage> asked;
-  if (parser.isSet(lang)) {
-    asked = languageFromOption(parser.value(lang));
-    if (!asked) {
-      std::fputs("spherion: --lang takes ja or en\n", stderr);
-      return kExitUsage;
-    }
+  const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+  if (commandLine.action != CommandLine::Action::Run) {
+    const bool help = commandLine.action == CommandLine::Action::ShowHelp;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), help ? stdout : stderr);
+    return help ? 0 : kExitUsage;
   }
-  installLanguage(qtApp, chooseLanguage(asked, QLocale::system()));
+  installLanguage(qtApp, chooseLanguage(commandLine.language, QLocale::system()));
 
   QApplication::setWindowIcon(programIcon());
   SystemLauncher launcher;
   SystemMessages messages;
   SystemBeeper beeper;
-  Application app(Desktop{launcher, messages, beeper});
-  if (!app.start())
+  SystemFileChooser files;
+  Application app(Desktop{launcher, messages, beeper, &files});
+  if (!app.start(commandLine))
     return 1;
   return qtApp.exec();
 }

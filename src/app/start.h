@@ -20,7 +20,7 @@ QStringList versionCheckArguments();
 void launchVersionCheck(ProcessLauncher& launcher);
 
 // The exit status of a command line the program cannot make sense of.
-inline constexpr int kExitUsage = 64;
+inline constexpr int kExitUsage = 2;
 
 // The program from start-up to its end, with the desktop's real services, in the Qt
 // application the caller made; returns the exit status.

@@ -27,14 +27,16 @@ ContactResult findCollision(const SimState& s, const MagVector& prevA, const Mag
 }
 
 // The wall rule for one sphere, then one set-up if it was reflected at all.
-void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, const WallInput& in,
+void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id, const WallInput& in,
                       const WallSphere& sphere, bool& zWallFlag)
 {
   const WallResult w = applyWallRule(in, sphere);
   if (mode == RunMode::Animated)
     zWallFlag = w.reflected(3);
-  if (w.reflectedAxes)
+  if (w.reflectedAxes) {
     setUpMotion(s, hooks.setUpObserver());
+    hooks.wallRebound(s, id, w);
+  }
 }
 
 // A then B; B's put-back uses the velocity that A's set-up recomputed. Most steps end with
@@ -49,8 +51,8 @@ void reflectBothFromWalls(SimState& s, const MagVector& prevA, const MagVector& 
       s.zWallFlagA = s.zWallFlagB = false;
     return;
   }
-  reflectFromWalls(s, mode, hooks, inA, {s.posA, s.dirA, s.wallHitsA}, s.zWallFlagA);
-  reflectFromWalls(s, mode, hooks, inB, {s.posB, s.dirB, s.wallHitsB}, s.zWallFlagB);
+  reflectFromWalls(s, mode, hooks, SphereId::A, inA, {s.posA, s.dirA, s.wallHitsA}, s.zWallFlagA);
+  reflectFromWalls(s, mode, hooks, SphereId::B, inB, {s.posB, s.dirB, s.wallHitsB}, s.zWallFlagB);
 }
 
 } // namespace
@@ -74,6 +76,7 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
   }
 
   const StepResult step{prevA, prevB, contact, s.velA[0], s.velB[0]};
+  hooks.beforeImpact(s, contact);
   resolveImpact(s, contact, hooks.setUpObserver());
   if (animated)
     s.hitFlagAB = true;

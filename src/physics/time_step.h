@@ -2,6 +2,7 @@
 
 #include "mag_vector.h"
 #include "swept_contact.h"
+#include "wall_rule.h"
 
 namespace spherion {
 
@@ -10,6 +11,8 @@ class SetUpObserver;
 
 // The animated run keeps the trace view's colour flags; the batch run does not.
 enum class RunMode { Animated, Batch };
+
+enum class SphereId { A, B };
 
 // What a run does at the points where a step shows something. Every hook does nothing
 // unless overridden.
@@ -20,6 +23,10 @@ public:
   virtual SetUpObserver* setUpObserver() { return nullptr; }
   // A step without sphere-sphere contact has handled the walls.
   virtual void afterWalls(SimState&) {}
+  // One sphere's wall rule reflected it on at least one axis, and its set-up has run.
+  virtual void wallRebound(const SimState&, SphereId, const WallResult&) {}
+  // The spheres touch in this step: told before the response changes anything.
+  virtual void beforeImpact(const SimState&, const ContactResult&) {}
   // A sphere-sphere collision has been resolved and counted.
   virtual void afterImpact(SimState&, const ContactResult&) {}
 };

@@ -34,7 +34,7 @@ QString findDataFile(const QString& name)
   if (QFileInfo(name).isFile())
     return name;
   for (const QString& folder : dataFolders()) {
-    const QString path = QDir(folder).filePath(name);
+    QString path = QDir(folder).filePath(name);
     if (QFileInfo(path).isFile())
       return path;
   }

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace spherion {
 
+class FileChooser;
+
 enum class WindowMode { Normal, Minimised };
 
 // Called, from the event loop, when opening an address fails after openUrl has returned;
@@ -73,11 +75,12 @@ public:
   void beep() override;
 };
 
-// The three together, as the application hands them to its windows.
+// The services together, as the application hands them to its windows.
 struct Desktop {
   ProcessLauncher& launcher;
   MessageSink& messages;
   Beeper& beeper;
+  FileChooser* files = nullptr; // null: the system's file dialogs
 };
 
 } // namespace spherion

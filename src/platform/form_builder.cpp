@@ -1,5 +1,7 @@
 #include "form_builder.h"
 
+#include "accessibility.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,6 +50,9 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  // A screen reader would read the line break that only shapes the caption.
+  if (spokenCaption(caption) != caption)
+    button->setAccessibleName(spokenCaption(caption));
   return button;
 }
 

@@ -1,5 +1,6 @@
 #include "program_window.h"
 
+#include "accessibility.h"
 #include "program_style.h"
 #include "window_place.h"
 
@@ -11,6 +12,8 @@ ProgramWindow::ProgramWindow(const QString& name, const QString& caption, const 
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+  // A window of its own, not a dialog of another, whatever its class.
+  ui::setSpokenRole(this, ui::SpokenRole::Window);
   setObjectName(name);
   setWindowTitle(caption);
   setFont(ui::programFont());

@@ -1,5 +1,6 @@
 #include "status_window.h"
 
+#include "accessibility.h"
 #include "form_builder.h"
 #include "program_style.h"
 #include "status_texts.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace spherion {
 
@@ -39,13 +42,18 @@ QLineEdit* singleFieldFrame(QWidget* window, int column, const QString& frameNam
   QGroupBox* frame = ui::addFrame(window, frameName, caption,
                                   ui::twipRect(kColumnLeft[column], kTopFrameTop, kFrameWidth,
                                                kTopFrameHeight));
-  return ui::addField(frame, fieldName, ui::twipRect(120, 300, 1935, kFieldHeight), text);
+  QLineEdit* field =
+      ui::addField(frame, fieldName, ui::twipRect(120, 300, 1935, kFieldHeight), text);
+  field->setAccessibleName(caption);
+  ui::makeOutputField(field);
+  return field;
 }
 
-// A frame with the rows x, y, z and the columns A (blue) and B (red).
+// A frame with the rows x, y, z and the columns A (blue) and B (red). What the frame counts
+// or places (`topic`) begins the spoken name of each of its fields and headings.
 void tableFrame(QWidget* window, int column, int top, const QString& frameName,
-                const QString& caption, const QString& nameA, const QString& nameB,
-                const QString& text, std::array<QLineEdit*, 3>& fieldsA,
+                const QString& caption, const QString& topic, const QString& nameA,
+                const QString& nameB, const QString& text, std::array<QLineEdit*, 3>& fieldsA,
                 std::array<QLineEdit*, 3>& fieldsB)
 {
   QGroupBox* frame = ui::addFrame(window, frameName, caption,
@@ -58,10 +66,14 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
                                                 kColumnFieldWidth, kHeadingHeight),
                                    Qt::AlignCenter);
     ui::setCaptionColour(heading, headingColour(c));
+    // A heading over three fields: named, not a buddy.
+    heading->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c]);
   }
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < 3; ++k) {
-    ui::addLabel(frame, axes[k], ui::twipRect(kLabelLeft, kRowTop[k], kLabelWidth, kFieldHeight));
+    QLabel* axis = ui::addLabel(frame, axes[k],
+                                ui::twipRect(kLabelLeft, kRowTop[k], kLabelWidth, kFieldHeight));
+    axis->setAccessibleName(topic + QStringLiteral(", row ") + axes[k]);
     const QString index = QStringLiteral("(%1)").arg(k);
     fieldsA[k] = ui::addField(frame, nameA + index,
                               ui::twipRect(kColumnFieldLeft[0], kRowTop[k], kColumnFieldWidth,
@@ -71,6 +83,12 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
                               ui::twipRect(kColumnFieldLeft[1], kRowTop[k], kColumnFieldWidth,
                                            kFieldHeight),
                               text);
+    for (int c = 0; c < 2; ++c) {
+      QLineEdit* field = c == 0 ? fieldsA[k] : fieldsB[k];
+      field->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c] +
+                               QStringLiteral(", ") + axes[k]);
+      ui::makeOutputField(field);
+    }
   }
 }
 
@@ -94,18 +112,32 @@ StatusWindow::StatusWindow()
                               QStringLiteral("collision count AB"), QStringLiteral("txtCTAB"),
                               zero);
   tableFrame(this, 0, kMiddleFrameTop, QStringLiteral("fraCT"),
-             QStringLiteral("collision count xyz"), QStringLiteral("txtCTA"),
+             QStringLiteral("collision count xyz"), QStringLiteral("collision count"),
+             QStringLiteral("txtCTA"),
              QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
   tableFrame(this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"),
-             QStringLiteral("collision coordinates"), QStringLiteral("txtCOABA"),
+             QStringLiteral("collision coordinates"), QStringLiteral("collision coordinates"),
+             QStringLiteral("txtCOABA"),
              QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_, txtCOABB_);
   tableFrame(this, 0, kBottomFrameTop, QStringLiteral("fraCO"), QStringLiteral("coordinates"),
-             QStringLiteral("txtCOA"), QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
+             QStringLiteral("coordinates"), QStringLiteral("txtCOA"), QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
                             ui::twipRect(3135, 3450, 1335, 450));
   cmdClose_->setDefault(true);
   connect(cmdClose_, &QPushButton::clicked, this, &StatusWindow::closeClicked);
+  setReadingOrder();
+}
+
+void StatusWindow::setReadingOrder()
+{
+  // The one button first, then the read-outs frame by frame, row by row.
+  QList<QWidget*> order{cmdClose_, txtET_, txtCTAB_};
+  for (const auto& [a, b] : {std::pair{&txtCTA_, &txtCTB_}, std::pair{&txtCOABA_, &txtCOABB_},
+                             std::pair{&txtCOA_, &txtCOB_}})
+    for (int k = 0; k < 3; ++k)
+      order += QList<QWidget*>{(*a)[k], (*b)[k]};
+  ui::setTabChain(order);
 }
 
 void StatusWindow::showState(const SimState& s)
@@ -128,7 +160,11 @@ void StatusWindow::showContacts(const ContactResult& contact)
 
 void StatusWindow::setCloseEnabled(bool enabled)
 {
+  const bool becomesUsable = enabled && !cmdClose_->isEnabled();
   cmdClose_->setEnabled(enabled);
+  // A finished batch run leaves "close" as the one thing to do.
+  if (becomesUsable)
+    cmdClose_->setFocus();
 }
 
 } // namespace spherion

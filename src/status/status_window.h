@@ -34,6 +34,8 @@ signals:
   void closeClicked();
 
 private:
+  void setReadingOrder();
+
   using Fields = std::array<QLineEdit*, 3>;
 
   QLineEdit* txtET_ = nullptr;

@@ -1,6 +1,7 @@
 #include "animated_run.h"
 
 #include "config_texts.h"
+#include "event_log.h"
 #include "run_host.h"
 #include "run_start.h"
 #include "sim_state.h"
@@ -39,7 +40,8 @@ private:
   AnimatedRun& run_;
 };
 
-AnimatedRun::AnimatedRun(SimState& state, RunHost& host) : s_(state), host_(host)
+AnimatedRun::AnimatedRun(SimState& state, RunHost& host, EventLog& log)
+    : s_(state), host_(host), log_(log)
 {
   ensureWindow();
 }
@@ -63,6 +65,7 @@ void AnimatedRun::drawAndShow()
   TraceWindow& w = ensureWindow();
   drawTrace(w.picTrace()->prepareImage(), s_);
   w.picTrace()->update();
+  w.picTrace()->describe(s_);
   w.show();
 }
 
@@ -70,8 +73,10 @@ void AnimatedRun::start()
 {
   if (!host_.checkInput())
     return;
+  ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
+  log_.restart();
   drawAndShow();
   host_.refreshStatus();
   // The first step comes one period from now; until then the starting picture shows.
@@ -85,8 +90,10 @@ void AnimatedRun::advanceOneTick()
   if (!window_ || host_.phase() != RunPhase::AnimatedRunning)
     return;
   Hooks hooks(*this);
-  const StepResult step = timeStep(s_, RunMode::Animated, hooks);
+  LoggedHooks logged(log_, hooks);
+  const StepResult step = timeStep(s_, RunMode::Animated, logged);
   if (step.contact.touched() && host_.collisionSituationWanted()) {
+    describeStill();
     host_.enterPhase(RunPhase::CollisionView);
     host_.showCollisionScene(step);
   }
@@ -95,7 +102,10 @@ void AnimatedRun::advanceOneTick()
 void AnimatedRun::togglePause()
 {
   switch (host_.phase()) {
-  case RunPhase::AnimatedRunning: host_.enterPhase(RunPhase::AnimatedPaused); break;
+  case RunPhase::AnimatedRunning:
+    describeStill();
+    host_.enterPhase(RunPhase::AnimatedPaused);
+    break;
   case RunPhase::AnimatedPaused: host_.enterPhase(RunPhase::AnimatedRunning); break;
   default: break;
   }
@@ -123,6 +133,15 @@ void AnimatedRun::resumeAfterCollisionView()
 {
   if (host_.phase() == RunPhase::CollisionView)
     host_.enterPhase(RunPhase::AnimatedRunning);
+}
+
+void AnimatedRun::describeStill()
+{
+  // The picture stops changing: its words must not lag behind it.
+  if (!window_)
+    return;
+  window_->picTrace()->describeNextAtOnce();
+  window_->picTrace()->describe(s_);
 }
 
 void AnimatedRun::frameCloseRequested()

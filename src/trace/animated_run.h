@@ -6,15 +6,17 @@
 namespace spherion {
 
 struct SimState;
+class EventLog;
 class RunHost;
 
 // The animated run: "start" on the configuration window, one time step per tick of
 // tmrTrace with the trace view and the status window following it, "stop"/"resume",
 // "end", "quit", and the pause for the collision view. frmTrace exists hidden from the
-// moment this object is made; "end" destroys it and the next run creates it again.
+// moment this object is made; "end" destroys it and the next run creates it again. Every
+// start restarts the event log, and every step feeds it.
 class AnimatedRun {
 public:
-  AnimatedRun(SimState& state, RunHost& host);
+  AnimatedRun(SimState& state, RunHost& host, EventLog& log);
   AnimatedRun(const AnimatedRun&) = delete;
   AnimatedRun& operator=(const AnimatedRun&) = delete;
 
@@ -41,9 +43,12 @@ private:
   void frameCloseRequested();
   // Draws the current state on picTrace and shows frmTrace.
   void drawAndShow();
+  // Brings the picture's description up to date as the run holds still.
+  void describeStill();
 
   SimState& s_;
   RunHost& host_;
+  EventLog& log_;
   OwnedWindow<TraceWindow> window_;
 };
 

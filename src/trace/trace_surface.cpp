@@ -16,6 +16,22 @@ TraceSurface::TraceSurface(int innerSide, QWidget* parent)
   setFixedSize(innerSide + 2 * layout::kSurfaceBorderPx, innerSide + 2 * layout::kSurfaceBorderPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
   image_ = makeTraceImage(innerSide / 2.0, devicePixelRatioF());
+  ui::setSpokenRole(this, ui::SpokenRole::Picture);
+  setAccessibleName(QStringLiteral("sphere trace"));
+  setAccessibleDescription(QStringLiteral("the box, empty until a run starts"));
+  // Tab reaches it after the buttons, so a screen reader can read where the spheres are.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TraceSurface::describe(const SimState& s)
+{
+  if (pace_.due())
+    setAccessibleDescription(QString::fromStdString(describeTrace(s, words_)));
+}
+
+void TraceSurface::setDescriptionClock(ui::DescriptionPace::Clock clock)
+{
+  pace_ = ui::DescriptionPace(std::move(clock));
 }
 
 QImage& TraceSurface::prepareImage()

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "accessibility.h"
+#include "trace_words.h"
+
 #include <QFrame>
 #include <QImage>
 
 namespace spherion {
+
+struct SimState;
 
 // picTrace: a sunken, black drawing surface that keeps its last frame and repaints it
 // whenever the window is uncovered. It holds the picture only; the run draws into it.
@@ -17,12 +22,20 @@ public:
   QImage& prepareImage();
   const QImage& image() const { return image_; }
 
+  // Puts the picture into words for a screen reader: while a run goes at most once a
+  // second, and at once after describeNextAtOnce() (a pause, the start of a run).
+  void describe(const SimState& s);
+  void describeNextAtOnce() { pace_.release(); }
+  void setDescriptionClock(ui::DescriptionPace::Clock clock);
+
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
   int innerSide_;
   QImage image_;
+  ui::DescriptionPace pace_;
+  TraceWords words_;
 };
 
 } // namespace spherion

@@ -1,5 +1,6 @@
 #include "trace_window.h"
 
+#include "accessibility.h"
 #include "form_builder.h"
 #include "program_style.h"
 #include "surface_layout.h"
@@ -29,6 +30,7 @@ QPushButton* runButton(QWidget* parent, const char* name, const char* caption, i
 
 TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+  ui::setSpokenRole(this, ui::SpokenRole::Window);
   setObjectName(QStringLiteral("frmTrace"));
   setWindowTitle(QStringLiteral("Spherion Sphere Trace"));
   setFont(ui::programFont());
@@ -51,6 +53,7 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   cmdStop_ = runButton(this, "cmdStop", "stop", 1080);
   cmdEnd_ = runButton(this, "cmdEnd", "end", 2880);
   cmdQuit_ = runButton(this, "cmdQuit", "quit", 4680);
+  ui::setTabChain({cmdStop_, cmdEnd_, cmdQuit_, picTrace_});
 }
 
 void TraceWindow::showPhase(const PhaseControls& controls)
@@ -66,6 +69,10 @@ void TraceWindow::showPhase(const PhaseControls& controls)
   cmdStop_->setEnabled(c.stopEnabled);
   cmdEnd_->setEnabled(c.endEnabled);
   cmdQuit_->setEnabled(c.quitEnabled);
+  // Disabled buttons passed the focus on, at last to "quit" or the picture; once the run can
+  // be paused again, "stop" takes it back so that Space never ends the program by surprise.
+  if (c.stopEnabled && focusWidget() != cmdStop_ && focusWidget() != cmdEnd_)
+    cmdStop_->setFocus();
 }
 
 void TraceWindow::closeEvent(QCloseEvent* event)

@@ -6,7 +6,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace spherion {
+
+namespace {
+
+std::optional<ArrowKey> arrowOf(int key)
+{
+  switch (key) {
+  case Qt::Key_Left: return ArrowKey::Left;
+  case Qt::Key_Right: return ArrowKey::Right;
+  case Qt::Key_Up: return ArrowKey::Up;
+  case Qt::Key_Down: return ArrowKey::Down;
+  default: return std::nullopt;
+  }
+}
+
+} // namespace
+
+QString keypadText(const QKeyEvent& event)
+{
+  if (!event.text().isEmpty())
+    return event.text();
+  switch (event.key()) {
+  case Qt::Key_Up: return QStringLiteral("8");
+  case Qt::Key_Down: return QStringLiteral("2");
+  case Qt::Key_Left: return QStringLiteral("4");
+  case Qt::Key_Right: return QStringLiteral("6");
+  case Qt::Key_Home: return QStringLiteral("7");
+  case Qt::Key_PageUp: return QStringLiteral("9");
+  default: return QString();
+  }
+}
 
 DrawSurface::DrawSurface(int innerSide, DrawSurfaceEvents& events, QWidget* parent)
     : QFrame(parent), canvas_(innerSide, innerSide), events_(events)
@@ -44,7 +76,17 @@ void DrawSurface::mouseMoveEvent(QMouseEvent* event)
 
 void DrawSurface::keyPressEvent(QKeyEvent* event)
 {
-  if (events_.navigateWithKey(event->text()))
+  if (event->key() == Qt::Key_Space) {
+    // Held down it would flip the mode back and forth.
+    if (!event->isAutoRepeat())
+      events_.switchNavigationMode();
+    event->accept();
+    return;
+  }
+  const std::optional<ArrowKey> arrow = arrowOf(event->key());
+  if (arrow && events_.turnWithArrow(*arrow))
+    event->accept();
+  else if (events_.navigateWithKey(keypadText(*event)))
     event->accept();
   else
     QFrame::keyPressEvent(event); // ignored: the window sees it

@@ -1,9 +1,12 @@
 #include "draw_window.h"
 
+#include "accessibility.h"
 #include "form_builder.h"
 #include "number_format.h"
 #include "program_style.h"
 #include "scene_draw.h"
+#include "scene_rotation.h"
+#include "scene_words.h"
 #include "surface_layout.h"
 
 #include <QCoreApplication>
@@ -11,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace spherion {
 
@@ -28,9 +33,12 @@ QLabel* velocityLabel(QWidget* parent, const char* name, const char* text, const
   return label;
 }
 
-QLineEdit* speedField(QWidget* parent, const char* name, const QRect& place)
+QLineEdit* speedField(QWidget* parent, const char* name, const QString& spoken, const QRect& place)
 {
-  return ui::addField(parent, QLatin1String(name), place, QStringLiteral("0.000"));
+  QLineEdit* field = ui::addField(parent, QLatin1String(name), place, QStringLiteral("0.000"));
+  field->setAccessibleName(spoken);
+  ui::makeOutputField(field);
+  return field;
 }
 
 QString speedText(double speed)
@@ -49,6 +57,8 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   picDraw_->setObjectName(QStringLiteral("picDraw"));
   picDraw_->move(ui::twipRect(120, 120, 0, 0).topLeft());
   picDraw_->setToolTip(QCoreApplication::translate("DrawWindow", kDrawSurfaceTip));
+  ui::setSpokenRole(picDraw_, ui::SpokenRole::Picture);
+  picDraw_->setAccessibleName(QStringLiteral("collision situation"));
 
   QGroupBox* fraVelocity = ui::addFrame(this, QStringLiteral("fraVelocity"),
                                         QStringLiteral("velocity"),
@@ -56,22 +66,33 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   QLabel* lblVA = velocityLabel(fraVelocity, "lblVA", "A", ui::twipRect(1080, 240, 615, 255),
                                 Qt::AlignHCenter);
   ui::setCaptionColour(lblVA, ui::paletteColour(PaletteColour::LightBlue));
+  // Each heading names a column or a row of two fields: named, not buddies.
+  lblVA->setAccessibleName(QStringLiteral("velocity, sphere A"));
   QLabel* lblVB = velocityLabel(fraVelocity, "lblVB", "B", ui::twipRect(2040, 240, 615, 255),
                                 Qt::AlignHCenter);
   ui::setCaptionColour(lblVB, ui::paletteColour(PaletteColour::LightRed));
+  lblVB->setAccessibleName(QStringLiteral("velocity, sphere B"));
   QLabel* lblBefore = velocityLabel(fraVelocity, "lblBefore", "before",
                                     ui::twipRect(240, 480, 615, 255), Qt::AlignLeft);
   ui::setCaptionColour(lblBefore, QColor(64, 64, 64));
-  velocityLabel(fraVelocity, "lblAfter", "after", ui::twipRect(240, 720, 615, 255), Qt::AlignLeft);
-  txtBVA_ = speedField(fraVelocity, "txtBVA", ui::twipRect(960, 480, 855, 270));
-  txtBVB_ = speedField(fraVelocity, "txtBVB", ui::twipRect(1920, 480, 855, 270));
-  txtAVA_ = speedField(fraVelocity, "txtAVA", ui::twipRect(960, 720, 855, 270));
-  txtAVB_ = speedField(fraVelocity, "txtAVB", ui::twipRect(1920, 720, 855, 270));
+  lblBefore->setAccessibleName(QStringLiteral("velocity before"));
+  velocityLabel(fraVelocity, "lblAfter", "after", ui::twipRect(240, 720, 615, 255), Qt::AlignLeft)
+      ->setAccessibleName(QStringLiteral("velocity after"));
+  txtBVA_ = speedField(fraVelocity, "txtBVA", QStringLiteral("velocity before, A"),
+                       ui::twipRect(960, 480, 855, 270));
+  txtBVB_ = speedField(fraVelocity, "txtBVB", QStringLiteral("velocity before, B"),
+                       ui::twipRect(1920, 480, 855, 270));
+  txtAVA_ = speedField(fraVelocity, "txtAVA", QStringLiteral("velocity after, A"),
+                       ui::twipRect(960, 720, 855, 270));
+  txtAVB_ = speedField(fraVelocity, "txtAVB", QStringLiteral("velocity after, B"),
+                       ui::twipRect(1920, 720, 855, 270));
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
                             ui::twipRect(3960, 6240, 1095, 375));
   cmdClose_->setDefault(true);
   connect(cmdClose_, &QPushButton::clicked, this, &DrawWindow::closeView);
+  // The surface takes the keys, "close" ends the view, the speeds are read-outs.
+  ui::setTabChain({picDraw_, cmdClose_, txtBVA_, txtBVB_, txtAVA_, txtAVB_});
 
   showMode();
   picDraw_->setFocus();
@@ -79,6 +100,7 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
 
 void DrawWindow::showSpeeds(const ImpactSpeeds& speeds)
 {
+  speeds_ = speeds;
   txtBVA_->setText(speedText(speeds.beforeA));
   txtBVB_->setText(speedText(speeds.beforeB));
   txtAVA_->setText(speedText(speeds.afterA));
@@ -90,11 +112,19 @@ void DrawWindow::enterNormalMode()
   nav_.rotationMode = false;
   showMode();
   picDraw_->canvas().setLineWidth(kThinLine);
+  pace_.release();
 }
 
 void DrawWindow::redraw()
 {
   drawCollisionScene(scene_, renderer_, picDraw_->canvas());
+  if (pace_.due())
+    picDraw_->setAccessibleDescription(describeScene(scene_, speeds_, nav_.rotationMode));
+}
+
+void DrawWindow::setDescriptionClock(ui::DescriptionPace::Clock clock)
+{
+  pace_ = ui::DescriptionPace(std::move(clock));
 }
 
 void DrawWindow::present()
@@ -114,6 +144,9 @@ void DrawWindow::switchNavigationMode()
 {
   navigationMouseDown(scene_, nav_);
   showMode();
+  // What the keys do has changed: say so at once.
+  pace_.release();
+  picDraw_->setAccessibleDescription(describeScene(scene_, speeds_, nav_.rotationMode));
 }
 
 void DrawWindow::turnWithMouse(double x, double y)
@@ -127,6 +160,22 @@ bool DrawWindow::navigateWithKey(const QString& text)
   const QList<uint> chars = text.toUcs4();
   if (chars.size() != 1 || !navigationKeyPress(scene_, nav_, static_cast<char32_t>(chars[0])))
     return false;
+  redraw();
+  return true;
+}
+
+bool DrawWindow::turnWithArrow(ArrowKey arrow)
+{
+  if (!nav_.rotationMode)
+    return false;
+  // The turn of a keypad key, in the directions a mouse movement that way turns.
+  const double angle = 4 * std::atan(1.0) * kKeyTurnFraction;
+  switch (arrow) {
+  case ArrowKey::Left: turnScene(scene_, Rotation(Axis::Y, -angle)); break;
+  case ArrowKey::Right: turnScene(scene_, Rotation(Axis::Y, angle)); break;
+  case ArrowKey::Up: turnScene(scene_, Rotation(Axis::X, -angle)); break;
+  case ArrowKey::Down: turnScene(scene_, Rotation(Axis::X, angle)); break;
+  }
   redraw();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "draw_surface.h"
 #include "program_window.h"
 #include "scene_capture.h"
@@ -36,6 +37,8 @@ public:
   void redraw();
   // Shows the window with the keyboard focus on the surface, so the keys act at once.
   void present();
+  // The clock that paces the surface's description while the view is turned.
+  void setDescriptionClock(ui::DescriptionPace::Clock clock);
 
 public slots:
   void closeView();
@@ -44,11 +47,14 @@ private:
   void switchNavigationMode() override;
   void turnWithMouse(double x, double y) override;
   bool navigateWithKey(const QString& text) override;
+  bool turnWithArrow(ArrowKey arrow) override;
   void showMode();
 
   CollisionScene& scene_;
   WireframeRenderer& renderer_;
   ViewNavigation nav_;
+  ImpactSpeeds speeds_;
+  ui::DescriptionPace pace_;
 
   DrawSurface* picDraw_ = nullptr;
   QLineEdit* txtBVA_ = nullptr;

@@ -46,12 +46,17 @@ FieldTexts fieldTexts(const Json& object)
 
 BatchToolResult runBatchTool(const ParameterTexts& t)
 {
+  return runBatchTool(QStringList{option("mass-a", text(t.massA)), option("mass-b", text(t.massB)),
+                                  option("speed-a", text(t.speedA)),
+                                  option("speed-b", text(t.speedB)),
+                                  option("dir-a", joined(t.dirA)), option("dir-b", joined(t.dirB))});
+}
+
+BatchToolResult runBatchTool(const QStringList& arguments)
+{
   BatchToolResult result;
   QProcess tool;
-  tool.start(QStringLiteral(SPHERION_BATCH_TOOL),
-             {option("mass-a", text(t.massA)), option("mass-b", text(t.massB)),
-              option("speed-a", text(t.speedA)), option("speed-b", text(t.speedB)),
-              option("dir-a", joined(t.dirA)), option("dir-b", joined(t.dirB))});
+  tool.start(QStringLiteral(SPHERION_BATCH_TOOL), arguments);
   if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
       tool.exitCode() != 0) {
     result.failure = "spherion-batch failed: " + tool.errorString().toStdString() + "\n" +

@@ -3,6 +3,7 @@
 #include "parameter_check.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
@@ -22,5 +23,8 @@ struct BatchToolResult {
 
 // Runs the built tool on the ten parameter texts exactly as typed, without a shell.
 BatchToolResult runBatchTool(const ParameterTexts& texts);
+
+// Runs the built tool with these arguments, without a shell.
+BatchToolResult runBatchTool(const QStringList& arguments);
 
 } // namespace spherion::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "file_chooser.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -85,11 +86,41 @@ public:
   }
 };
 
+// Answers file dialogs from a queue instead of showing them, and records what each asked.
+// With no answer left the user cancels.
+class FakeFileChooser final : public FileChooser {
+public:
+  struct Asked {
+    bool save;
+    FileQuestion question;
+    QPointer<QWidget> parent;
+  };
+  std::vector<Asked> asked;
+  QStringList answers;
+
+  QString openFile(QWidget* parent, const FileQuestion& question) override
+  {
+    return answer(false, parent, question);
+  }
+  QString saveFile(QWidget* parent, const FileQuestion& question) override
+  {
+    return answer(true, parent, question);
+  }
+
+private:
+  QString answer(bool save, QWidget* parent, const FileQuestion& question)
+  {
+    asked.push_back({save, question, parent});
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+  }
+};
+
 struct FakeDesktop {
   FakeLauncher launcher;
   FakeMessages messages;
   FakeBeeper beeper;
-  Desktop desktop() { return Desktop{launcher, messages, beeper}; }
+  FakeFileChooser files;
+  Desktop desktop() { return Desktop{launcher, messages, beeper, &files}; }
 };
 
 } // namespace spherion::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -89,6 +90,41 @@ TEST(BatchManPage, DescribesExactlyTheOptionsOfTheHelpWithTheirDefaults)
           << option << " defaults to " << value << " but the page says otherwise";
     }
   }
+}
+
+// The column list a document gives, from "kind," to "energy_after", with the line breaks, the
+// indentation and roff's bold requests taken out.
+std::string columnsIn(const std::string& text)
+{
+  const auto start = text.find("kind,time,");
+  const auto end = text.find("energy_after", start);
+  if (start == std::string::npos || end == std::string::npos)
+    return {};
+  std::string columns;
+  std::istringstream lines(text.substr(start, end + 12 - start));
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.starts_with(".B "))
+      line.erase(0, 3);
+    columns += line;
+  }
+  return columns;
+}
+
+TEST(EventsFile, ColumnsOfTheHelpThePageAndTheReadmeAreTheHeaderTheToolWrites)
+{
+  const std::string dir = freshDirectory();
+  const ToolRun run = runTool({"--events", dir + "/events.csv"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string written = readFile(dir + "/events.csv");
+  const std::string header = written.substr(0, written.find('\n'));
+  ASSERT_TRUE(header.starts_with("kind,")) << header;
+
+  const ToolRun help = runTool({"--help"});
+  EXPECT_EQ(columnsIn(help.out), header) << "--help";
+  EXPECT_EQ(columnsIn(readFile(kDataDir + "/spherion-batch.1")), header) << "the manual page";
+  EXPECT_EQ(columnsIn(readFile(SPHERION_README)), header) << "README.md";
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ManPages, CarryTheProgramsVersion)

@@ -96,6 +96,20 @@ void EventDriver::typeInto(const QString& field, const QString& text)
                     " left \"" + edit->text().toStdString() + "\"; ";
 }
 
+void EventDriver::typeIntoReadOut(const QString& field, const QString& text)
+{
+  auto* edit = app_->configWindow()->findChild<QLineEdit*>(field);
+  if (!edit)
+    throw std::runtime_error("no field " + field.toStdString());
+  const QString before = edit->text();
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+  if (edit->text() != before)
+    duringEvent_ += "typing \"" + text.toStdString() + "\" into the read-out " +
+                    field.toStdString() + " changed it to \"" + edit->text().toStdString() + "\"; ";
+}
+
 void EventDriver::typeAimedDirections()
 {
   // Each sphere heads for the other's centre, at a speed that brings them together soon.
@@ -135,8 +149,8 @@ void EventDriver::addTextEvents(std::vector<Candidate>& list)
                              QString::fromUtf8(oneOf(kExtremeTexts)));
                   }});
   list.push_back({0.2, "type into an output field", [this] {
-                    typeInto(QLatin1String(oneOf(kOutputFields)),
-                             QString::fromUtf8(oneOf(kInvalidTexts)));
+                    typeIntoReadOut(QLatin1String(oneOf(kOutputFields)),
+                                    QString::fromUtf8(oneOf(kInvalidTexts)));
                   }});
   list.push_back({idle ? 3.0 : 0.3, "type aimed directions", [this] { typeAimedDirections(); }});
 

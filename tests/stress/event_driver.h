@@ -111,6 +111,8 @@ private:
   void tick();
   void ticksBehindBox();
   void typeInto(const QString& field, const QString& text);
+  // Keys typed into a read-out field must leave it as it was.
+  void typeIntoReadOut(const QString& field, const QString& text);
   void typeAimedDirections();
 
   // Random choices.

@@ -1,4 +1,5 @@
 #include "animated_run.h"
+#include "event_log.h"
 
 #include "fake_run_host.h"
 #include "sim_state.h"
@@ -79,7 +80,8 @@ protected:
 
   SimState s;
   test::FakeRunHost host{s};
-  AnimatedRun run{s, host};
+  EventLog events;
+  AnimatedRun run{s, host, events};
 };
 
 TEST_F(AnimatedRunTest, TraceWindowExistsHiddenBeforeAnyRun)

@@ -11,12 +11,13 @@
 
 namespace spherion::batch {
 
-// What one invocation asks for: the ten field texts as typed, optional starting centres and
-// an optional trajectory file.
+// What one invocation asks for: the ten field texts as typed, optional starting centres, an
+// optional trajectory file and an optional events file.
 struct BatchRequest {
   ParameterTexts texts;
   std::optional<Point3> posA, posB;
   std::optional<std::string> trajectoryPath;
+  std::optional<std::string> eventsPath;
 };
 
 // A direction's three field texts: the value split at its commas into exactly three parts,

@@ -4,7 +4,10 @@
 #include "batch_report.h"
 #include "batch_run.h"
 #include "config_texts.h"
+#include "event_log.h"
+#include "output_file.h"
 #include "parameter_check.h"
+#include "run_csv.h"
 #include "run_start.h"
 #include "scenario_request.h"
 #include "sim_state.h"
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,14 +38,16 @@ private:
   TrajectoryWriter& trajectory_;
 };
 
-BatchOutcome runWithTrajectory(SimState& s, TrajectoryWriter* trajectory)
+// The run with the trajectory written and the log fed as far as they are asked for.
+BatchOutcome runWithOutputs(SimState& s, TrajectoryWriter* trajectory, EventLog* log)
 {
-  if (!trajectory) {
-    StepHooks nothingShown;
-    return runBatch(s, nothingShown);
-  }
-  TrajectoryHooks hooks(*trajectory);
-  return runBatch(s, hooks);
+  StepHooks nothingShown;
+  std::optional<TrajectoryHooks> rows;
+  StepHooks& hooks = trajectory ? rows.emplace(*trajectory) : nothingShown;
+  if (!log)
+    return runBatch(s, hooks);
+  LoggedHooks logged(*log, hooks);
+  return runBatch(s, logged);
 }
 
 void placeAt(MagVector& pos, const Point3& p)
@@ -97,12 +103,27 @@ RunOutcome runOneCase(const BatchRequest& request)
                      failureMessage("create " + *request.trajectoryPath, trajectory->error()));
   }
 
+  std::unique_ptr<OutputFile> events;
+  std::optional<EventLog> log;
+  if (request.eventsPath) {
+    events = std::make_unique<OutputFile>(*request.eventsPath);
+    if (!events->isOpen())
+      return failure(kExitCantCreate,
+                     failureMessage("create " + *request.eventsPath, events->error()));
+    log.emplace();
+  }
+
   beginBatchRun(s, nullptr);
-  const BatchOutcome outcome = runWithTrajectory(s, trajectory.get());
+  const BatchOutcome outcome = runWithOutputs(s, trajectory.get(), log ? &*log : nullptr);
 
   if (trajectory && !trajectory->finish())
     return failure(kExitIoError,
                    failureMessage("write " + *request.trajectoryPath, trajectory->error()));
+  if (events) {
+    events->write(eventCsv(*log));
+    if (!events->commit())
+      return failure(kExitIoError, failureMessage("write " + *request.eventsPath, events->error()));
+  }
 
   // Only the last set-up's parameters are printed, and nothing they show changes after a
   // set-up: they are read from the final state rather than formatted at every rebound.

@@ -12,7 +12,7 @@ inline constexpr int kExitRejected = 2;    // the input check refused a field
 inline constexpr int kExitUsage = 64;      // EX_USAGE
 inline constexpr int kExitDataError = 65;  // EX_DATAERR: not a valid scenario
 inline constexpr int kExitNoInput = 66;    // EX_NOINPUT: a scenario or sweep file unreadable
-inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory file
+inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory or events file
 inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 
 struct BatchRequest;
@@ -25,7 +25,7 @@ struct RunOutcome {
   std::string message;
 };
 
-// Safe to call from several threads at once for runs without a trajectory file.
+// Safe to call from several threads at once for runs that write no files.
 RunOutcome runOneCase(const BatchRequest& request);
 
 // The whole tool: parses the arguments, runs the batch run as the simulation button does

@@ -63,6 +63,8 @@ std::optional<std::string> finishScenarioOptions(const CLI::App& app,
       return "--sweep needs a file name";
     if (app.count("--trajectory") > 0)
       return "--trajectory cannot go with --sweep: a sweep writes no trajectories";
+    if (app.count("--events") > 0)
+      return "--events cannot go with --sweep: a sweep writes no event logs";
     if (texts.sweep == "-" && options.scenarioPath == "-")
       return "--sweep and --scenario cannot both read standard input";
     options.sweepPath = texts.sweep;

@@ -22,6 +22,7 @@ BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArgument
   request.posA = given.posA ? line.posA : scenario.posA;
   request.posB = given.posB ? line.posB : scenario.posB;
   request.trajectoryPath = line.trajectoryPath;
+  request.eventsPath = line.eventsPath;
   return request;
 }
 

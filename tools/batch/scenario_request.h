@@ -8,7 +8,8 @@
 namespace spherion::batch {
 
 // The run a scenario defines, with every value the command line gives itself on top, and the
-// command line's trajectory file. The collision-situation box plays no part in a batch run.
+// command line's trajectory and events files. The collision-situation box plays no part in a
+// batch run.
 BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArguments& args);
 
 // What a run starts from: the window's defaults, or the --scenario file over them.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "mag_vector.h"
+#include "time_step.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace spherion {
+
+struct SimState;
+
+// The run's clock, as the status window counts elapsed time: ten steps a second.
+inline constexpr double kStepsPerSecond = 10;
+
+// One sphere reflected from one wall, or from two or three at once at a corner.
+struct WallRebound {
+  double time = 0; // seconds from the run's start to the moment within the step it reached them
+  std::int64_t step = 0;
+  SphereId sphere = SphereId::A;
+  unsigned axes = 0; // bit k-1 for axis k, as the wall rule reports them
+  bool reflected(int axis) const { return axes & (1u << (axis - 1)); }
+};
+
+// One sphere-sphere collision. Velocities are speed times direction as the run keeps them;
+// momentum and kinetic energy are the totals of both spheres with the run's masses.
+struct Collision {
+  double time = 0; // seconds from the run's start to the moment of touch
+  std::int64_t step = 0;
+  Point3 contactA{}, contactB{}; // the centres at the touch
+  Point3 normal{};               // unit vector from B's centre to A's
+  Point3 velocityBeforeA{}, velocityBeforeB{};
+  Point3 velocityAfterA{}, velocityAfterB{};
+  Point3 momentumBefore{}, momentumAfter{};
+  double energyBefore = 0, energyAfter = 0;
+};
+
+// What happened in a run: every wall rebound and every sphere-sphere collision, each list in
+// the order of the run. A step has either rebounds or one collision, never both.
+class EventLog {
+public:
+  void restart();
+
+  void addRebound(const SimState& s, SphereId sphere, const WallResult& wall);
+  // A collision is taken in two halves, around the response.
+  void startCollision(const SimState& s, const ContactResult& contact);
+  void finishCollision(const SimState& s);
+
+  const std::vector<WallRebound>& rebounds() const { return rebounds_; }
+  const std::vector<Collision>& collisions() const { return collisions_; }
+
+private:
+  std::vector<WallRebound> rebounds_;
+  std::vector<Collision> collisions_;
+};
+
+// A run's own hooks with a log fed beside them: every hook is passed on to them unchanged.
+class LoggedHooks final : public StepHooks {
+public:
+  LoggedHooks(EventLog& log, StepHooks& run) : log_(log), run_(run) {}
+
+  SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
+  void afterWalls(SimState& s) override { run_.afterWalls(s); }
+  void wallRebound(const SimState& s, SphereId sphere, const WallResult& wall) override
+  {
+    log_.addRebound(s, sphere, wall);
+    run_.wallRebound(s, sphere, wall);
+  }
+  void beforeImpact(const SimState& s, const ContactResult& contact) override
+  {
+    log_.startCollision(s, contact);
+    run_.beforeImpact(s, contact);
+  }
+  void afterImpact(SimState& s, const ContactResult& contact) override
+  {
+    log_.finishCollision(s);
+    run_.afterImpact(s, contact);
+  }
+
+private:
+  EventLog& log_;
+  StepHooks& run_;
+};
+
+} // namespace spherion

@@ -1,0 +1,112 @@
+#include "run_csv.h"
+
+#include <charconv>
+
+namespace spherion {
+
+namespace {
+
+constexpr std::string_view kEventColumns =
+    "kind,time,step,sphere,axes,"
+    "contact_ax,contact_ay,contact_az,contact_bx,contact_by,contact_bz,"
+    "normal_x,normal_y,normal_z,"
+    "va_before_x,va_before_y,va_before_z,vb_before_x,vb_before_y,vb_before_z,"
+    "va_after_x,va_after_y,va_after_z,vb_after_x,vb_after_y,vb_after_z,"
+    "momentum_before_x,momentum_before_y,momentum_before_z,"
+    "momentum_after_x,momentum_after_y,momentum_after_z,"
+    "energy_before,energy_after";
+
+// The cells a collision fills after the first five.
+constexpr int kCollisionCells = 29;
+
+template <typename Number>
+void appendNumber(std::string& out, Number value)
+{
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  out.append(text, end);
+}
+
+void appendCells(std::string& out, const Point3& p)
+{
+  for (double value : p) {
+    out += ',';
+    appendNumber(out, value);
+  }
+}
+
+void appendRebound(std::string& out, const WallRebound& r)
+{
+  out += "wall,";
+  appendNumber(out, r.time);
+  out += ',';
+  appendNumber(out, r.step);
+  out += r.sphere == SphereId::A ? ",A," : ",B,";
+  for (int axis = 1; axis <= 3; ++axis) {
+    if (r.reflected(axis))
+      out += "xyz"[axis - 1];
+  }
+  out.append(kCollisionCells, ',');
+  out += '\n';
+}
+
+void appendCollision(std::string& out, const Collision& c)
+{
+  out += "collision,";
+  appendNumber(out, c.time);
+  out += ',';
+  appendNumber(out, c.step);
+  out += ",,";
+  for (const Point3* p :
+       {&c.contactA, &c.contactB, &c.normal, &c.velocityBeforeA, &c.velocityBeforeB,
+        &c.velocityAfterA, &c.velocityAfterB, &c.momentumBefore, &c.momentumAfter})
+    appendCells(out, *p);
+  for (double energy : {c.energyBefore, c.energyAfter}) {
+    out += ',';
+    appendNumber(out, energy);
+  }
+  out += '\n';
+}
+
+} // namespace
+
+std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, const MagVector& posA,
+                                     const MagVector& posB)
+{
+  char* const begin = row.data();
+  char* const end = begin + row.size();
+  char* p = std::to_chars(begin, end, step).ptr;
+  for (const MagVector* pos : {&posA, &posB}) {
+    for (int k = 1; k <= 3; ++k) {
+      *p++ = ',';
+      p = std::to_chars(p, end, (*pos)[k]).ptr;
+    }
+  }
+  *p++ = '\n';
+  return std::string_view(begin, static_cast<std::size_t>(p - begin));
+}
+
+std::string_view eventCsvColumns()
+{
+  return kEventColumns;
+}
+
+std::string eventCsv(const EventLog& log)
+{
+  std::string out(kEventColumns);
+  out += '\n';
+  // Both lists follow the run, and no step holds events of both kinds.
+  const auto& rebounds = log.rebounds();
+  const auto& collisions = log.collisions();
+  auto r = rebounds.begin();
+  auto c = collisions.begin();
+  while (r != rebounds.end() || c != collisions.end()) {
+    if (c == collisions.end() || (r != rebounds.end() && r->step < c->step))
+      appendRebound(out, *r++);
+    else
+      appendCollision(out, *c++);
+  }
+  return out;
+}
+
+} // namespace spherion

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace spherion {
+
+struct SimState;
+
+// The counters as they stood when the trace was last put into words, and what it said
+// happened last, so that a rebound or a collision between two descriptions is not lost.
+struct TraceWords {
+  bool begun = false;
+  std::int64_t hitCountAB = 0;
+  std::array<std::int64_t, 4> wallHitsA{}, wallHitsB{};
+  std::string lastEvent;
+};
+
+// What the trace view shows, for a screen reader: the centre of each sphere and the latest
+// rebound or collision. Counters lower than remembered mean a new run, counted from zero.
+std::string describeTrace(const SimState& s, TraceWords& memory);
+
+} // namespace spherion

@@ -1,0 +1,88 @@
+#include "command_line.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace spherion::testing {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ArgumentsCase {
+  QStringList arguments; // after the program's name
+  Action action;
+  std::optional<QString> scenario;
+  const char* textHas; // in the help or the complaint
+};
+
+TEST(CommandLine, ReadsOneScenarioFileOrSaysWhatIsWrong)
+{
+  const ArgumentsCase cases[] = {
+      {{}, Action::Run, std::nullopt, ""},
+      {{"data/run.json"}, Action::Run, QStringLiteral("data/run.json"), ""},
+      {{"--", "-odd.json"}, Action::Run, QStringLiteral("-odd.json"), ""},
+      {{"--help"}, Action::ShowHelp, std::nullopt, "FILE"},
+      {{"--help-all"}, Action::ShowHelp, std::nullopt, "FILE"},
+      {{"a.json", "b.json"}, Action::Usage, std::nullopt, "Only one scenario file"},
+      {{"--no-such-option"}, Action::Usage, std::nullopt, "no-such-option"},
+      {{"--lang", "fr"}, Action::Usage, std::nullopt, "--lang takes ja or en"},
+      {{"--lang"}, Action::Usage, std::nullopt, "lang"},
+      {{"--help"}, Action::ShowHelp, std::nullopt, "--lang <language>"},
+  };
+  for (const ArgumentsCase& c : cases) {
+    const QString shown = c.arguments.join(QLatin1Char(' '));
+    const CommandLine line =
+        parseCommandLine(QStringList{QStringLiteral("spherion")} + c.arguments);
+    EXPECT_EQ(line.action, c.action) << shown.toStdString();
+    EXPECT_EQ(line.scenarioPath, c.scenario) << shown.toStdString();
+    EXPECT_TRUE(line.text.contains(QLatin1String(c.textHas))) << shown.toStdString();
+  }
+}
+
+TEST(CommandLine, LangPicksTheLanguageBesideAFile)
+{
+  const CommandLine en = parseCommandLine({"spherion", "--lang", "en", "run.json"});
+  EXPECT_EQ(en.action, Action::Run);
+  EXPECT_EQ(en.language, ProgramLanguage::English);
+  EXPECT_EQ(en.scenarioPath, QStringLiteral("run.json"));
+  EXPECT_EQ(parseCommandLine({"spherion", "--lang=ja"}).language, ProgramLanguage::Japanese);
+  EXPECT_EQ(parseCommandLine({"spherion"}).language, std::nullopt);
+}
+
+struct Ran {
+  int status;
+  QString out, err;
+};
+
+Ran runProgram(const QStringList& arguments)
+{
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(SPHERION_PROGRAM), arguments);
+  if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+    return {-1, {}, program.errorString()};
+  return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+          QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+// The built program ends before any window when it is only asked for help or misused.
+TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithoutAWindow)
+{
+  const Ran help = runProgram({QStringLiteral("--help")});
+  EXPECT_EQ(help.status, 0) << help.err.toStdString();
+  EXPECT_TRUE(help.out.contains(QLatin1String("[FILE]"))) << help.out.toStdString();
+
+  const Ran twoFiles = runProgram({QStringLiteral("a.json"), QStringLiteral("b.json")});
+  EXPECT_EQ(twoFiles.status, 2);
+  EXPECT_TRUE(twoFiles.out.isEmpty());
+  EXPECT_TRUE(twoFiles.err.contains(QLatin1String("Only one scenario file")))
+      << twoFiles.err.toStdString();
+}
+
+} // namespace
+} // namespace spherion::testing

@@ -1,0 +1,45 @@
+#include "batch_tool.h"
+#include "scenario_fixture.h"
+
+namespace spherion::testing {
+namespace {
+
+// A shipped example opened in the window runs as the batch tool runs the same file.
+class ScenarioBatchMatchTest : public ScenarioTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScenarioBatchMatchTest, TheOpenedFileRunsAsTheBatchToolRunsIt)
+{
+  const QString file = exampleScenario(QLatin1String(GetParam()));
+  const BatchToolResult printed = runBatchTool(QStringList{QStringLiteral("--scenario"), file});
+  ASSERT_EQ(printed.failure, "");
+
+  press(QKeySequence::Open, file);
+  ASSERT_TRUE(fakes.messages.boxes.empty());
+  click(QStringLiteral("cmdSimulation"));
+  ASSERT_EQ(app->phase(), RunPhase::BatchFinished);
+
+  FieldTexts shownStatus;
+  for (QLineEdit* f : app->statusWindow()->findChildren<QLineEdit*>())
+    shownStatus[f->objectName()] = f->text();
+  EXPECT_EQ(printed.status.size(), 20u);
+  EXPECT_EQ(shownStatus, printed.status);
+  EXPECT_EQ(printed.config.size(), 34u);
+  EXPECT_EQ(configTexts(), printed.config);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ScenarioBatchMatchTest,
+                         ::testing::Values("corner-rebound.json", "equal-masses-head-on.json",
+                                           "glancing-blow.json", "heavy-hits-light.json",
+                                           "light-hits-heavy-at-rest.json", "step-limit.json",
+                                           "touching-sliding-apart.json"),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c != '.'; ++c)
+                             if (*c != '-')
+                               name += *c;
+                           return name;
+                         });
+
+} // namespace
+} // namespace spherion::testing
