@@ -1,6 +1,5 @@
-#include "about_launcher.h"
-#include "about_window.h"
-#include "fake_registry.h"
+#include "about_fixture.h"
+
 #include "program_icon.h"
 
 #include <QApplication>
@@ -16,56 +15,6 @@
 
 namespace spherion::testing {
 namespace {
-
-const QByteArray kMsinfo = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-
-QString text(QWidget* window, const char* name)
-{
-  const auto* label = window->findChild<QLabel*>(QLatin1String(name));
-  return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
-QPushButton* buttonOf(QWidget* window, const char* name)
-{
-  return window->findChild<QPushButton*>(QLatin1String(name));
-}
-
-int openAboutWindows()
-{
-  int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == QLatin1String("frmAbout") && w->isVisible()) {
-      ++count;
-    }
-  }
-  return count;
-}
-
-// Lets a closed window finish unloading.
-void flushDeletes()
-{
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class AboutWindowTest : public ::testing::Test {
-protected:
-  AboutWindowTest() { programs.everyProgramStarts = true; }
-
-  AboutWindow* open()
-  {
-    AboutWindow* window = launcher.show(&owner);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    return window;
-  }
-
-  FakeRegistry registry;
-  FakeLauncher programs;
-  FakeMessages messages;
-  FakeFiles files;
-  QWidget owner;
-  AboutLauncher launcher{SysInfoServices{
-      registry, programs, messages, [this](const QString& path) { return files.exists(path); }}};
-};
 
 TEST_F(AboutWindowTest, LoadSetsCaptionVersionLineAndTitle)
 {
@@ -191,71 +140,6 @@ TEST_F(AboutWindowTest, SystemInformationUnavailableIsToldOverTheWindowWhichStay
   flushDeletes();
   EXPECT_EQ(launcher.window(), window);
   EXPECT_TRUE(window->isVisible());
-}
-
-TEST_F(AboutWindowTest, EtchedSeparatorIsAGreyLineWithAWhiteOneBelowAndRight)
-{
-  AboutWindow* window = open();
-  const QImage image = window->grab().toImage();
-  const QLine grey = AboutWindow::greyLine();
-  const QLine white = AboutWindow::whiteLine();
-  ASSERT_EQ(grey.y1(), 120);
-  ASSERT_EQ(white.y1(), 121);
-  ASSERT_EQ(white.x1(), grey.x1() + 1);
-  for (int x = grey.x1(); x <= grey.x2(); ++x) {
-    ASSERT_EQ(image.pixelColor(x, 120), QColor(128, 128, 128)) << x;
-  }
-  for (int x = white.x1(); x <= white.x2(); ++x) {
-    ASSERT_EQ(image.pixelColor(x, 121), QColor(Qt::white)) << x;
-    ASSERT_EQ(image.pixelColor(x, 122), QColor(Qt::white)) << x;
-  }
-  // The etch: left of the white line the background shows under the grey one.
-  EXPECT_NE(image.pixelColor(grey.x1(), 121), QColor(Qt::white));
-  EXPECT_NE(image.pixelColor(grey.x1(), 123), QColor(Qt::white));
-  EXPECT_NE(image.pixelColor(grey.x2(), 119), QColor(128, 128, 128));
-}
-
-// How many pixels pass the colour test.
-int pixelsWhere(const QImage& image, const std::function<bool(QColor)>& test)
-{
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (test(image.pixelColor(x, y))) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
-
-bool blue(QColor c)
-{
-  return c.alpha() > 200 && c.blue() > 150 && c.red() < 100;
-}
-bool red(QColor c)
-{
-  return c.alpha() > 200 && c.red() > 150 && c.blue() < 100 && c.green() < 100;
-}
-
-TEST_F(AboutWindowTest, IconShowsBothSpheresAtEverySizeAndInTheWindow)
-{
-  const QIcon icon = programIcon();
-  for (const int size : {16, 32, 48, 256}) {
-    SCOPED_TRACE(size);
-    const QImage image = icon.pixmap(size, size).toImage();
-    ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_GT(pixelsWhere(image, blue), size * size / 50);
-    EXPECT_GT(pixelsWhere(image, red), size * size / 50);
-  }
-
-  AboutWindow* window = open();
-  auto* picIcon = window->findChild<QLabel*>(QStringLiteral("picIcon"));
-  ASSERT_NE(picIcon, nullptr);
-  EXPECT_EQ(picIcon->geometry(), QRect(16, 16, 36, 36));
-  const QImage shown = picIcon->grab().toImage();
-  EXPECT_GT(pixelsWhere(shown, blue), 20);
-  EXPECT_GT(pixelsWhere(shown, red), 20);
 }
 
 TEST(AboutLauncher, ClosesItsWindowWhenItEnds)

@@ -12,7 +12,6 @@ namespace {
 
 const QColor kLightBlue(0, 0, 255);
 const QColor kLightRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
 
 QString oneDecimal(double value)
 {
@@ -185,68 +184,6 @@ TEST_F(AnimatedRunTest, ClosingTheStatusFrameDoesNothingAndClosingTheTraceFrameE
   click("cmdStart");
   expectRunning();
   EXPECT_EQ(traceButton("cmdStop")->text(), "stop");
-}
-
-// A oblique to B's path: they touch in the second step and again near step 235; walls
-// are hit in between.
-class CollisionRunTest : public RunTest {
-protected:
-  void typeObliqueMeeting()
-  {
-    typeSphere("A", "10", "200", {"0.1", "-1", "0.05"});
-    typeSphere("B", "25", "150", {"0", "1", "0"});
-  }
-};
-
-TEST_F(CollisionRunTest, WithoutCollisionSituationEachCollisionBeepsIsShownAndTheRunGoesOn)
-{
-  typeObliqueMeeting();
-  ASSERT_FALSE(chkCS()->isChecked());
-  click("cmdStart");
-
-  int collisions = 0;
-  std::int64_t wallHits = 0;
-  for (int n = 0; n < 300 && collisions < 2; ++n) {
-    const std::int64_t before = app->state().hitCountAB;
-    ASSERT_TRUE(tick());
-    const SimState& s = app->state();
-    // A beep for each collision and for nothing else.
-    ASSERT_EQ(fakes.beeper.beeps, s.hitCountAB);
-    wallHits = s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3] + s.wallHitsB[1] +
-               s.wallHitsB[2] + s.wallHitsB[3];
-    if (s.hitCountAB == before)
-      continue;
-    ++collisions;
-    SCOPED_TRACE(collisions);
-    EXPECT_EQ(statusText("txtCTAB"), QString::number(collisions));
-    // The spheres stand where they touched; the contact fields say so.
-    EXPECT_NEAR(std::hypot(s.posA[1] - s.posB[1], s.posA[2] - s.posB[2], s.posA[3] - s.posB[3]),
-                s.radiusA + s.radiusB, 1e-9);
-    QStringList contact;
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(statusText(indexed("txtCOABA", k)), oneDecimal(s.posA[k + 1]));
-      EXPECT_EQ(statusText(indexed("txtCOABB", k)), oneDecimal(s.posB[k + 1]));
-      EXPECT_EQ(statusText(indexed("txtCOA", k)), statusText(indexed("txtCOABA", k)));
-      contact << statusText(indexed("txtCOABA", k)) << statusText(indexed("txtCOABB", k));
-    }
-    EXPECT_EQ(traceColourAtSphere(true), kYellow);
-    EXPECT_EQ(traceColourAtSphere(false), kYellow);
-    EXPECT_FALSE(drawShown());
-    expectRunning();
-
-    // The next step moves on and keeps the contact on show.
-    ASSERT_TRUE(tick());
-    ASSERT_EQ(app->state().hitCountAB, collisions);
-    EXPECT_NE(statusText("txtCOA(1)"), statusText("txtCOABA(1)"));
-    QStringList still;
-    for (int k = 0; k < 3; ++k)
-      still << statusText(indexed("txtCOABA", k)) << statusText(indexed("txtCOABB", k));
-    EXPECT_EQ(still, contact);
-    EXPECT_NE(traceColourAtSphere(true), kYellow);
-  }
-  EXPECT_EQ(collisions, 2);
-  EXPECT_GT(wallHits, 0);
-  EXPECT_EQ(fakes.beeper.beeps, 2);
 }
 
 } // namespace

@@ -185,6 +185,7 @@ TEST_P(BatchRunTest, RunsFromTheButtonIntoTheStatusWindowAndCloseRestoresTheStar
   EXPECT_EQ(runningChecks > 0, directionsChanged);
 }
 
+// clang-format off
 const BatchCase kBatchCases[] = {
     {"Defaults", {}, true, nullptr},
     {"HeadOn",
@@ -200,59 +201,10 @@ const BatchCase kBatchCases[] = {
      false, "600.0"},
     {"BothStill", {{"txtVA", "0"}, {"txtVB", "0"}}, false, "600.0"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BatchRunTest, ::testing::ValuesIn(kBatchCases),
                          [](const auto& info) { return std::string(info.param.label); });
-
-using BatchCloseTest = AppTest;
-
-TEST_F(BatchCloseTest, CloseShowsTheEnteredDirectionsUnnormalisedWithTheAnglesCleared)
-{
-  type("txtDB(0)", "2");
-  type("txtDB(1)", "0");
-  type("txtDB(2)", "0");
-  click("cmdSimulation");
-  ASSERT_NE(app->statusWindow(), nullptr);
-  app->statusWindow()->closeButton()->click();
-
-  const auto texts = configTexts();
-  for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(texts.at(indexed("txtDA", k)), "1.00000");
-  EXPECT_EQ(texts.at("txtDB(0)"), "2.00000");
-  EXPECT_EQ(texts.at("txtDB(1)"), "0.00000");
-  EXPECT_EQ(texts.at("txtDB(2)"), "0.00000");
-  EXPECT_EQ(texts.at("txtMA"), "10.0");
-  EXPECT_EQ(texts.at("txtVA"), "50.000");
-  EXPECT_EQ(texts.at("txtVB"), "30.000");
-  int angles = 0;
-  for (const auto& [name, text] : texts)
-    if (name.startsWith("txtA")) {
-      ++angles;
-      EXPECT_EQ(text, "0.0") << name.toStdString();
-    }
-  EXPECT_EQ(angles, 15);
-  EXPECT_EQ(app->state().dirB, (MagVector{app->state().dirB[0], 2, 0, 0}));
-}
-
-TEST_F(BatchCloseTest, TheWindowFrameClosesAFinishedRunLikeItsCloseButton)
-{
-  click("cmdSimulation");
-  ASSERT_NE(app->statusWindow(), nullptr);
-  app->statusWindow()->close();
-  EXPECT_EQ(app->statusWindow(), nullptr);
-  EXPECT_EQ(runButtons(), allRunButtons(true));
-  EXPECT_EQ(field("txtDA(0)")->text(), "1.00000");
-  EXPECT_EQ(quits, 0);
-}
-
-TEST_F(BatchCloseTest, EnterInTheStatusWindowPressesClose)
-{
-  click("cmdSimulation");
-  ASSERT_NE(app->statusWindow(), nullptr);
-  QTest::keyClick(app->statusWindow()->closeButton(), Qt::Key_Return);
-  EXPECT_EQ(app->statusWindow(), nullptr);
-  EXPECT_EQ(runButtons(), allRunButtons(true));
-}
 
 } // namespace
 } // namespace spherion::testing

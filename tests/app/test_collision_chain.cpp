@@ -1,144 +1,7 @@
-#include "run_fixture.h"
-
-#include <QApplication>
-#include <QPointer>
-
-#include <cmath>
-#include <vector>
+#include "collision_chain_fixture.h"
 
 namespace spherion::testing {
 namespace {
-
-constexpr double kMassA = 10;
-constexpr double kMassB = 20;
-
-struct Speeds {
-  double beforeA, beforeB, afterA, afterB;
-};
-
-double dot(const MagVector& a, const MagVector& b)
-{
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
-
-double length(const MagVector& v)
-{
-  return std::sqrt(dot(v, v));
-}
-
-// The speeds an elastic impact along the line of centres gives: the velocities at the start
-// of the step, the contact centres after it; only the components along the normal change.
-Speeds elasticSpeeds(const MagVector& vA, const MagVector& vB, const SimState& after)
-{
-  MagVector n{};
-  for (int k = 1; k <= 3; ++k)
-    n[k] = after.posA[k] - after.posB[k];
-  const double d = length(n);
-  for (int k = 1; k <= 3; ++k)
-    n[k] /= d;
-  const double uA = dot(vA, n), uB = dot(vB, n);
-  const double uA2 = ((kMassA - kMassB) * uA + 2 * kMassB * uB) / (kMassA + kMassB);
-  const double uB2 = ((kMassB - kMassA) * uB + 2 * kMassA * uA) / (kMassA + kMassB);
-  MagVector wA{}, wB{};
-  for (int k = 1; k <= 3; ++k) {
-    wA[k] = vA[k] + (uA2 - uA) * n[k];
-    wB[k] = vB[k] + (uB2 - uB) * n[k];
-  }
-  return {length(vA), length(vB), length(wA), length(wB)};
-}
-
-QString threeDecimals(double value)
-{
-  return QString::asprintf("%.3f", value);
-}
-
-using Points = std::vector<ModelPointRow>;
-
-class CollisionChainTest : public RunTest {
-protected:
-  // Nearly head on along y, A a little tilted toward +z: they touch in steps 2, 20 and 146.
-  void typeMeeting()
-  {
-    typeSphere("A", "10", "200", {"0", "-1", "0.1"});
-    typeSphere("B", "20", "150", {"0", "1", "0"});
-  }
-
-  QString drawText(const char* name) const
-  {
-    auto* f = draw()->findChild<QLineEdit*>(QLatin1String(name));
-    EXPECT_NE(f, nullptr) << name;
-    return f ? f->text() : QString();
-  }
-
-  Points pointsA() const
-  {
-    const WireframeModel& m = app->collisionView()->scene().model;
-    return Points(m.pointsA.begin() + 1, m.pointsA.begin() + 1 + m.pointCountA);
-  }
-
-  // Ticks until a collision opens the view; returns the speeds the view should show.
-  Speeds tickToCapture(int limit)
-  {
-    // The velocities at the start of the step that ends in the collision.
-    MagVector vA = app->state().velA, vB = app->state().velB;
-    const int ticks = tickUntil(
-        [&] {
-          if (drawShown())
-            return true;
-          vA = app->state().velA;
-          vB = app->state().velB;
-          return false;
-        },
-        limit);
-    EXPECT_GT(ticks, 0) << "no collision view within " << limit << " ticks";
-    return elasticSpeeds(vA, vB, app->state());
-  }
-
-  // The phase "collision view": the run held, only "quit" left on the trace window, and
-  // the view showing the impact's speeds with the keyboard on the drawing.
-  void expectCollisionView(const Speeds& speeds)
-  {
-    ASSERT_TRUE(drawShown());
-    EXPECT_EQ(draw()->windowTitle(), "Spherion Draw");
-    EXPECT_FALSE(timerRunning());
-    EXPECT_FALSE(traceButton("cmdStop")->isEnabled());
-    EXPECT_FALSE(traceButton("cmdEnd")->isEnabled());
-    EXPECT_TRUE(traceButton("cmdQuit")->isEnabled());
-    EXPECT_EQ(traceButton("cmdStop")->text(), "stop");
-    EXPECT_EQ(runButtons(), allRunButtons(false));
-    ASSERT_NE(app->statusWindow(), nullptr);
-    EXPECT_FALSE(app->statusWindow()->closeButton()->isEnabled());
-    EXPECT_EQ(statusText("txtCTAB"), QString::number(app->state().hitCountAB));
-
-    EXPECT_EQ(drawText("txtBVA"), threeDecimals(speeds.beforeA));
-    EXPECT_EQ(drawText("txtBVB"), threeDecimals(speeds.beforeB));
-    EXPECT_EQ(drawText("txtAVA"), threeDecimals(speeds.afterA));
-    EXPECT_EQ(drawText("txtAVB"), threeDecimals(speeds.afterB));
-    // Energy is kept, so the speeds were not swapped or mislabelled; the fields are
-    // rounded to half a thousandth, which bounds the difference.
-    const auto energy = [](double a, double b) { return kMassA * a * a + kMassB * b * b; };
-    const double afterA = drawText("txtAVA").toDouble(), afterB = drawText("txtAVB").toDouble();
-    EXPECT_NEAR(energy(afterA, afterB), energy(speeds.beforeA, speeds.beforeB),
-                (kMassA * afterA + kMassB * afterB) * 0.001 + 1e-9);
-
-    const CollisionScene& scene = app->collisionView()->scene();
-    EXPECT_DOUBLE_EQ(scene.viewZoom, 0.5);
-    EXPECT_EQ(scene.viewPanX, 0);
-    EXPECT_EQ(scene.viewPanY, 0);
-    EXPECT_FALSE(scene.lastMouseValid);
-    EXPECT_FALSE(draw()->navigation().rotationMode);
-    EXPECT_EQ(draw()->picDraw()->cursor().shape(), Qt::ArrowCursor);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(draw()));
-    EXPECT_EQ(QApplication::focusWidget(), draw()->picDraw());
-  }
-
-  // Characters typed wherever the keyboard is, as the user would type them.
-  static void typeKeys(const char* keys)
-  {
-    for (const char* c = keys; *c; ++c)
-      QTest::keyClick(QApplication::focusWidget(), *c);
-  }
-};
 
 TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKeepsTheTurnedModel)
 {
@@ -180,9 +43,9 @@ TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKee
   double worst = 0;
   for (std::size_t i = 0; i < original.size(); ++i) {
     const ModelPointRow& p = original[i];
-    worst = std::max({worst, std::fabs(turned[i][1] - (p[1] * c - p[2] * s)),
-                      std::fabs(turned[i][2] - (p[1] * s + p[2] * c)),
-                      std::fabs(turned[i][3] - p[3])});
+    worst =
+        std::max({worst, std::fabs(turned[i][1] - (p[1] * c - p[2] * s)),
+                  std::fabs(turned[i][2] - (p[1] * s + p[2] * c)), std::fabs(turned[i][3] - p[3])});
   }
   EXPECT_LT(worst, 1e-9);
   EXPECT_NE(turned, original);
@@ -227,32 +90,6 @@ TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKee
   EXPECT_FALSE(drawShown());
   expectRunning();
   EXPECT_EQ(statusText("txtCTAB"), "3");
-}
-
-TEST_F(CollisionChainTest, QuitOfTheTraceWindowEndsTheProgramWhileTheViewIsOpen)
-{
-  typeMeeting();
-  clickCheckBox();
-  click("cmdStart");
-  tickToCapture(10);
-  ASSERT_TRUE(drawShown());
-  QTest::mouseClick(traceButton("cmdQuit"), Qt::LeftButton);
-  EXPECT_EQ(quits, 1);
-  EXPECT_FALSE(timerRunning());
-}
-
-TEST_F(CollisionChainTest, TickingTheBoxDuringARunPausesAtTheNextCollision)
-{
-  typeMeeting();
-  click("cmdStart");
-  ASSERT_GT(tickUntil([&] { return app->state().hitCountAB == 1; }, 10), 0);
-  EXPECT_FALSE(drawShown());
-  expectRunning();
-
-  clickCheckBox();
-  const Speeds second = tickToCapture(40);
-  EXPECT_EQ(app->state().stepCount, 20);
-  expectCollisionView(second);
 }
 
 } // namespace
