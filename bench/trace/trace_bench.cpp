@@ -4,7 +4,6 @@
 #include "sim_state.h"
 #include "trace_draw.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace spherion {

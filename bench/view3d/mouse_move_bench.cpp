@@ -12,7 +12,6 @@
 #include "view_navigation.h"
 #include "wireframe_renderer.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -6,10 +6,8 @@
 namespace spherion {
 
 AboutLauncher::AboutLauncher(const Desktop& desktop)
-    : ownRegistry_(systemRegistry()),
-      services_{*ownRegistry_, desktop.launcher, desktop.messages}
-{
-}
+    : ownRegistry_(systemRegistry()), services_{*ownRegistry_, desktop.launcher, desktop.messages}
+{}
 
 AboutLauncher::AboutLauncher(const SysInfoServices& services) : services_(services) {}
 

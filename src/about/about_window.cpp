@@ -70,8 +70,8 @@ void AboutWindow::buildControls()
   picIcon_->setGeometry(ui::twipRect(240, 240, 540, 540));
   picIcon_->setAccessibleName(QString::fromUtf8(version::kTitle) + QStringLiteral(" icon"));
 
-  lblTitle_ = label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480),
-                    centred);
+  lblTitle_ =
+      label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480), centred);
   lblVersion_ = label(this, "lblVersion", tr("ﾊﾞｰｼﾞｮﾝ"),
                       ui::twipRect(kTextLeft, 780, kTextWidth, 270), centred);
   lblDescription_ = label(this, "lblDescription", tr("三次元空間のSpherion"),
@@ -85,8 +85,7 @@ void AboutWindow::buildControls()
   cmdOK_ = ui::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                          ui::twipRect(4245, 2625, 1260, 345));
   cmdOK_->setDefault(true);
-  cmdSysInfo_ = ui::addButton(this, QStringLiteral("cmdSysInfo"),
-                              tr("ｼｽﾃﾑ情報(&S)..."),
+  cmdSysInfo_ = ui::addButton(this, QStringLiteral("cmdSysInfo"), tr("ｼｽﾃﾑ情報(&S)..."),
                               ui::twipRect(4260, 3075, 1245, 345));
   setTabOrder(cmdOK_, cmdSysInfo_);
   cmdOK_->setFocus();
@@ -99,10 +98,8 @@ void AboutWindow::showTitleAndVersion()
 {
   const QString title = QString::fromUtf8(version::kTitle);
   setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title));
-  lblVersion_->setText(tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
-                           .arg(version::kMajor)
-                           .arg(version::kMinor)
-                           .arg(version::kPatch));
+  lblVersion_->setText(
+      tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(version::kMajor).arg(version::kMinor).arg(version::kPatch));
   lblTitle_->setText(title);
 }
 

@@ -49,8 +49,7 @@ bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyN
   std::uint32_t size = 0;
   const std::span<std::byte> bytes(reinterpret_cast<std::byte*>(buffer.data()),
                                    static_cast<std::size_t>(buffer.size()));
-  if (registry.queryValue(key, valueName.toLocal8Bit(), type, bytes, size) !=
-      registry::kSuccess) {
+  if (registry.queryValue(key, valueName.toLocal8Bit(), type, bytes, size) != registry::kSuccess) {
     value.clear();
     return false;
   }
@@ -60,14 +59,9 @@ bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyN
     throw RegistryValueError("registry value fills the buffer without a terminating zero");
   }
   switch (type) {
-  case registry::kTypeString:
-    value = QString::fromLocal8Bit(buffer.constData(), end);
-    break;
-  case registry::kTypeDword:
-    value = dwordText(buffer);
-    break;
-  default:
-    break;
+  case registry::kTypeString: value = QString::fromLocal8Bit(buffer.constData(), end); break;
+  case registry::kTypeDword: value = dwordText(buffer); break;
+  default: break;
   }
   return true;
 }

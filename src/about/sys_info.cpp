@@ -60,8 +60,7 @@ void startSysInfo(const SysInfoServices& services, QWidget* parent)
     started = false;
   }
   if (!started) {
-    services.messages.message(parent, QString::fromUtf8(version::kTitle),
-                              sysInfoUnavailableText());
+    services.messages.message(parent, QString::fromUtf8(version::kTitle), sysInfoUnavailableText());
   }
 }
 

@@ -18,7 +18,7 @@ struct CommandLine {
     Usage,    // text holds what is wrong, then the help
   };
   Action action = Action::Run;
-  std::optional<QString> scenarioPath; // opened once the program has started
+  std::optional<QString> scenarioPath;     // opened once the program has started
   std::optional<ProgramLanguage> language; // --lang; else the desktop's
   QString text;
 };

@@ -51,20 +51,20 @@ void directionFrame(QWidget* outer, const QString& owner, const char* frameName,
                     const char* dirName, const char* angleName, FieldRow& directions,
                     FieldRow& angles)
 {
-  QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName),
-                                  QStringLiteral("direction and angle"),
-                                  ui::twipRect(kInnerLeft, top, kInnerWidth, kInnerHeight));
+  QGroupBox* frame =
+      ui::addFrame(outer, QLatin1String(frameName), QStringLiteral("direction and angle"),
+                   ui::twipRect(kInnerLeft, top, kInnerWidth, kInnerHeight));
   frame->setAccessibleName(owner + QStringLiteral(" direction and angle"));
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < 3; ++k) {
-    QLabel* axis = ui::addLabel(frame, axes[k],
-                                ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
+    QLabel* axis =
+        ui::addLabel(frame, axes[k], ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
     // It names a direction and an angle, too many for a buddy.
     axis->setAccessibleName(owner + QStringLiteral(" row ") + axes[k]);
-    directions[k] = ui::addField(frame, indexed(dirName, k),
-                                 ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth,
-                                              kFieldHeight),
-                                 QStringLiteral("1"));
+    directions[k] =
+        ui::addField(frame, indexed(dirName, k),
+                     ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth, kFieldHeight),
+                     QStringLiteral("1"));
     directions[k]->setAccessibleName(owner + QStringLiteral(" direction ") + axes[k]);
     angles[k] = ui::addField(frame, indexed(angleName, k),
                              ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight),
@@ -77,9 +77,9 @@ void directionFrame(QWidget* outer, const QString& owner, const char* frameName,
 QLineEdit* valueFrame(QWidget* outer, const QString& owner, int column, const char* frameName,
                       const QString& caption, const char* fieldName, const QString& text)
 {
-  QGroupBox* frame = ui::addFrame(outer, QLatin1String(frameName), caption,
-                                  ui::twipRect(kValueFrameLeft[column], kValueFrameTop,
-                                               kValueFrameWidth, kValueFrameHeight));
+  QGroupBox* frame = ui::addFrame(
+      outer, QLatin1String(frameName), caption,
+      ui::twipRect(kValueFrameLeft[column], kValueFrameTop, kValueFrameWidth, kValueFrameHeight));
   frame->setAccessibleName(owner + QLatin1Char(' ') + caption);
   // Only the direction frame shares the sphere's colour.
   ui::setCaptionColour(frame, QApplication::palette().color(QPalette::WindowText));
@@ -97,9 +97,9 @@ void sphereFrame(QWidget* window, int column, PaletteColour colour, const Sphere
                  const QString& speed, QLineEdit*& massField, QLineEdit*& speedField,
                  FieldRow& directions, FieldRow& angles)
 {
-  QGroupBox* frame = ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
-                                  ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth,
-                                               kSphereHeight));
+  QGroupBox* frame =
+      ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
+                   ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth, kSphereHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
   const QString owner = QLatin1String(n.caption);
   massField = valueFrame(frame, owner, 0, n.massFrame, QStringLiteral("mass"), n.mass,
@@ -115,9 +115,9 @@ void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, con
                  const char* caption, const char* innerName, const char* dirName,
                  const char* angleName, FieldRow& directions, FieldRow& angles)
 {
-  QGroupBox* frame = ui::addFrame(window, QLatin1String(name), QLatin1String(caption),
-                                  ui::twipRect(kColumnLeft[column], top, kFrameWidth,
-                                               kVectorHeight));
+  QGroupBox* frame =
+      ui::addFrame(window, QLatin1String(name), QLatin1String(caption),
+                   ui::twipRect(kColumnLeft[column], top, kFrameWidth, kVectorHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
   directionFrame(frame, QLatin1String(caption), innerName, kVectorInnerTop, dirName, angleName,
                  directions, angles);
@@ -127,9 +127,9 @@ void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, con
 
 QPushButton* button(QWidget* window, const char* name, const QString& caption, int column, int row)
 {
-  return ui::addButton(window, QLatin1String(name), caption,
-                       ui::twipRect(kButtonLeft[column], kButtonTop[row], kButtonWidth,
-                                    kButtonHeight));
+  return ui::addButton(
+      window, QLatin1String(name), caption,
+      ui::twipRect(kButtonLeft[column], kButtonTop[row], kButtonWidth, kButtonHeight));
 }
 
 void appendRow(QList<QWidget*>& order, const FieldRow& row)
@@ -152,8 +152,8 @@ void setReadingOrder(const ConfigForm& f)
   appendRow(order, f.txtDA);
   order += QList<QWidget*>{f.txtMB, f.txtVB};
   appendRow(order, f.txtDB);
-  order += QList<QWidget*>{f.cmdStart, f.cmdQuit,       f.cmdVersion,
-                           f.cmdHelp,  f.cmdSimulation, f.chkCS};
+  order +=
+      QList<QWidget*>{f.cmdStart, f.cmdQuit, f.cmdVersion, f.cmdHelp, f.cmdSimulation, f.chkCS};
   appendRow(order, f.txtAA);
   appendRow(order, f.txtAB);
   appendRows(order, f.txtDN, f.txtAN);

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QUrl>
 #include <QPushButton>
+#include <QUrl>
 
 namespace spherion {
 

@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QWidget>
 #include <QUrl>
+#include <QWidget>
 
 namespace spherion {
 
@@ -29,8 +29,8 @@ void openOrReport(const Desktop& desktop, QWidget* parent, const QString& url, c
 {
   const QPointer<QWidget> owner = parent;
   MessageSink& messages = desktop.messages;
-  const bool started = desktop.launcher.openUrl(
-      url, [owner, &messages, text](const QString& reason) {
+  const bool started =
+      desktop.launcher.openUrl(url, [owner, &messages, text](const QString& reason) {
         messages.error(owner.data(), kHelpTitle, withReason(text, reason));
       });
   if (!started)
@@ -74,17 +74,17 @@ void openHelpText(const Desktop& desktop, QWidget* parent)
   const QString name = helpFileName();
   const QString path = findDataFile(name);
   if (path.isEmpty()) {
-    desktop.messages.error(parent, kHelpTitle,
-                           QCoreApplication::translate("Help", "ヘルプファイル %1 が見つかりません。")
-                               .arg(name));
+    desktop.messages.error(
+        parent, kHelpTitle,
+        QCoreApplication::translate("Help", "ヘルプファイル %1 が見つかりません。").arg(name));
     return;
   }
   if (desktop.launcher.startDetached(QStringLiteral("notepad.exe"), {path}, WindowMode::Normal))
     return;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  openOrReport(desktop, parent, fullPath,
-               QCoreApplication::translate("Help", "ヘルプファイルを開けませんでした: %1")
-                   .arg(fullPath));
+  openOrReport(
+      desktop, parent, fullPath,
+      QCoreApplication::translate("Help", "ヘルプファイルを開けませんでした: %1").arg(fullPath));
 }
 
 void openOnlineDocument(const Desktop& desktop, QWidget* parent)
@@ -98,9 +98,9 @@ void openOnlineDocument(const Desktop& desktop, QWidget* parent)
   }
   if (desktop.launcher.startDetached(QStringLiteral("hh.exe"), {url}, WindowMode::Normal))
     return;
-  openOrReport(desktop, parent, url,
-               QCoreApplication::translate("Help", "オンライン文書を開けませんでした: %1")
-                   .arg(url));
+  openOrReport(
+      desktop, parent, url,
+      QCoreApplication::translate("Help", "オンライン文書を開けませんでした: %1").arg(url));
 }
 
 } // namespace spherion

@@ -24,9 +24,9 @@ constexpr const char* kBaseName = "spherion";
 
 QStringList versionCheckArguments()
 {
-  return {QStringLiteral("%1(%2)").arg(QString::fromUtf8(version::kTitle),
-                                       QLatin1String(kBaseName)),
-          QStringLiteral("%1.%2").arg(version::kMajor).arg(version::kMinor)};
+  return {
+      QStringLiteral("%1(%2)").arg(QString::fromUtf8(version::kTitle), QLatin1String(kBaseName)),
+      QStringLiteral("%1.%2").arg(version::kMajor).arg(version::kMinor)};
 }
 
 void launchVersionCheck(ProcessLauncher& launcher)

@@ -4,8 +4,8 @@
 
 namespace spherion {
 
-ContactResult sweptContact(double rA, double rB, const MagVector& a0,
-                           const MagVector& a1, const MagVector& b0, const MagVector& b1)
+ContactResult sweptContact(double rA, double rB, const MagVector& a0, const MagVector& a1,
+                           const MagVector& b0, const MagVector& b1)
 {
   // Roots of |d0 + t*m|^2 = (rA + rB)^2, with d0 the relative position at the start of the
   // step and m its change over the step; b is the half coefficient, so no factor 2 below.

@@ -6,10 +6,10 @@ namespace spherion {
 
 // Outcome of the swept-sphere test; callers only ask whether it is None.
 enum class Contact {
-  None = -1,     // no contact in this step (or no relative motion, or first contact outside,
-                 // or touching at the start while sliding past)
-  Grazing = 0,   // one double root inside the step, after its start
-  Crossing = 1,  // two roots, the first inside the step
+  None = -1,    // no contact in this step (or no relative motion, or first contact outside,
+                // or touching at the start while sliding past)
+  Grazing = 0,  // one double root inside the step, after its start
+  Crossing = 1, // two roots, the first inside the step
 };
 
 struct ContactResult {
@@ -23,7 +23,7 @@ struct ContactResult {
 
 // Whether spheres of radii rA and rB, moving uniformly from a0 to a1 and from b0 to b1
 // (slots 1 to 3), touch within the step, and where. Pure: it touches nothing else.
-ContactResult sweptContact(double rA, double rB, const MagVector& a0,
-                           const MagVector& a1, const MagVector& b0, const MagVector& b1);
+ContactResult sweptContact(double rA, double rB, const MagVector& a0, const MagVector& a1,
+                           const MagVector& b0, const MagVector& b1);
 
 } // namespace spherion

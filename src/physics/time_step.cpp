@@ -41,8 +41,8 @@ void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id, 
 
 // A then B; B's put-back uses the velocity that A's set-up recomputed. Most steps end with
 // both spheres clear of every wall, and the rule has nothing to do.
-void reflectBothFromWalls(SimState& s, const MagVector& prevA, const MagVector& prevB,
-                          RunMode mode, StepHooks& hooks)
+void reflectBothFromWalls(SimState& s, const MagVector& prevA, const MagVector& prevB, RunMode mode,
+                          StepHooks& hooks)
 {
   const WallInput inA{s.radiusA, s.traceHalf, s.timeStep, prevA, s.velA};
   const WallInput inB{s.radiusB, s.traceHalf, s.timeStep, prevB, s.velB};

@@ -65,8 +65,7 @@ SystemLauncher::SystemLauncher() : openers_(std::make_unique<QObject>()) {}
 
 SystemLauncher::~SystemLauncher() = default;
 
-bool SystemLauncher::startDetached(const QString& program, const QStringList& arguments,
-                                   WindowMode)
+bool SystemLauncher::startDetached(const QString& program, const QStringList& arguments, WindowMode)
 {
   // The window mode is a request to the started program's desktop; Linux has no portable
   // way to pass it, so only Windows builds could honour it.

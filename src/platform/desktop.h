@@ -54,7 +54,8 @@ public:
   SystemLauncher(const SystemLauncher&) = delete;
   SystemLauncher& operator=(const SystemLauncher&) = delete;
 
-  bool startDetached(const QString& program, const QStringList& arguments, WindowMode mode) override;
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     WindowMode mode) override;
   bool openUrl(const QString& url, OpenFailed failed) override;
 
   // Openers started by openUrl that have not finished yet.

@@ -17,7 +17,7 @@ namespace spherion::ui {
 
 // A frame with a caption.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption,
-                     const QRect& geometry);
+                    const QRect& geometry);
 
 // A right-aligned text field with its starting text; its text stays black whatever colour
 // the frame around it gives its captions.

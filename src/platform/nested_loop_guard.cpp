@@ -42,11 +42,8 @@ public:
       closeHeld = true;
       event->ignore();
       return true;
-    case QEvent::DeferredDelete:
-      deleteHeld = true;
-      return true;
-    default:
-      return false;
+    case QEvent::DeferredDelete: deleteHeld = true; return true;
+    default: return false;
     }
   }
 };

@@ -26,8 +26,8 @@ QString findProgram(const QString& name, const QString& programFolder,
 
 QString findProgram(const QString& name)
 {
-  const QStringList searchPath = qEnvironmentVariable("PATH").split(QDir::listSeparator(),
-                                                                    Qt::KeepEmptyParts);
+  const QStringList searchPath =
+      qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::KeepEmptyParts);
   return findProgram(name, QCoreApplication::applicationDirPath(), searchPath);
 }
 

@@ -14,8 +14,8 @@ std::int32_t EmptyRegistry::openKey(std::uint32_t, const QByteArray&, std::uint3
   return registry::kFileNotFound;
 }
 
-std::int32_t EmptyRegistry::queryValue(Key, const QByteArray&, std::uint32_t&,
-                                       std::span<std::byte>, std::uint32_t&)
+std::int32_t EmptyRegistry::queryValue(Key, const QByteArray&, std::uint32_t&, std::span<std::byte>,
+                                       std::uint32_t&)
 {
   return registry::kInvalidHandle;
 }
@@ -32,7 +32,8 @@ namespace {
 // The SDK defines the predefined keys as the 32-bit value sign-extended to a pointer.
 HKEY rootHandle(std::uint32_t root)
 {
-  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
+  return reinterpret_cast<HKEY>(
+      static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
 }
 
 } // namespace
@@ -54,9 +55,9 @@ std::int32_t WindowsRegistry::queryValue(Key key, const QByteArray& name, std::u
 {
   DWORD valueType = 0;
   DWORD valueSize = static_cast<DWORD>(buffer.size());
-  const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(key), name.constData(), nullptr,
-                                       &valueType, reinterpret_cast<LPBYTE>(buffer.data()),
-                                       &valueSize);
+  const LONG status =
+      RegQueryValueExA(reinterpret_cast<HKEY>(key), name.constData(), nullptr, &valueType,
+                       reinterpret_cast<LPBYTE>(buffer.data()), &valueSize);
   type = valueType;
   size = valueSize;
   return status;

@@ -22,11 +22,11 @@ inline constexpr std::uint32_t kTypeString = 1; // REG_SZ
 inline constexpr std::uint32_t kTypeDword = 4;  // REG_DWORD, little-endian
 
 // Status codes of the registry functions.
-inline constexpr std::int32_t kSuccess = 0;        // ERROR_SUCCESS
-inline constexpr std::int32_t kFileNotFound = 2;   // ERROR_FILE_NOT_FOUND
-inline constexpr std::int32_t kAccessDenied = 5;   // ERROR_ACCESS_DENIED
-inline constexpr std::int32_t kInvalidHandle = 6;  // ERROR_INVALID_HANDLE
-inline constexpr std::int32_t kMoreData = 234;     // ERROR_MORE_DATA
+inline constexpr std::int32_t kSuccess = 0;       // ERROR_SUCCESS
+inline constexpr std::int32_t kFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
+inline constexpr std::int32_t kAccessDenied = 5;  // ERROR_ACCESS_DENIED
+inline constexpr std::int32_t kInvalidHandle = 6; // ERROR_INVALID_HANDLE
+inline constexpr std::int32_t kMoreData = 234;    // ERROR_MORE_DATA
 
 } // namespace registry
 

@@ -12,11 +12,11 @@ namespace spherion::ui {
 
 // What the place of a top-level window depends on, in global logical pixels.
 struct PlaceRequest {
-  QPoint wanted;          // the frame's top-left corner that the window's layout gives
-  QSize inside;           // the window's fixed inside
-  QMargins frame;         // the window manager's frame around the inside
-  QRect available;        // the screen's area for windows
-  QList<QRect> keepClear; // controls of other windows that must stay in sight
+  QPoint wanted;              // the frame's top-left corner that the window's layout gives
+  QSize inside;               // the window's fixed inside
+  QMargins frame;             // the window manager's frame around the inside
+  QRect available;            // the screen's area for windows
+  QList<QRect> keepClear;     // controls of other windows that must stay in sight
   QList<QRect> otherControls; // the other windows' other controls, better left in sight
 };
 

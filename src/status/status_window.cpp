@@ -36,12 +36,11 @@ QColor headingColour(int column)
 }
 
 QLineEdit* singleFieldFrame(QWidget* window, int column, const QString& frameName,
-                            const QString& caption, const QString& fieldName,
-                            const QString& text)
+                            const QString& caption, const QString& fieldName, const QString& text)
 {
-  QGroupBox* frame = ui::addFrame(window, frameName, caption,
-                                  ui::twipRect(kColumnLeft[column], kTopFrameTop, kFrameWidth,
-                                               kTopFrameHeight));
+  QGroupBox* frame =
+      ui::addFrame(window, frameName, caption,
+                   ui::twipRect(kColumnLeft[column], kTopFrameTop, kFrameWidth, kTopFrameHeight));
   QLineEdit* field =
       ui::addField(frame, fieldName, ui::twipRect(120, 300, 1935, kFieldHeight), text);
   field->setAccessibleName(caption);
@@ -56,15 +55,15 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
                 const QString& nameB, const QString& text, std::array<QLineEdit*, 3>& fieldsA,
                 std::array<QLineEdit*, 3>& fieldsB)
 {
-  QGroupBox* frame = ui::addFrame(window, frameName, caption,
-                                  ui::twipRect(kColumnLeft[column], top, kFrameWidth,
-                                               kTableFrameHeight));
+  QGroupBox* frame =
+      ui::addFrame(window, frameName, caption,
+                   ui::twipRect(kColumnLeft[column], top, kFrameWidth, kTableFrameHeight));
   const QString headings[2] = {QStringLiteral("A"), QStringLiteral("B")};
   for (int c = 0; c < 2; ++c) {
-    QLabel* heading = ui::addLabel(frame, headings[c],
-                                   ui::twipRect(kColumnFieldLeft[c], kHeadingTop,
-                                                kColumnFieldWidth, kHeadingHeight),
-                                   Qt::AlignCenter);
+    QLabel* heading = ui::addLabel(
+        frame, headings[c],
+        ui::twipRect(kColumnFieldLeft[c], kHeadingTop, kColumnFieldWidth, kHeadingHeight),
+        Qt::AlignCenter);
     ui::setCaptionColour(heading, headingColour(c));
     // A heading over three fields: named, not a buddy.
     heading->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c]);
@@ -75,14 +74,12 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
                                 ui::twipRect(kLabelLeft, kRowTop[k], kLabelWidth, kFieldHeight));
     axis->setAccessibleName(topic + QStringLiteral(", row ") + axes[k]);
     const QString index = QStringLiteral("(%1)").arg(k);
-    fieldsA[k] = ui::addField(frame, nameA + index,
-                              ui::twipRect(kColumnFieldLeft[0], kRowTop[k], kColumnFieldWidth,
-                                           kFieldHeight),
-                              text);
-    fieldsB[k] = ui::addField(frame, nameB + index,
-                              ui::twipRect(kColumnFieldLeft[1], kRowTop[k], kColumnFieldWidth,
-                                           kFieldHeight),
-                              text);
+    fieldsA[k] = ui::addField(
+        frame, nameA + index,
+        ui::twipRect(kColumnFieldLeft[0], kRowTop[k], kColumnFieldWidth, kFieldHeight), text);
+    fieldsB[k] = ui::addField(
+        frame, nameB + index,
+        ui::twipRect(kColumnFieldLeft[1], kRowTop[k], kColumnFieldWidth, kFieldHeight), text);
     for (int c = 0; c < 2; ++c) {
       QLineEdit* field = c == 0 ? fieldsA[k] : fieldsB[k];
       field->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c] +
@@ -108,19 +105,19 @@ StatusWindow::StatusWindow()
   const QString zeroPoint = QStringLiteral("0.0");
   txtET_ = singleFieldFrame(this, 0, QStringLiteral("fraET"), QStringLiteral("elapse time (sec)"),
                             QStringLiteral("txtET"), zeroPoint);
-  txtCTAB_ = singleFieldFrame(this, 1, QStringLiteral("fraCTAB"),
-                              QStringLiteral("collision count AB"), QStringLiteral("txtCTAB"),
-                              zero);
+  txtCTAB_ =
+      singleFieldFrame(this, 1, QStringLiteral("fraCTAB"), QStringLiteral("collision count AB"),
+                       QStringLiteral("txtCTAB"), zero);
   tableFrame(this, 0, kMiddleFrameTop, QStringLiteral("fraCT"),
              QStringLiteral("collision count xyz"), QStringLiteral("collision count"),
-             QStringLiteral("txtCTA"),
-             QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
+             QStringLiteral("txtCTA"), QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
   tableFrame(this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"),
              QStringLiteral("collision coordinates"), QStringLiteral("collision coordinates"),
-             QStringLiteral("txtCOABA"),
-             QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_, txtCOABB_);
+             QStringLiteral("txtCOABA"), QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_,
+             txtCOABB_);
   tableFrame(this, 0, kBottomFrameTop, QStringLiteral("fraCO"), QStringLiteral("coordinates"),
-             QStringLiteral("coordinates"), QStringLiteral("txtCOA"), QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
+             QStringLiteral("coordinates"), QStringLiteral("txtCOA"), QStringLiteral("txtCOB"),
+             zeroPoint, txtCOA_, txtCOB_);
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
                             ui::twipRect(3135, 3450, 1335, 450));

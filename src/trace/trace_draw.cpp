@@ -43,8 +43,10 @@ void drawBox(QPainter& p, double T, qreal dpr)
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.setRenderHint(QPainter::Antialiasing, false);
-  auto pt = [T, dpr](double fx, double fy) { return QPointF(snap(fx * T, dpr), snap(fy * T, dpr)); };
-  p.drawRect(QRectF(pt(0.5, 0.5), pt(1.5, 1.5)));   // far wall
+  auto pt = [T, dpr](double fx, double fy) {
+    return QPointF(snap(fx * T, dpr), snap(fy * T, dpr));
+  };
+  p.drawRect(QRectF(pt(0.5, 0.5), pt(1.5, 1.5)));     // far wall
   p.drawRect(QRectF(pt(0.25, 0.25), pt(1.75, 1.75))); // section at z = 0
   // The edges along z, from the corners of the near wall (the surface's own corners).
   p.drawLine(pt(0, 0), pt(0.5, 0.5));

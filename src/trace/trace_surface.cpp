@@ -7,8 +7,7 @@
 
 namespace spherion {
 
-TraceSurface::TraceSurface(int innerSide, QWidget* parent)
-    : QFrame(parent), innerSide_(innerSide)
+TraceSurface::TraceSurface(int innerSide, QWidget* parent) : QFrame(parent), innerSide_(innerSide)
 {
   // A plain panel has a fixed width whatever the style, so the inside stays exact.
   setFrameStyle(QFrame::Panel | QFrame::Sunken);

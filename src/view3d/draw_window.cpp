@@ -20,7 +20,8 @@
 namespace spherion {
 
 const char* const kDrawSurfaceTip =
-    "［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、"
+    "［軸芯：緑(x)、青(y)、赤(z)"
+    "］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、"
     "［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］";
 
 namespace {
@@ -60,16 +61,16 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   ui::setSpokenRole(picDraw_, ui::SpokenRole::Picture);
   picDraw_->setAccessibleName(QStringLiteral("collision situation"));
 
-  QGroupBox* fraVelocity = ui::addFrame(this, QStringLiteral("fraVelocity"),
-                                        QStringLiteral("velocity"),
-                                        ui::twipRect(120, 5760, 3135, 1215));
-  QLabel* lblVA = velocityLabel(fraVelocity, "lblVA", "A", ui::twipRect(1080, 240, 615, 255),
-                                Qt::AlignHCenter);
+  QGroupBox* fraVelocity =
+      ui::addFrame(this, QStringLiteral("fraVelocity"), QStringLiteral("velocity"),
+                   ui::twipRect(120, 5760, 3135, 1215));
+  QLabel* lblVA =
+      velocityLabel(fraVelocity, "lblVA", "A", ui::twipRect(1080, 240, 615, 255), Qt::AlignHCenter);
   ui::setCaptionColour(lblVA, ui::paletteColour(PaletteColour::LightBlue));
   // Each heading names a column or a row of two fields: named, not buddies.
   lblVA->setAccessibleName(QStringLiteral("velocity, sphere A"));
-  QLabel* lblVB = velocityLabel(fraVelocity, "lblVB", "B", ui::twipRect(2040, 240, 615, 255),
-                                Qt::AlignHCenter);
+  QLabel* lblVB =
+      velocityLabel(fraVelocity, "lblVB", "B", ui::twipRect(2040, 240, 615, 255), Qt::AlignHCenter);
   ui::setCaptionColour(lblVB, ui::paletteColour(PaletteColour::LightRed));
   lblVB->setAccessibleName(QStringLiteral("velocity, sphere B"));
   QLabel* lblBefore = velocityLabel(fraVelocity, "lblBefore", "before",

@@ -7,8 +7,7 @@
 
 namespace spherion {
 
-RetainedCanvas::RetainedCanvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32)
+RetainedCanvas::RetainedCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
 {
   clear();
 }

@@ -13,9 +13,7 @@ constexpr std::size_t kMaxFaceVertices = 4;
 
 } // namespace
 
-WireframeRenderer::WireframeRenderer() : lines_(kMaxFaceVertices * kModelCapacity)
-{
-}
+WireframeRenderer::WireframeRenderer() : lines_(kMaxFaceVertices * kModelCapacity) {}
 
 void WireframeRenderer::loadModel(const std::vector<ModelPointRow>& points, int pointCount,
                                   const std::vector<ModelFaceRow>& faces, int faceCount)

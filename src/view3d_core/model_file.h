@@ -28,8 +28,8 @@ enum class ModelFault {
 // its first line and in English, with the detail, on the second.
 struct ModelLoadError {
   ModelFault fault = ModelFault::CannotOpen;
-  int line = 0;  // 0 when the fault has no place in the file
-  int field = 0; // the field within that line, from 1
+  int line = 0;        // 0 when the fault has no place in the file
+  int field = 0;       // the field within that line, from 1
   std::string message; // a Japanese line, then the same in English
   std::string detail;  // the English line alone
 };

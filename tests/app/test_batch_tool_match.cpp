@@ -48,9 +48,11 @@ TEST_P(BatchToolMatchTest, TheWindowsShowWhatTheBatchToolPrints)
 }
 
 const ToolCase kToolCases[] = {
-    {"DefaultsCollide", {"10.0", "10.0", "50.0", "30.0", {"1", "1", "1"}, {"1", "1", "1"}},
+    {"DefaultsCollide",
+     {"10.0", "10.0", "50.0", "30.0", {"1", "1", "1"}, {"1", "1", "1"}},
      "collision"},
-    {"ObliqueUnequalMasses", {"10", "25", "200", "150", {"0.1", "-1", "0.05"}, {"0", "1", "0"}},
+    {"ObliqueUnequalMasses",
+     {"10", "25", "200", "150", {"0.1", "-1", "0.05"}, {"0", "1", "0"}},
      "collision"},
     {"ParallelReachTheStepLimit",
      {" 2.5e1", "4", "80", "80", {"1", "0", "0"}, {"-2", "0", "0"}},

@@ -1,5 +1,5 @@
-#include "box_driver.h"
 #include "app_fixture.h"
+#include "box_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -17,9 +17,9 @@ void PrintTo(const RejectedCase& c, std::ostream* os)
   *os << c.label;
 }
 
-class RejectedInputTest : public AppTest,
-                          public ::testing::WithParamInterface<std::tuple<RejectedCase, const char*>> {
-};
+class RejectedInputTest
+    : public AppTest,
+      public ::testing::WithParamInterface<std::tuple<RejectedCase, const char*>> {};
 
 // The snapshot fields a rejected input must leave alone.
 std::vector<MagVector> snapshotOf(const SimState& s)
@@ -67,11 +67,13 @@ const RejectedCase kRejected[] = {
     {"MassBZero", {{"txtMB", "0.0"}}, messages::kMassB},
     {"SpeedANegative", {{"txtVA", "-1"}}, messages::kSpeedA},
     {"SpeedBNegative", {{"txtVB", "-0.1"}}, messages::kSpeedB},
-    {"DirectionAZero", {{"txtDA(0)", "0"}, {"txtDA(1)", "0"}, {"txtDA(2)", "0"}},
+    {"DirectionAZero",
+     {{"txtDA(0)", "0"}, {"txtDA(1)", "0"}, {"txtDA(2)", "0"}},
      messages::kDirectionA},
     {"DirectionALetters", {{"txtDA(0)", "2"}, {"txtDA(1)", "abc"}}, messages::kDirectionA},
     {"DirectionBLetters", {{"txtDB(2)", "z"}}, messages::kDirectionB},
-    {"DirectionBZero", {{"txtDB(0)", "0"}, {"txtDB(1)", "-0"}, {"txtDB(2)", "0.0"}},
+    {"DirectionBZero",
+     {{"txtDB(0)", "0"}, {"txtDB(1)", "-0"}, {"txtDB(2)", "0.0"}},
      messages::kDirectionB},
     // Only the first failure is reported.
     {"MassAAndSpeedB", {{"txtMA", "0"}, {"txtVB", "-1"}}, messages::kMassA},

@@ -8,9 +8,9 @@
 #include "parameter_check.h"
 #include "program_language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>

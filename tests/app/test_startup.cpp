@@ -32,8 +32,8 @@ TEST_F(StartupTest, ShowsTheConfigurationWindowWithItsDefaultTexts)
   EXPECT_EQ(config()->pos(), QPoint(30, 41));
   EXPECT_EQ(config()->size(), QSize(441, 433));
 
-  std::map<QString, QString> expected{{"txtMA", "10.0"}, {"txtMB", "10.0"},
-                                      {"txtVA", "50.0"}, {"txtVB", "30.0"}};
+  std::map<QString, QString> expected{
+      {"txtMA", "10.0"}, {"txtMB", "10.0"}, {"txtVA", "50.0"}, {"txtVB", "30.0"}};
   for (int k = 0; k < 3; ++k) {
     for (const char* direction : {"txtDA", "txtDB", "txtDN", "txtDT", "txtDC"})
       expected[indexed(direction, k)] = "1";
@@ -42,7 +42,8 @@ TEST_F(StartupTest, ShowsTheConfigurationWindowWithItsDefaultTexts)
   }
   EXPECT_EQ(configTexts(), expected);
   for (QLineEdit* f : config()->findChildren<QLineEdit*>())
-    EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << f->objectName().toStdString();
+    EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+        << f->objectName().toStdString();
 
   EXPECT_EQ(runButtons(), allRunButtons(true));
   EXPECT_EQ(button("cmdStart")->text(), "start");
@@ -58,11 +59,15 @@ TEST_F(StartupTest, ShowsTheConfigurationWindowWithItsDefaultTexts)
   EXPECT_FALSE(chkCS->isChecked());
   EXPECT_TRUE(chkCS->isEnabled());
 
-  const std::map<QString, QString> frames{
-      {"fraA", "sphere A"},         {"fraB", "sphere B"},         {"fraN", "normal vector"},
-      {"fraT", "tangent vector"},   {"fraC", "cousin vector"},    {"fraMA", "mass"},
-      {"fraVB", "velocity"},        {"fraDAA", "direction and angle"},
-      {"fraDAC", "direction and angle"}};
+  const std::map<QString, QString> frames{{"fraA", "sphere A"},
+                                          {"fraB", "sphere B"},
+                                          {"fraN", "normal vector"},
+                                          {"fraT", "tangent vector"},
+                                          {"fraC", "cousin vector"},
+                                          {"fraMA", "mass"},
+                                          {"fraVB", "velocity"},
+                                          {"fraDAA", "direction and angle"},
+                                          {"fraDAC", "direction and angle"}};
   for (const auto& [name, caption] : frames) {
     auto* frame = config()->findChild<QGroupBox*>(name);
     ASSERT_NE(frame, nullptr) << name.toStdString();
@@ -192,10 +197,11 @@ TEST_F(StartupTest, InputFieldsAreLightGreenAndFrameCaptionsCarryTheirColour)
   EXPECT_GT(pixelsNear(digits, Qt::black, 150), 0);
   EXPECT_EQ(pixelsNear(digits, QColor(0, 0, 255)), 0);
 
-  const std::map<QString, QColor> colours{
-      {"fraDAA", QColor(0, 0, 255)}, {"fraDAB", QColor(255, 0, 0)},
-      {"fraDAN", QColor(0, 0, 255)}, {"fraDAT", QColor(255, 0, 0)},
-      {"fraDAC", QColor(0, 128, 0)}};
+  const std::map<QString, QColor> colours{{"fraDAA", QColor(0, 0, 255)},
+                                          {"fraDAB", QColor(255, 0, 0)},
+                                          {"fraDAN", QColor(0, 0, 255)},
+                                          {"fraDAT", QColor(255, 0, 0)},
+                                          {"fraDAC", QColor(0, 128, 0)}};
   for (const auto& [name, colour] : colours) {
     auto* frame = config()->findChild<QGroupBox*>(name);
     ASSERT_NE(frame, nullptr);

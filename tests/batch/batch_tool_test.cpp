@@ -133,8 +133,8 @@ TEST(BatchTool, EveryDocumentedKeyIsThere)
   const json& config = j["config"];
   for (const char* key : {"txtMA", "txtMB", "txtVA", "txtVB"})
     EXPECT_TRUE(config[key].is_string()) << key;
-  for (const char* key : {"txtDA", "txtDB", "txtAA", "txtAB", "txtDN", "txtDT", "txtDC", "txtAN",
-                          "txtAT", "txtAC"})
+  for (const char* key :
+       {"txtDA", "txtDB", "txtAA", "txtAB", "txtDN", "txtDT", "txtDC", "txtAN", "txtAT", "txtAC"})
     EXPECT_EQ(strings(config[key]).size(), 3u) << key;
   // The window's defaults as shown after the run.
   EXPECT_EQ(config["txtMA"], "10.0");
@@ -163,8 +163,8 @@ TEST(BatchTool, RunWithoutCollisionEndsAtTheStepLimit)
 
 TEST(BatchTool, CollisionInTheFirstStep)
 {
-  const json j = parseResult(runTool({"--pos-a", "0,15,0", "--pos-b", "0,-15,0", "--dir-a",
-                                      "0,-1,0", "--dir-b", "0,1,0"}));
+  const json j = parseResult(runTool(
+      {"--pos-a", "0,15,0", "--pos-b", "0,-15,0", "--dir-a", "0,-1,0", "--dir-b", "0,1,0"}));
   EXPECT_EQ(j["end"], "collision");
   EXPECT_EQ(j["stepCount"], 1);
   EXPECT_EQ(j["hitCountAB"], 1);
@@ -190,8 +190,8 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
 {
   for (const auto& [a, b] : {std::pair{"-1e308,0,0", "1e308,0,0"},
                              std::pair{"1.000000000000004096e18,0,0", "1e18,0,0"}}) {
-    const json j = parseResult(runTool({"--pos-a", a, "--pos-b", b, "--speed-a", "1000",
-                                        "--speed-b", "0", "--dir-a", "-1,0,0"}));
+    const json j = parseResult(runTool(
+        {"--pos-a", a, "--pos-b", b, "--speed-a", "1000", "--speed-b", "0", "--dir-a", "-1,0,0"}));
     for (const char* key : {"posA", "posB", "velA", "velB", "dirA", "dirB", "vecN"})
       for (const json& v : j[key])
         EXPECT_TRUE(v.is_number()) << key << " from " << a; // NaN would print as null
@@ -200,8 +200,8 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
 
 TEST(BatchTool, FieldTextsAreTakenAsTyped)
 {
-  const json j = parseResult(runTool({"--mass-a", " 12.25 ", "--dir-a", " 1, 0 ,0", "--dir-b",
-                                      "-1,0,0", "--speed-b", "+0"}));
+  const json j = parseResult(runTool(
+      {"--mass-a", " 12.25 ", "--dir-a", " 1, 0 ,0", "--dir-b", "-1,0,0", "--speed-b", "+0"}));
   EXPECT_EQ(j["config"]["txtMA"], "12.3");
   EXPECT_EQ(j["config"]["txtVB"], "0.000");
 }

@@ -18,9 +18,9 @@ namespace spherion::test {
 std::string freshDirectory()
 {
   static std::atomic<int> counter{0};
-  const auto dir = std::filesystem::path(testing::TempDir()) /
-                   ("spherion-batch-test-" + std::to_string(getpid()) + "-" +
-                    std::to_string(counter++));
+  const auto dir =
+      std::filesystem::path(testing::TempDir()) /
+      ("spherion-batch-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

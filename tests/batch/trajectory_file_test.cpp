@@ -83,7 +83,7 @@ TEST_F(TrajectoryFile, OneRowPerStepEndingWhereTheRunEnds)
 {
   for (const std::vector<std::string>& extra :
        {std::vector<std::string>{"--dir-a", "1,0,0", "--dir-b", "0,0,1"}, // step limit
-        std::vector<std::string>{}}) {                                     // collision
+        std::vector<std::string>{}}) {                                    // collision
     std::vector<std::string> args{"--trajectory", path};
     args.insert(args.end(), extra.begin(), extra.end());
     const json j = parseResult(runTool(args));

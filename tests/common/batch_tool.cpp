@@ -46,10 +46,10 @@ FieldTexts fieldTexts(const Json& object)
 
 BatchToolResult runBatchTool(const ParameterTexts& t)
 {
-  return runBatchTool(QStringList{option("mass-a", text(t.massA)), option("mass-b", text(t.massB)),
-                                  option("speed-a", text(t.speedA)),
-                                  option("speed-b", text(t.speedB)),
-                                  option("dir-a", joined(t.dirA)), option("dir-b", joined(t.dirB))});
+  return runBatchTool(
+      QStringList{option("mass-a", text(t.massA)), option("mass-b", text(t.massB)),
+                  option("speed-a", text(t.speedA)), option("speed-b", text(t.speedB)),
+                  option("dir-a", joined(t.dirA)), option("dir-b", joined(t.dirB))});
 }
 
 BatchToolResult runBatchTool(const QStringList& arguments)

@@ -126,8 +126,8 @@ TEST(CollisionResponse, SphereBroughtToRestKeepsTheRunGoing)
   StepHooks hooks;
   for (int i = 0; i < 200; ++i) {
     timeStep(s, RunMode::Animated, hooks);
-    ASSERT_TRUE(allFinite(s.posA) && allFinite(s.posB) && allFinite(s.velA) &&
-                allFinite(s.velB) && allFinite(s.dirB))
+    ASSERT_TRUE(allFinite(s.posA) && allFinite(s.posB) && allFinite(s.velA) && allFinite(s.velB) &&
+                allFinite(s.dirB))
         << "step " << i;
   }
   EXPECT_GT(s.wallHitsA[1], 0); // A went on to the wall and back

@@ -157,7 +157,8 @@ TEST(DvSet, OrdinaryDirectionsFollowTheFormula)
     SimState s = startedState();
     s.dirA = typed;
     setUpMotion(s, nullptr);
-    const double length = std::sqrt((typed[1] * typed[1] + typed[2] * typed[2]) + typed[3] * typed[3]);
+    const double length =
+        std::sqrt((typed[1] * typed[1] + typed[2] * typed[2]) + typed[3] * typed[3]);
     for (int k = 1; k <= 3; ++k)
       EXPECT_EQ(s.dirA[k], typed[k] / length);
     EXPECT_NEAR(s.dirA[0], 1, 4e-16);
@@ -169,8 +170,9 @@ TEST(DvSet, ExtremeDirectionsBecomeUnitVectors)
 {
   const double tiny = std::numeric_limits<double>::denorm_min();
   const MagVector cases[] = {
-      {0, 1e-200, 1e-200, 1e-200}, {0, 1e300, 1e300, 1e300}, {0, -1e-170, 0, 1e-170},
-      {0, tiny, 0, 0},             {0, 1e308, -1e308, 1e308}, {0, 1e300, 1e-300, 0},
+      {0, 1e-200, 1e-200, 1e-200}, {0, 1e300, 1e300, 1e300},
+      {0, -1e-170, 0, 1e-170},     {0, tiny, 0, 0},
+      {0, 1e308, -1e308, 1e308},   {0, 1e300, 1e-300, 0},
   };
   for (const MagVector& typed : cases) {
     SimState s = startedState();
@@ -181,7 +183,8 @@ TEST(DvSet, ExtremeDirectionsBecomeUnitVectors)
     ASSERT_TRUE(test::allFinite(s.dirA)) << typed[1];
     ASSERT_TRUE(test::allFinite(s.velA)) << typed[1];
     EXPECT_NEAR(s.dirA[0], 1, 1e-15) << typed[1];
-    const double largest = std::max({std::fabs(typed[1]), std::fabs(typed[2]), std::fabs(typed[3])});
+    const double largest =
+        std::max({std::fabs(typed[1]), std::fabs(typed[2]), std::fabs(typed[3])});
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(std::signbit(s.dirA[k]), std::signbit(typed[k]));
       // Only a component negligible beside the largest may vanish.

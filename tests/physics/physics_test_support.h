@@ -1,8 +1,8 @@
 #pragma once
 
-#include "swept_contact.h"
 #include "config_texts.h"
 #include "sim_state.h"
+#include "swept_contact.h"
 
 #include <cmath>
 #include <random>

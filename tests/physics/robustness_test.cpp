@@ -40,10 +40,11 @@ private:
 // ends without a NaN or an infinity anywhere.
 TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
 {
-  const std::vector<std::string> masses = {"1e100", "1e12", "10.0", "1", "1e-6", "1e-300", "5e-324"};
+  const std::vector<std::string> masses = {"1e100", "1e12",   "10.0",  "1",
+                                           "1e-6",  "1e-300", "5e-324"};
   const std::vector<std::string> speeds = {"1e50", "1e20", "50", "30.5", "0.001", "0"};
-  const std::vector<std::string> components = {"1", "-1", "0", "0.5", "1e-200", "-1e300",
-                                               "1e308", "5e-324", "7.7"};
+  const std::vector<std::string> components = {"1",      "-1",    "0",      "0.5", "1e-200",
+                                               "-1e300", "1e308", "5e-324", "7.7"};
   const std::vector<double> far = {230, 1e5, -1e18, 1e18 + 4096, 1e154, -1e308, 1e308};
 
   std::mt19937_64 rng(99);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace spherion {
@@ -18,8 +18,8 @@ constexpr double kPlane = kHalf - kR; // 212.5
 struct WallCase {
   std::string name;
   MagVector p, v;
-  unsigned reflected;  // bit k-1 for axis k
-  double fraction;     // -1 when no wall is reached
+  unsigned reflected; // bit k-1 for axis k
+  double fraction;    // -1 when no wall is reached
 };
 
 void PrintTo(const WallCase& c, std::ostream* os)
@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"BeyondThePlaneStill", {0, 215, 0, 0}, {0, 0, 10, 0}, 0, -1},
         WallCase{"BeyondThePlaneHeadingIn", {0, 230, 0, 0}, {0, -10, 0, 0}, 0, -1},
         WallCase{"BeyondThePlaneHeadingOut", {0, -230, 0, 0}, {0, -10, 0, 0}, 0b001, 0},
-        WallCase{"BeyondOnePlaneHittingAnother", {0, 215, 211, 0}, {0, 0, 10, 0}, 0b010,
-                 1.5 / 3}),
+        WallCase{"BeyondOnePlaneHittingAnother", {0, 215, 211, 0}, {0, 0, 10, 0}, 0b010, 1.5 / 3}),
     [](const testing::TestParamInfo<WallCase>& info) { return info.param.name; });
 
 // The rule as first written, for a sphere that starts inside the box.

@@ -107,4 +107,3 @@ TEST_F(XdgOpenTest, AFileAddressReachesTheOpenerAsTheSameFile)
 
 } // namespace
 } // namespace spherion
-

@@ -128,11 +128,11 @@ TEST_F(StatusWindowTest, RefreshWritesCountersAndCentresButNotTheContacts)
   window.showState(s);
 
   const std::map<QString, QString> expected{
-      {"txtCTAB", "1"},        {"txtCTA(0)", "3"},      {"txtCTA(1)", "0"},
-      {"txtCTA(2)", "12"},     {"txtCTB(0)", "0"},      {"txtCTB(1)", "7"},
-      {"txtCTB(2)", "1"},      {"txtCOA(0)", "0.0"},    {"txtCOA(1)", "111.3"},
-      {"txtCOA(2)", "0.0"},    {"txtCOB(0)", "0.0"},    {"txtCOB(1)", "-111.3"},
-      {"txtCOB(2)", "0.0"},    {"txtCOABA(0)", "1.3"},  {"txtCOABA(1)", "-2.4"},
+      {"txtCTAB", "1"},        {"txtCTA(0)", "3"},        {"txtCTA(1)", "0"},
+      {"txtCTA(2)", "12"},     {"txtCTB(0)", "0"},        {"txtCTB(1)", "7"},
+      {"txtCTB(2)", "1"},      {"txtCOA(0)", "0.0"},      {"txtCOA(1)", "111.3"},
+      {"txtCOA(2)", "0.0"},    {"txtCOB(0)", "0.0"},      {"txtCOB(1)", "-111.3"},
+      {"txtCOB(2)", "0.0"},    {"txtCOABA(0)", "1.3"},    {"txtCOABA(1)", "-2.4"},
       {"txtCOABA(2)", "0.0"},  {"txtCOABB(0)", "-100.0"}, {"txtCOABB(1)", "0.0"},
       {"txtCOABB(2)", "222.4"}};
   for (const auto& [name, value] : expected)

@@ -133,13 +133,14 @@ TEST_P(DepthOrder, NearerSphereCoversTheOther)
   EXPECT_EQ(colourAt(image, T + (-4 * fA + 4 * fB) / 2, T), palette(c.colourOnTop));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Depths, DepthOrder,
-    testing::Values(OrderCase{"equal_depth_B_over_A", 0, 0, kLightRed},
-                    OrderCase{"A_nearer", 5, 0, kLightBlue},
-                    OrderCase{"B_nearer", -5, 0, kLightRed},
-                    OrderCase{"A_nearer_far_side", -100, -110, kLightBlue}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Depths, DepthOrder,
+                         testing::Values(OrderCase{"equal_depth_B_over_A", 0, 0, kLightRed},
+                                         OrderCase{"A_nearer", 5, 0, kLightBlue},
+                                         OrderCase{"B_nearer", -5, 0, kLightRed},
+                                         OrderCase{"A_nearer_far_side", -100, -110, kLightBlue}),
+                         [](const testing::TestParamInfo<OrderCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace spherion

@@ -83,7 +83,8 @@ TEST(TraceDraw, NothingElseOnTheBackground)
 {
   // Well away from every line and from the spheres, the surface is black.
   const QImage image = render(startState());
-  for (auto [x, y] : {std::pair{30, 200}, {200, 30}, {415, 250}, {250, 415}, {160, 220}, {300, 220}})
+  for (auto [x, y] :
+       {std::pair{30, 200}, {200, 30}, {415, 250}, {250, 415}, {160, 220}, {300, 220}})
     EXPECT_EQ(QColor(image.pixel(x, y)), palette(kBlack)) << x << ", " << y;
 }
 
@@ -119,13 +120,14 @@ TEST_P(SpherePlacement, CentreAndRadiusFollowDepth)
 }
 
 // T = 222.5, r = 10: touching the near wall z = T - r, the far wall z = -T + r.
-INSTANTIATE_TEST_SUITE_P(
-    Depths, SpherePlacement,
-    testing::Values(Placement{"near_wall", {0, 100, 60, 212.5}},
-                    Placement{"far_wall", {0, -150, -80, -212.5}},
-                    Placement{"near_side", {0, 150, -100, 212.5}},
-                    Placement{"off_centre", {0, 37.3, 41.9, -17.7}}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Depths, SpherePlacement,
+                         testing::Values(Placement{"near_wall", {0, 100, 60, 212.5}},
+                                         Placement{"far_wall", {0, -150, -80, -212.5}},
+                                         Placement{"near_side", {0, 150, -100, 212.5}},
+                                         Placement{"off_centre", {0, 37.3, 41.9, -17.7}}),
+                         [](const testing::TestParamInfo<Placement>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(TraceDraw, EachFrameReplacesTheLast)
 {

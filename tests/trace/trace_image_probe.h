@@ -24,8 +24,9 @@ inline void PrintTo(const QColor& c, std::ostream* os)
 namespace spherion::test {
 
 inline constexpr PaletteColour kBlack = PaletteColour::Black, kLightBlue = PaletteColour::LightBlue,
-                        kLightCyan = PaletteColour::LightCyan, kLightRed = PaletteColour::LightRed,
-                        kYellow = PaletteColour::Yellow, kWhite = PaletteColour::BrightWhite;
+                               kLightCyan = PaletteColour::LightCyan,
+                               kLightRed = PaletteColour::LightRed, kYellow = PaletteColour::Yellow,
+                               kWhite = PaletteColour::BrightWhite;
 
 inline SimState startState()
 {
@@ -69,7 +70,7 @@ inline Expected expectedDisc(double T, const MagVector& p, double radius)
 // contact cover each other's surroundings; then only the inside is checked.
 enum class Surroundings { Check, Skip };
 inline void expectDisc(const QImage& image, const Expected& d, PaletteColour fill,
-                Surroundings around = Surroundings::Check)
+                       Surroundings around = Surroundings::Check)
 {
   SCOPED_TRACE(::testing::Message() << "disc at " << d.cx << ", " << d.cy << " r " << d.r);
   EXPECT_EQ(colourAt(image, d.cx, d.cy), palette(fill));

@@ -30,8 +30,8 @@ inline int countColour(const RetainedCanvas& c, PaletteColour colour)
 
 // The smallest rectangle holding every pixel of the colour, leaving out the given columns
 // and rows (where other lines of the same colour run).
-inline QRect colourBounds(const RetainedCanvas& c, PaletteColour colour, int skipColumnsFrom = INT_MAX,
-                          int skipColumnsTo = INT_MIN)
+inline QRect colourBounds(const RetainedCanvas& c, PaletteColour colour,
+                          int skipColumnsFrom = INT_MAX, int skipColumnsTo = INT_MIN)
 {
   QRect box;
   for (int y = 0; y < c.height(); ++y)

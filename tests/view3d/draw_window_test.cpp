@@ -180,8 +180,7 @@ TEST_F(CollisionViewTest, LaterCaptureResetsTheViewButKeepsAsTurn)
   EXPECT_FALSE(second.navigation().rotationMode);
   EXPECT_EQ(view.scene().viewZoom, 0.5);
   EXPECT_EQ(view.scene().model.pointsA, turnedA);
-  EXPECT_NEAR(view.scene().model.pointsA[1][1], -50 * std::sin(5 * std::atan(1.0) * 4 / 180),
-              1e-9);
+  EXPECT_NEAR(view.scene().model.pointsA[1][1], -50 * std::sin(5 * std::atan(1.0) * 4 / 180), 1e-9);
   EXPECT_NEAR(view.scene().axisX[2][1], 132.5, 1e-12); // rebuilt
   EXPECT_EQ(resumed, 1);
 }

@@ -104,8 +104,8 @@ class DepthOrderTest : public SceneDrawTest, public ::testing::WithParamInterfac
 TEST_P(DepthOrderTest, NearerCopyIsDrawnOverTheFartherOne)
 {
   const double depthOfB = GetParam();
-  testing_support::startUp(
-      s, scene, "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n");
+  testing_support::startUp(s, scene,
+                           "4,0,0\n-40,-40,0\n40,-40,0\n40,40,0\n-40,40,0\n1,0,0,0,0\n4,0,1,2,3\n");
   scene.viewZoom = 1;
   WireframeModel& m = scene.model;
   for (std::size_t i = 1; i <= 4; ++i)

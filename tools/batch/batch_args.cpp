@@ -115,8 +115,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   app.add_option("--pos-a", posA, "starting centre of A (default: where the program starts it)")
       ->type_name("X,Y,Z");
   app.add_option("--pos-b", posB, "starting centre of B")->type_name("X,Y,Z");
-  app.add_option("--trajectory", trajectory,
-                 "write the centres after every step to this CSV file")
+  app.add_option("--trajectory", trajectory, "write the centres after every step to this CSV file")
       ->type_name("FILE");
   app.add_option("--events", events,
                  "write the rebounds and collisions to this CSV file; not with --sweep")

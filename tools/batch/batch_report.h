@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config_texts.h"
 #include "batch_run.h"
+#include "config_texts.h"
 
 #include <nlohmann/json.hpp>
 
