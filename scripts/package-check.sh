@@ -29,7 +29,7 @@ dpkg-deb -c "$deb" | awk '{print $6}'
 
 for file in bin/spherion bin/spherion-batch \
   share/spherion/planets2.csv share/spherion/spherion.txt share/spherion/spherion_en.txt \
-  share/spherion/3collisn.pdf \
+  share/spherion/3collisn.pdf share/spherion/3collisn_ja.pdf \
   share/applications/org.example.spherion.desktop \
   share/mime/packages/org.example.spherion.scenario.xml \
   share/metainfo/org.example.spherion.metainfo.xml \
@@ -65,7 +65,9 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
   echo "$(basename "$page"): no warnings"
 done
-[ "$(head -c 5 "$root/usr/share/spherion/3collisn.pdf")" = "%PDF-" ] || fail "3collisn.pdf is no PDF"
+for manual in 3collisn.pdf 3collisn_ja.pdf; do
+  [ "$(head -c 5 "$root/usr/share/spherion/$manual")" = "%PDF-" ] || fail "$manual is no PDF"
+done
 
 # The programs from the unpacked tree, away from the source and build folders and from any
 # installed copy, so they can only find their data beside themselves.

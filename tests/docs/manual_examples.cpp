@@ -2,6 +2,7 @@
 
 #include "blank_trim.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -10,7 +11,8 @@ namespace spherion::test {
 
 namespace {
 
-const std::string kTableHeading = "What|The program shows";
+// The head of a result table in the English and in the Japanese edition.
+const std::string kTableHeadings[] = {"What|The program shows", "項目|プログラムの表示"};
 const std::string kCommand = "spherion-batch";
 
 // The cells of a Markdown table row; empty for any other line.
@@ -149,7 +151,7 @@ std::vector<ManualExample> manualExamples(const std::string& markdown)
       continue;
     }
     const auto cells = tableCells(line);
-    if (cells.size() == 2 && cells[0] + "|" + cells[1] == kTableHeading)
+    if (cells.size() == 2 && std::ranges::count(kTableHeadings, cells[0] + "|" + cells[1]) > 0)
       inTable = true;
     else if (cells.empty())
       inTable = false;
@@ -179,9 +181,28 @@ std::vector<TrajectoryRow> readTrajectory(const std::string& csv)
   return rows;
 }
 
-std::optional<std::string> shownValue(const std::string& label, const nlohmann::json& result,
+std::string englishLabel(const std::string& label)
+{
+  static const std::regex centre("ステップ ([0-9]+) 後の (A|B)");
+  static const std::regex components("(A|B) の速度成分");
+  static const std::regex angles("(.+) の角度");
+  static const std::regex ofSphere("(A|B) の (.+)");
+  std::smatch match;
+  if (std::regex_match(label, match, centre))
+    return match[2].str() + " after step " + match[1].str();
+  if (std::regex_match(label, match, components))
+    return "velocity components of " + match[1].str();
+  if (std::regex_match(label, match, angles))
+    return (match[1] == "A" || match[1] == "B" ? "angles of " : "angles of the ") + match[1].str();
+  if (std::regex_match(label, match, ofSphere))
+    return match[2].str() + " of " + match[1].str();
+  return label;
+}
+
+std::optional<std::string> shownValue(const std::string& writtenLabel, const nlohmann::json& result,
                                       const std::vector<TrajectoryRow>& trajectory)
 {
+  const std::string label = englishLabel(writtenLabel);
   for (const WindowField& field : kFields) {
     if (label == field.label)
       return fieldText(result.at(field.window).at(field.name));

@@ -16,7 +16,7 @@ struct QuotedValue {
 };
 
 // A worked example: a section of the manual with a spherion-batch command in a code block
-// and a table headed "What | The program shows".
+// and a table headed "What | The program shows", in the Japanese edition "項目 | プログラムの表示".
 struct ManualExample {
   std::string heading;
   std::vector<std::string> arguments; // the command's words after "spherion-batch"
@@ -33,7 +33,14 @@ std::vector<TrajectoryRow> readTrajectory(const std::string& csv);
 // window fields by their captions ("velocity of A", "collision count xyz of B",
 // "angles of the tangent vector"), "velocity components of A", and the centres
 // "A after step 12" from the trajectory. Empty for a label it does not know.
+// Labels of the Japanese edition are read as their English ones.
 std::optional<std::string> shownValue(const std::string& label, const nlohmann::json& result,
                                       const std::vector<TrajectoryRow>& trajectory);
+
+// A row label of the Japanese edition, which keeps the windows' captions in Japanese word
+// order, in the English edition's words: "A の velocity" is "velocity of A", "tangent vector
+// の角度" "angles of the tangent vector", "ステップ 12 後の A" "A after step 12" and
+// "A の速度成分" "velocity components of A". Any other label comes back as it is.
+std::string englishLabel(const std::string& label);
 
 } // namespace spherion::test

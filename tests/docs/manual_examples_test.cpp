@@ -1,5 +1,6 @@
-// The worked examples of the manual (docs/manual/3collisn.md) run through the built
-// spherion-batch: every value in their result tables must be what the program shows.
+// The worked examples of the manual (docs/manual/3collisn.md and its Japanese edition
+// 3collisn_ja.md) run through the built spherion-batch: every value in their result tables
+// must be what the program shows.
 #include "manual_examples.h"
 #include "tool_process.h"
 
@@ -44,12 +45,36 @@ TEST(ManualExampleReader, FindsCommandsAndResultTablesOnly)
   EXPECT_EQ(examples[1].quoted[1].label, "A after step 5");
 }
 
+TEST(ManualExampleReader, ReadsTheJapaneseEditionsTablesOnly)
+{
+  const std::string markdown = "## 1 番目の例\n"
+                               "```\n"
+                               "spherion-batch --mass-a 30.0\n"
+                               "```\n"
+                               "| 項目 | 値 |\n"
+                               "|---|---|\n"
+                               "| B の velocity | 9 |\n"
+                               "\n"
+                               "| 項目 | プログラムの表示 |\n"
+                               "|---|---|\n"
+                               "| ステップ 11 後の A | 95.26, 206.51, 95.26 |\n"
+                               "| A の velocity | 10.000 |\n";
+  const auto examples = manualExamples(markdown);
+  ASSERT_EQ(examples.size(), 1u);
+  EXPECT_EQ(examples[0].heading, "1 番目の例");
+  EXPECT_EQ(examples[0].arguments, (std::vector<std::string>{"--mass-a", "30.0"}));
+  ASSERT_EQ(examples[0].quoted.size(), 2u);
+  EXPECT_EQ(examples[0].quoted[0].label, "ステップ 11 後の A");
+  EXPECT_EQ(examples[0].quoted[1].value, "10.000");
+}
+
 TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
 {
   const auto result = nlohmann::json::parse(R"({
     "velA": [36.05551275463989, 34.0, -12.0, -0.0001],
     "status": {"txtET": "0.6", "txtCOABB": ["50.0", "12.0", "0.0"]},
-    "config": {"txtVB": "60.000", "txtAT": ["90.0", "90.0", "0.0"]}})");
+    "config": {"txtVB": "60.000", "txtAT": ["90.0", "90.0", "0.0"],
+               "txtAA": ["20.0", "110.0", "90.0"]}})");
   const auto trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
                                          "1,-35,0,0,50,12,0\n"
                                          "2,-20,0.126,0,50,12,-7.5\n");
@@ -66,14 +91,25 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"B after step 2", "50.00, 12.00, -7.50"},
       {"A after step 3", "(no such step)"},
       {"speed of A", std::nullopt},
+      {"B の collision coordinates", "50.0, 12.0, 0.0"},
+      {"B の velocity", "60.000"},
+      {"tangent vector の角度", "90.0, 90.0, 0.0"},
+      {"A の角度", "20.0, 110.0, 90.0"},
+      {"angles of A", "20.0, 110.0, 90.0"},
+      {"A の速度成分", "34, -12, 0"},
+      {"ステップ 2 後の A", "-20.00, 0.13, 0.00"},
+      {"ステップ 2 後の B", "50.00, 12.00, -7.50"},
+      {"ステップ 3 後の A", "(no such step)"},
+      {"A の速さ", std::nullopt},
+      {"C の velocity", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(shownValue(c.label, result, trajectory), c.shown) << c.label;
 }
 
-TEST(ManualExamples, EveryQuotedValueIsWhatTheProgramShows)
+void expectQuotedValuesShown(const std::string& manualPath)
 {
-  const auto examples = manualExamples(readFile(SPHERION_MANUAL));
+  const auto examples = manualExamples(readFile(manualPath));
   ASSERT_GE(examples.size(), 3u) << "the manual's worked examples were not found";
   for (const ManualExample& example : examples) {
     SCOPED_TRACE(example.heading);
@@ -90,6 +126,35 @@ TEST(ManualExamples, EveryQuotedValueIsWhatTheProgramShows)
       const auto shown = shownValue(quoted.label, result, trajectory);
       ASSERT_TRUE(shown.has_value()) << "a row this test cannot check: " << quoted.label;
       EXPECT_EQ(quoted.value, *shown) << quoted.label;
+    }
+  }
+}
+
+TEST(ManualExamples, EveryQuotedValueIsWhatTheProgramShows)
+{
+  expectQuotedValuesShown(SPHERION_MANUAL);
+}
+
+TEST(ManualExamples, EveryQuotedValueOfTheJapaneseEditionIsWhatTheProgramShows)
+{
+  expectQuotedValuesShown(SPHERION_MANUAL_JA);
+}
+
+// The translation quotes the same runs, row for row, so neither edition can lose or change
+// a number the other keeps.
+TEST(ManualExamples, BothEditionsQuoteTheSameRunsAndValues)
+{
+  const auto english = manualExamples(readFile(SPHERION_MANUAL));
+  const auto japanese = manualExamples(readFile(SPHERION_MANUAL_JA));
+  ASSERT_EQ(japanese.size(), english.size());
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    SCOPED_TRACE(english[i].heading);
+    EXPECT_EQ(japanese[i].arguments, english[i].arguments);
+    ASSERT_EQ(japanese[i].quoted.size(), english[i].quoted.size());
+    for (std::size_t row = 0; row < english[i].quoted.size(); ++row) {
+      EXPECT_EQ(englishLabel(japanese[i].quoted[row].label), english[i].quoted[row].label);
+      EXPECT_EQ(japanese[i].quoted[row].value, english[i].quoted[row].value)
+          << english[i].quoted[row].label;
     }
   }
 }

@@ -109,10 +109,13 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       format.setTopMargin(level == 1 ? 0 : 16 - 2 * level);
       format.setBottomMargin(6);
       QTextCharFormat heading;
-      heading.setFontFamilies({style.headingFamily});
+      heading.setFontFamilies(style.headingFamilies);
       heading.setForeground(kHeadingColour);
       mergeIntoBlock(block, heading);
     } else if (isCode(block)) {
+      QTextCharFormat code;
+      code.setFontFamilies(style.codeFamilies);
+      mergeIntoBlock(block, code);
       format.setBackground(kCodeBackground);
       format.setLeftMargin(12);
       format.setNonBreakableLines(true);
@@ -167,7 +170,8 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
   QFile file(markdownPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     return QStringLiteral("cannot read %1: %2").arg(markdownPath, file.errorString());
-  QFont body(style.bodyFamily);
+  QFont body;
+  body.setFamilies(style.bodyFamilies);
   body.setPointSizeF(style.bodyPointSize);
   doc.setDefaultFont(body);
   doc.setMarkdown(QString::fromUtf8(file.readAll()), QTextDocument::MarkdownDialectGitHub);

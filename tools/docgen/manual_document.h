@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
 
 namespace spherion::docgen {
 
 // Fonts and sizes of the printed manual. Widths are in the text layout's units, pixels at
-// 96 dpi, which the printer scales to its own resolution.
+// 96 dpi, which the printer scales to its own resolution. Each font is a Latin face followed
+// by the Japanese face that prints what it lacks: named, so that no Chinese face that
+// fontconfig happens to prefer draws the kanji, and with full-width kana and punctuation,
+// which read more evenly on paper than the proportional ones.
 struct PrintStyle {
-  QString bodyFamily = QStringLiteral("DejaVu Serif");
-  QString headingFamily = QStringLiteral("DejaVu Sans");
+  QStringList bodyFamilies = {QStringLiteral("DejaVu Serif"), QStringLiteral("IPAGothic")};
+  QStringList headingFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")};
+  QStringList codeFamilies = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("IPAGothic")};
   qreal bodyPointSize = 10.5;
   qreal contentWidth = 640;     // A4 less two margins of 2 cm
   qreal screenshotScale = 0.75; // screen pixels look large on paper

@@ -1,0 +1,71 @@
+// Both editions of the manual as docgen lays them out for print: every character has a glyph
+// in one of the faces the print style names, so no page shows the empty boxes of a font
+// that lacks it.
+#include "manual_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace spherion::docgen {
+namespace {
+
+struct Print {
+  qsizetype glyphs = 0;
+  QStringList missing; // blocks with a character drawn as the missing-glyph box
+  QSet<QString> families;
+};
+
+Print printed(const QString& markdownPath)
+{
+  QTextDocument doc;
+  const QString error = buildManual(doc, markdownPath, {});
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  doc.setTextWidth(PrintStyle().contentWidth);
+  doc.pageCount(); // lays the whole document out
+  Print print;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (const QGlyphRun& run : block.layout()->glyphRuns(0, block.length())) {
+      print.glyphs += run.glyphIndexes().size();
+      print.families.insert(run.rawFont().familyName());
+      if (run.glyphIndexes().contains(0) && !print.missing.endsWith(block.text()))
+        print.missing.append(block.text());
+    }
+  }
+  return print;
+}
+
+TEST(PrintedManual, EveryCharacterOfBothEditionsHasAGlyphFromTheStylesFaces)
+{
+  const PrintStyle style;
+  QSet<QString> named;
+  for (const QStringList& families :
+       {style.bodyFamilies, style.headingFamilies, style.codeFamilies}) {
+    for (const QString& family : families)
+      named.insert(family);
+  }
+  for (const char* manual : {SPHERION_MANUAL, SPHERION_MANUAL_JA}) {
+    SCOPED_TRACE(manual);
+    const Print print = printed(QString::fromUtf8(manual));
+    EXPECT_GT(print.glyphs, 10000) << "the manual was not laid out";
+    EXPECT_TRUE(print.missing.isEmpty()) << print.missing.join(u'\n').toStdString();
+    for (const QString& family : print.families)
+      EXPECT_TRUE(named.contains(family)) << "printed in " << family.toStdString();
+  }
+}
+
+TEST(PrintedManual, TheJapaneseEditionPrintsItsKanjiAndKanaInAJapaneseFace)
+{
+  const Print print = printed(QString::fromUtf8(SPHERION_MANUAL_JA));
+  EXPECT_TRUE(print.families.contains(QStringLiteral("IPAGothic")))
+      << QStringList(print.families.values()).join(u", ").toStdString();
+}
+
+} // namespace
+} // namespace spherion::docgen
