@@ -12,7 +12,7 @@ QString findProgram(const QString& name, const QString& programFolder,
   if (name.isEmpty())
     return {};
   if (QDir::isAbsolutePath(programFolder)) {
-    const QString beside = QStandardPaths::findExecutable(name, {programFolder});
+    QString beside = QStandardPaths::findExecutable(name, {programFolder});
     if (!beside.isEmpty())
       return beside;
   }

@@ -97,12 +97,8 @@ void OrderedPool::writeLoop()
     const std::size_t ready = readyAtHead(ring_.size());
     if (ready == 0) {
       if (unflushed) {
-        lock.unlock();
-        errno = 0;
-        out_.flush();
-        error = errno;
+        error = flushOutput(lock);
         unflushed = false;
-        lock.lock();
         if (!out_)
           break;
         continue; // a result may have come in meanwhile
@@ -112,39 +108,62 @@ void OrderedPool::writeLoop()
       headDone_.wait(lock, [&] { return headReady() || (closing_ && written_ == submitted_); });
       continue;
     }
-    // The slots stay taken until their lines are out, so the window bounds them all.
-    batch.clear();
-    for (std::size_t i = 0; i < ready; ++i)
-      batch.push_back(std::move(ring_[(written_ + i) % ring_.size()].result));
-    lock.unlock();
-    text.clear();
-    for (const LineResult& result : batch) {
-      text += result.text;
-      text += '\n';
-    }
-    errno = 0;
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    error = errno;
+    error = writeBatch(lock, ready, batch, text);
     unflushed = true;
-    lock.lock();
     if (!out_)
       break;
-    for (std::size_t i = 0; i < ready; ++i) {
-      Slot& slot = ring_[(written_ + i) % ring_.size()];
-      slot.line = InputLine{};
-      summary_.failed += batch[i].failed ? 1 : 0;
-    }
-    written_ += ready;
-    summary_.written += ready;
-    // The reader is woken once half the window is free, not for every line.
-    if (submitted_ - written_ <= ring_.size() / 2)
-      spaceFree_.notify_one();
+    releaseWritten(ready, batch);
   }
   summary_.outputFailed = true;
   summary_.outputError = error;
   stopped_ = true;
   spaceFree_.notify_all();
   workAvailable_.notify_all();
+}
+
+int OrderedPool::flushOutput(std::unique_lock<std::mutex>& lock)
+{
+  // Without the lock: the workers go on while the output drains.
+  lock.unlock();
+  errno = 0;
+  out_.flush();
+  const int error = errno;
+  lock.lock();
+  return error;
+}
+
+int OrderedPool::writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
+                            std::vector<LineResult>& batch, std::string& text)
+{
+  // The slots stay taken until their lines are out, so the window bounds them all.
+  batch.clear();
+  for (std::size_t i = 0; i < ready; ++i)
+    batch.push_back(std::move(ring_[(written_ + i) % ring_.size()].result));
+  lock.unlock();
+  text.clear();
+  for (const LineResult& result : batch) {
+    text += result.text;
+    text += '\n';
+  }
+  errno = 0;
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  const int error = errno;
+  lock.lock();
+  return error;
+}
+
+void OrderedPool::releaseWritten(std::size_t ready, const std::vector<LineResult>& batch)
+{
+  for (std::size_t i = 0; i < ready; ++i) {
+    Slot& slot = ring_[(written_ + i) % ring_.size()];
+    slot.line = InputLine{};
+    summary_.failed += batch[i].failed ? 1 : 0;
+  }
+  written_ += ready;
+  summary_.written += ready;
+  // The reader is woken once half the window is free, not for every line.
+  if (submitted_ - written_ <= ring_.size() / 2)
+    spaceFree_.notify_one();
 }
 
 } // namespace spherion::batch

@@ -51,6 +51,11 @@ private:
   };
   void workLoop();
   void writeLoop();
+  // The writer's parts: each takes and gives back the lock it is handed.
+  int flushOutput(std::unique_lock<std::mutex>& lock);
+  int writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
+                 std::vector<LineResult>& batch, std::string& text);
+  void releaseWritten(std::size_t ready, const std::vector<LineResult>& batch);
   bool headReady() const;
   // How many results from the next one to write on are done, counting up to most.
   std::size_t readyAtHead(std::size_t most) const;

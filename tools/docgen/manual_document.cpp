@@ -178,7 +178,7 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
 
   auto* svg = new SvgObjects(&doc);
   doc.documentLayout()->registerHandler(SvgObjects::kSvgObject, svg);
-  const QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style);
+  QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style);
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);
