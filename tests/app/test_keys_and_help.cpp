@@ -5,6 +5,7 @@
 #include "spherion_version.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace spherion::testing {
 namespace {
@@ -48,19 +49,20 @@ TEST(OnlineDocument, AddressIsTheGivenHostAndTheFixedPath)
                            "https://spherion.example.org//"})
     EXPECT_EQ(documentAddress(host), "https://spherion.example.org/3collisn.pdf") << host;
   EXPECT_EQ(onlineDocumentUrl(), documentAddress(QString::fromUtf8(version::kDocHost)));
+}
 
-  TEST_F(KeysTest, OtherKeysOnHelpAndHInATextFieldDoNothing)
-  {
-    fakes.launcher.available = {"hh.exe", "notepad.exe"};
-    for (char key : {'g', 'j', 'x', '1', 'q'})
-      QTest::keyClick(button("cmdHelp"), key);
-    QTest::keyClick(button("cmdHelp"), Qt::Key_F1);
-    QTest::keyClick(field("txtMA"), 'h');
-    EXPECT_TRUE(fakes.launcher.starts.empty());
-    EXPECT_TRUE(fakes.launcher.opened.isEmpty());
-    EXPECT_TRUE(fakes.messages.boxes.empty());
-    EXPECT_EQ(field("txtMA")->text(), "10.0h");
-  }
+TEST_F(KeysTest, OtherKeysOnHelpAndHInATextFieldDoNothing)
+{
+  fakes.launcher.available = {"hh.exe", "notepad.exe"};
+  for (char key : {'g', 'j', 'x', '1', 'q'})
+    QTest::keyClick(button("cmdHelp"), key);
+  QTest::keyClick(button("cmdHelp"), Qt::Key_F1);
+  QTest::keyClick(field("txtMA"), 'h');
+  EXPECT_TRUE(fakes.launcher.starts.empty());
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(field("txtMA")->text(), "10.0h");
+}
 
 } // namespace
 } // namespace spherion::testing
