@@ -164,6 +164,12 @@ void GraphsWindow::showEvent(QShowEvent* event)
   refresh();
 }
 
+void GraphsWindow::hideEvent(QHideEvent* event)
+{
+  pace_->stop();
+  QWidget::hideEvent(event);
+}
+
 void GraphsWindow::refresh()
 {
   pace_->stop();
