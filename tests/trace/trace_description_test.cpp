@@ -1,4 +1,5 @@
 #include "animated_run.h"
+#include "event_log.h"
 
 #include "fake_run_host.h"
 #include "number_format.h"
@@ -44,7 +45,8 @@ protected:
 
   SimState s;
   test::FakeRunHost host{s};
-  AnimatedRun run{s, host};
+  EventLog log;
+  AnimatedRun run{s, host, log};
   std::chrono::steady_clock::time_point now{};
 };
 
