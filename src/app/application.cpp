@@ -42,6 +42,8 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
     files = systemFiles_.get();
   }
   scenarios_ = std::make_unique<ScenarioFiles>(state_, w, desktop_.messages, *files);
+  tools_ = std::make_unique<RunTools>(eventLog_, desktop_.messages, *files);
+  tools_->attachToConfig(w);
   QObject::connect(&w, &ConfigWindow::openScenarioRequested, &w, [this] {
     if (phase_ == RunPhase::Idle)
       scenarios_->chooseAndOpen();
@@ -84,6 +86,7 @@ void Application::createCollisionWindow()
       if (run_)
         run_->resumeAfterCollisionView();
     });
+  view_->setWindowMade([this](DrawWindow& w) { tools_->attachToDraw(w); });
   view_->createWindow();
 }
 
@@ -114,15 +117,18 @@ void Application::runBatchSimulation()
     return;
   beginBatchRun(state_, configDisplay());
   eventLog_.restart();
+  tools_->restart(state_);
   refreshStatus();
   enterPhase(RunPhase::BatchRunning);
   showStatus();
 
   // The whole run happens here, without returning to the event loop.
   BatchDisplay display(*config_, *status_);
-  LoggedHooks logged(eventLog_, display);
+  RecordedHooks recorded(*tools_, display);
+  LoggedHooks logged(eventLog_, recorded);
   runBatch(state_, logged);
   display.finish(state_);
+  tools_->showFinished();
 
   enterPhase(RunPhase::BatchFinished);
   beep();

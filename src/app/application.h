@@ -5,6 +5,7 @@
 #include "event_log.h"
 #include "owned_window.h"
 #include "run_host.h"
+#include "run_tools.h"
 #include "sim_state.h"
 
 #include <functional>
@@ -44,6 +45,8 @@ public:
   AnimatedRun* animatedRun() const { return run_.get(); }
   CollisionView* collisionView() const { return view_.get(); }
   AboutLauncher& about() const { return *about_; }
+  // The graphs window and the exports, fed by both kinds of run.
+  RunTools& runTools() const { return *tools_; }
 
   // Start-up (start.cpp): the constants and the starting places of the spheres, the
   // version check, the hidden trace and collision windows, the wireframe model, the
@@ -84,6 +87,9 @@ public:
   bool collisionSituationWanted() override;
   void showCollisionScene(const StepResult& step) override;
   void quit() override;
+  void runStarted(const SimState& s) override { tools_->restart(s); }
+  void stepTaken(const SimState& s) override { tools_->record(s); }
+  void traceWindowMade(TraceWindow& w) override { tools_->attachToTrace(w); }
 
 private:
   SimState state_;
@@ -96,6 +102,7 @@ private:
   std::unique_ptr<AboutLauncher> about_;
   std::unique_ptr<FileChooser> systemFiles_; // when the desktop brings no file dialogs
   std::unique_ptr<ScenarioFiles> scenarios_;
+  std::unique_ptr<RunTools> tools_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;
 };

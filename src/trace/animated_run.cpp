@@ -57,6 +57,7 @@ TraceWindow& AnimatedRun::ensureWindow()
   QObject::connect(w.cmdEnd(), &QPushButton::clicked, &w, [this] { endRun(); });
   QObject::connect(w.cmdQuit(), &QPushButton::clicked, &w, [this] { quitProgram(); });
   QObject::connect(&w, &TraceWindow::closeRequested, &w, [this] { frameCloseRequested(); });
+  host_.traceWindowMade(w);
   return w;
 }
 
@@ -77,6 +78,7 @@ void AnimatedRun::start()
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.configDisplay());
   log_.restart();
+  host_.runStarted(s_);
   drawAndShow();
   host_.refreshStatus();
   // The first step comes one period from now; until then the starting picture shows.
@@ -92,6 +94,7 @@ void AnimatedRun::advanceOneTick()
   Hooks hooks(*this);
   LoggedHooks logged(log_, hooks);
   const StepResult step = timeStep(s_, RunMode::Animated, logged);
+  host_.stepTaken(s_);
   if (step.contact.touched() && host_.collisionSituationWanted()) {
     describeStill();
     host_.enterPhase(RunPhase::CollisionView);

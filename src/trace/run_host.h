@@ -7,6 +7,8 @@
 namespace spherion {
 
 class ConfigObserver;
+struct SimState;
+class TraceWindow;
 
 // What the animated run needs from the rest of the program: the configuration window,
 // the status window, the desktop and the collision view. The application implements it;
@@ -40,6 +42,12 @@ public:
   virtual void showCollisionScene(const StepResult& step) = 0;
   // Ends the program at once.
   virtual void quit() = 0;
+
+  // For what records a run beside its event log: a run has started, a step has ended, a
+  // trace window has been made. They do nothing unless overridden.
+  virtual void runStarted(const SimState&) {}
+  virtual void stepTaken(const SimState&) {}
+  virtual void traceWindowMade(TraceWindow&) {}
 };
 
 } // namespace spherion

@@ -25,6 +25,8 @@ DrawWindow& CollisionView::createWindow()
       onResume_();
     window_.close();
   });
+  if (windowMade_)
+    windowMade_(w);
   return w;
 }
 

@@ -22,8 +22,10 @@ public:
   CollisionView(const CollisionView&) = delete;
   CollisionView& operator=(const CollisionView&) = delete;
 
-  // Creates frmDraw, hidden, unless it exists (start-up does this once).
+  // Creates frmDraw, hidden, unless it exists (start-up does this once). `made` is told of
+  // every frmDraw made from now on.
   DrawWindow& createWindow();
+  void setWindowMade(std::function<void(DrawWindow&)> made) { windowMade_ = std::move(made); }
 
   // Builds the scene of the collision the step ended in, draws it and shows frmDraw,
   // creating it again if it was closed.
@@ -38,6 +40,7 @@ private:
   const SimState& s_;
   CollisionScene scene_;
   std::function<void()> onResume_;
+  std::function<void(DrawWindow&)> windowMade_;
   WireframeRenderer renderer_;
   OwnedWindow<DrawWindow> window_;
 };

@@ -158,8 +158,9 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   QStringList texts;
   for (QAction* action : menu->actions())
     texts << action->text();
-  EXPECT_EQ(texts,
-            QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…")}));
+  // The graphs follow the two, after a separator.
+  EXPECT_EQ(texts, QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
+                                QString(), QStringLiteral("Graphs…")}));
 
   fakes.files.answers << exampleScenario(QStringLiteral("step-limit.json"));
   menu->actions().constFirst()->trigger();

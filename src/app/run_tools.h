@@ -1,0 +1,96 @@
+#pragma once
+
+#include "file_export.h"
+#include "graphs_window.h"
+#include "owned_window.h"
+#include "run_history.h"
+#include "run_trajectory.h"
+#include "time_step.h"
+
+class QAction;
+class QImage;
+class QWidget;
+
+namespace spherion {
+
+class ConfigWindow;
+class DrawWindow;
+class EventLog;
+class TraceWindow;
+struct Desktop;
+
+// What the program does with a run beyond showing it: the graphs window, and the exports of
+// the pictures and of the run's records. Both kinds of run feed it from their first state
+// to their last step; it never changes the run.
+class RunTools {
+public:
+  RunTools(const EventLog& log, MessageSink& messages, FileChooser& files);
+  ~RunTools();
+  RunTools(const RunTools&) = delete;
+  RunTools& operator=(const RunTools&) = delete;
+
+  // A run starts from this state; the records of the last one are dropped.
+  void restart(const SimState& s);
+  // A step of the run has ended in this state.
+  void record(const SimState& s);
+  // The whole run is done (a batch run): the graphs show it at once.
+  void showFinished();
+
+  // "Graphs…" (Ctrl+G) on the configuration window, in its background's menu too.
+  void attachToConfig(ConfigWindow& w);
+  // "Graphs…" (Ctrl+G), "Save picture…" (Ctrl+S) and "Export run…", in the surface's menu.
+  void attachToTrace(TraceWindow& w);
+  // "Save picture…" (Ctrl+S) and "Export run…", in the surface's menu.
+  void attachToDraw(DrawWindow& w);
+
+  // Shows the graphs window, made on first use, and brings it to the front.
+  void showGraphs();
+  GraphsWindow* graphsWindow() const { return graphs_.get(); }
+
+  const RunHistory& history() const { return history_; }
+  const RunTrajectory& trajectory() const { return trajectory_; }
+  bool savePicture(QWidget* parent, const QImage& image);
+  bool exportRun(QWidget* parent);
+
+private:
+  QAction* graphsAction(QWidget* owner);
+  QAction* exportRunAction(QWidget* owner);
+
+  const EventLog& log_;
+  FileExport export_;
+  RunHistory history_;
+  RunTrajectory trajectory_;
+  OwnedWindow<GraphsWindow> graphs_;
+};
+
+// A run's own hooks with its records taken after every step, passed on unchanged.
+class RecordedHooks final : public StepHooks {
+public:
+  RecordedHooks(RunTools& tools, StepHooks& run) : tools_(tools), run_(run) {}
+
+  SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
+  void afterWalls(SimState& s) override
+  {
+    run_.afterWalls(s);
+    tools_.record(s);
+  }
+  void wallRebound(const SimState& s, SphereId sphere, const WallResult& wall) override
+  {
+    run_.wallRebound(s, sphere, wall);
+  }
+  void beforeImpact(const SimState& s, const ContactResult& contact) override
+  {
+    run_.beforeImpact(s, contact);
+  }
+  void afterImpact(SimState& s, const ContactResult& contact) override
+  {
+    run_.afterImpact(s, contact);
+    tools_.record(s);
+  }
+
+private:
+  RunTools& tools_;
+  StepHooks& run_;
+};
+
+} // namespace spherion

@@ -1,0 +1,40 @@
+#include "run_trajectory.h"
+
+#include "run_csv.h"
+#include "sim_state.h"
+
+namespace spherion {
+
+void RunTrajectory::restart()
+{
+  rows_.clear();
+  next_ = 0;
+  dropped_ = 0;
+}
+
+void RunTrajectory::record(const SimState& s)
+{
+  const Row row{s.stepCount, {s.posA[1], s.posA[2], s.posA[3]}, {s.posB[1], s.posB[2], s.posB[3]}};
+  if (rows_.size() < capacity_) {
+    rows_.push_back(row);
+    return;
+  }
+  rows_[next_] = row;
+  next_ = (next_ + 1) % capacity_;
+  ++dropped_;
+}
+
+std::string RunTrajectory::csv() const
+{
+  std::string out(kTrajectoryHeader);
+  TrajectoryRow text;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& r = rows_[(next_ + i) % rows_.size()];
+    const MagVector a{0, r.a[0], r.a[1], r.a[2]};
+    const MagVector b{0, r.b[0], r.b[1], r.b[2]};
+    out += formatTrajectoryRow(text, r.step, a, b);
+  }
+  return out;
+}
+
+} // namespace spherion

@@ -1,0 +1,76 @@
+#include "run_history.h"
+#include "run_trajectory.h"
+
+#include "run_csv.h"
+#include "sim_state.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace spherion {
+namespace {
+
+// A state at step n whose positions and speed tell the step apart.
+SimState atStep(std::int64_t n)
+{
+  SimState s;
+  s.stepCount = n;
+  s.massA = 2;
+  s.massB = 1;
+  s.velA = {3, 3, 0, 0};
+  s.velB = {static_cast<double>(n), 0, 0, 0};
+  s.posA = {0, static_cast<double>(n), 1, 2};
+  s.posB = {0, -static_cast<double>(n), 3, 4};
+  return s;
+}
+
+TEST(RunHistory, HalvesItsResolutionWhenFullAndStaysEvenlySpread)
+{
+  RunHistory h;
+  const std::int64_t steps = 5 * RunHistory::kCapacity + 3;
+  for (std::int64_t n = 0; n <= steps; ++n) {
+    h.record(atStep(n));
+    ASSERT_LE(h.samples().size(), RunHistory::kCapacity) << n;
+  }
+  EXPECT_EQ(h.stride(), 8);
+  ASSERT_GE(h.samples().size(), RunHistory::kCapacity / 2);
+  for (std::size_t i = 0; i < h.samples().size(); ++i)
+    ASSERT_DOUBLE_EQ(h.samples()[i].speedB, static_cast<double>(i) * 8) << i;
+  EXPECT_GT(h.samples().back().speedB, static_cast<double>(steps - 8));
+
+  h.restart();
+  EXPECT_TRUE(h.samples().empty());
+  EXPECT_EQ(h.stride(), 1);
+}
+
+TEST(RunHistory, TakesTheTotalsFromTheState)
+{
+  const RunSample s = sampleOf(atStep(4));
+  EXPECT_DOUBLE_EQ(s.time, 0.4);
+  EXPECT_DOUBLE_EQ(s.speedA, 3);
+  EXPECT_DOUBLE_EQ(s.momentum[0], 6);
+  EXPECT_DOUBLE_EQ(s.energy, 9); // only the components count: B's speed slot has no direction
+}
+
+TEST(RunTrajectory, KeepsTheLatestStepsOldestFirstInTheBatchToolsFormat)
+{
+  RunTrajectory t(4);
+  for (std::int64_t n = 1; n <= 6; ++n)
+    t.record(atStep(n));
+  EXPECT_EQ(t.size(), 4u);
+  EXPECT_EQ(t.dropped(), 2);
+  std::istringstream lines(t.csv());
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);)
+    rows.push_back(line);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0] + "\n", kTrajectoryHeader);
+  EXPECT_EQ(rows[1], "3,3,1,2,-3,3,4");
+  EXPECT_EQ(rows[4], "6,6,1,2,-6,3,4");
+}
+
+} // namespace
+} // namespace spherion
