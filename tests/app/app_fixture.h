@@ -2,6 +2,7 @@
 
 #include "animated_run.h"
 #include "application.h"
+#include "batch_tool.h"
 #include "config_window.h"
 #include "fake_desktop.h"
 #include "start.h"
@@ -75,6 +76,19 @@ protected:
     for (QLineEdit* f : config()->findChildren<QLineEdit*>())
       texts[f->objectName()] = f->text();
     return texts;
+  }
+
+  // The status window's 20 fields and the configuration window's 34 show what the built
+  // spherion-batch printed for the same run.
+  void expectShowsWhatTheToolPrinted(const BatchToolResult& printed) const
+  {
+    FieldTexts shownStatus;
+    for (QLineEdit* f : app->statusWindow()->findChildren<QLineEdit*>())
+      shownStatus[f->objectName()] = f->text();
+    EXPECT_EQ(printed.status.size(), 20u);
+    EXPECT_EQ(shownStatus, printed.status);
+    EXPECT_EQ(printed.config.size(), 34u);
+    EXPECT_EQ(configTexts(), printed.config);
   }
 
   // Enabled state of "start", "quit", "version", "help" and the simulation button.

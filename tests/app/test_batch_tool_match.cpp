@@ -37,14 +37,7 @@ TEST_P(BatchToolMatchTest, TheWindowsShowWhatTheBatchToolPrints)
   ASSERT_NE(app->statusWindow(), nullptr);
   ASSERT_TRUE(app->statusWindow()->closeButton()->isEnabled());
 
-  FieldTexts shownStatus;
-  for (QLineEdit* f : app->statusWindow()->findChildren<QLineEdit*>())
-    shownStatus[f->objectName()] = f->text();
-  EXPECT_EQ(printed.status.size(), 20u);
-  EXPECT_EQ(shownStatus, printed.status);
-
-  EXPECT_EQ(printed.config.size(), 34u);
-  EXPECT_EQ(configTexts(), printed.config);
+  expectShowsWhatTheToolPrinted(printed);
 }
 
 const ToolCase kToolCases[] = {

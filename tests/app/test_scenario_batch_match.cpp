@@ -19,13 +19,7 @@ TEST_P(ScenarioBatchMatchTest, TheOpenedFileRunsAsTheBatchToolRunsIt)
   click(QStringLiteral("cmdSimulation"));
   ASSERT_EQ(app->phase(), RunPhase::BatchFinished);
 
-  FieldTexts shownStatus;
-  for (QLineEdit* f : app->statusWindow()->findChildren<QLineEdit*>())
-    shownStatus[f->objectName()] = f->text();
-  EXPECT_EQ(printed.status.size(), 20u);
-  EXPECT_EQ(shownStatus, printed.status);
-  EXPECT_EQ(printed.config.size(), 34u);
-  EXPECT_EQ(configTexts(), printed.config);
+  expectShowsWhatTheToolPrinted(printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ScenarioBatchMatchTest,
