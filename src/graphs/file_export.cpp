@@ -76,7 +76,7 @@ QString FileExport::ask(QWidget* parent, const QString& caption, const QString& 
                         const QString& suffix)
 {
   const QString folder = settings().value(kFolderKey).toString();
-  const QString path = files_.saveFile(parent, {caption, folder, filter, suffix});
+  QString path = files_.saveFile(parent, {caption, folder, filter, suffix});
   if (!path.isEmpty())
     settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
   return path;
