@@ -84,9 +84,9 @@ void DrawSurface::keyPressEvent(QKeyEvent* event)
     return;
   }
   const std::optional<ArrowKey> arrow = arrowOf(event->key());
-  if (arrow && events_.turnWithArrow(*arrow))
-    event->accept();
-  else if (events_.navigateWithKey(keypadText(*event)))
+  const bool used = (arrow && events_.turnWithArrow(*arrow)) ||
+                    events_.navigateWithKey(keypadText(*event));
+  if (used)
     event->accept();
   else
     QFrame::keyPressEvent(event); // ignored: the window sees it
