@@ -84,8 +84,8 @@ void DrawSurface::keyPressEvent(QKeyEvent* event)
     return;
   }
   const std::optional<ArrowKey> arrow = arrowOf(event->key());
-  const bool used = (arrow && events_.turnWithArrow(*arrow)) ||
-                    events_.navigateWithKey(keypadText(*event));
+  const bool used =
+      (arrow && events_.turnWithArrow(*arrow)) || events_.navigateWithKey(keypadText(*event));
   if (used)
     event->accept();
   else
