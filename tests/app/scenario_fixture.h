@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -30,14 +31,16 @@ struct ShownScenario {
   bool operator==(const ShownScenario&) const = default;
 };
 
-// A started program with a folder of its own for scenario files. Settings go to the test
-// area, never to the user's.
+// A started program with a folder of its own for scenario files. Settings go to a folder of
+// this test's own, never to the user's, nor to one that tests running beside it write.
 class ScenarioTest : public RunTest {
 protected:
   void SetUp() override
   {
     QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     RunTest::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(config()));
   }
@@ -90,6 +93,7 @@ protected:
   }
 
   QTemporaryDir dir;
+  QTemporaryDir settingsDir;
 };
 
 } // namespace spherion::testing
