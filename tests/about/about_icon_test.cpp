@@ -57,13 +57,25 @@ bool red(QColor c)
 TEST_F(AboutWindowTest, IconShowsBothSpheresAtEverySizeAndInTheWindow)
 {
   const QIcon icon = programIcon();
-  for (const int size : {16, 32, 48, 256}) {
-    SCOPED_TRACE(size);
-    const QImage image = icon.pixmap(size, size).toImage();
-    ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_GT(pixelsWhere(image, blue), size * size / 50);
-    EXPECT_GT(pixelsWhere(image, red), size * size / 50);
+  EXPECT_EQ(
+      icon.availableSizes(),
+      QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  // Sizes between the renderings are scaled down from the next larger one; none grows
+  // beyond the largest.
+  const struct {
+    int asked, drawn;
+  } sizes[] = {{16, 16}, {20, 20}, {32, 32}, {48, 48}, {100, 100}, {256, 256}, {512, 256}};
+  for (const auto& [asked, drawn] : sizes) {
+    SCOPED_TRACE(asked);
+    const QImage image = icon.pixmap(asked, asked).toImage();
+    ASSERT_EQ(image.size(), QSize(drawn, drawn));
+    EXPECT_GT(pixelsWhere(image, blue), drawn * drawn / 50);
+    EXPECT_GT(pixelsWhere(image, red), drawn * drawn / 50);
   }
+  // A disabled icon is drawn greyed, as the style greys any other.
+  const QImage disabled = icon.pixmap(48, 48, QIcon::Disabled).toImage();
+  ASSERT_EQ(disabled.size(), QSize(48, 48));
+  EXPECT_EQ(pixelsWhere(disabled, red), 0);
 
   AboutWindow* window = open();
   auto* picIcon = window->findChild<QLabel*>(QStringLiteral("picIcon"));
