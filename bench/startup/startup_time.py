@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Times the program's start-up to the configuration window's first paint, and the same
-for a minimal Qt window with as many text fields, over many runs each.
+for a minimal Qt window with as many text fields, over many runs each. A third row shows
+the configuration window's widgets and font alone, with nothing of the program behind them:
+the part of the start-up that is Qt drawing what the user sees.
 
     bench/startup/startup_time.py BUILD_DIR [--runs N] [--platform NAME]
 
@@ -18,6 +20,7 @@ import time
 PROGRAMS = [
     ("program (frmConfig)", "startup_probe"),
     ("minimal window, 34 fields", "startup_minimal_window"),
+    ("its widgets and font alone", "startup_form_only"),
 ]
 WARM_UP = 3
 
@@ -54,7 +57,8 @@ def main():
         print(f"{label:28} median {statistics.median(times):7.1f} ms  "
               f"mean {statistics.mean(times):7.1f} ms  sd {statistics.stdev(times):5.1f} ms  "
               f"min {min(times):7.1f} ms  ({args.runs} runs)")
-    print(f"{'ratio of medians':28} {medians[0] / medians[1]:.2f}")
+    print(f"{'ratio of medians':28} {medians[0] / medians[1]:.2f} "
+          f"(widgets and font alone: {medians[2] / medians[1]:.2f})")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@ TraceSurface::TraceSurface(int innerSide, QWidget* parent) : QFrame(parent), inn
   setLineWidth(layout::kSurfaceBorderPx);
   setFixedSize(innerSide + 2 * layout::kSurfaceBorderPx, innerSide + 2 * layout::kSurfaceBorderPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  image_ = makeTraceImage(innerSide / 2.0, devicePixelRatioF());
   ui::setSpokenRole(this, ui::SpokenRole::Picture);
   setAccessibleName(QStringLiteral("sphere trace"));
   setAccessibleDescription(QStringLiteral("the box, empty until a run starts"));
@@ -36,8 +35,15 @@ void TraceSurface::setDescriptionClock(ui::DescriptionPace::Clock clock)
 QImage& TraceSurface::prepareImage()
 {
   const qreal dpr = devicePixelRatioF();
-  if (image_.devicePixelRatio() != dpr)
+  if (image_.isNull() || image_.devicePixelRatio() != dpr)
     image_ = makeTraceImage(innerSide_ / 2.0, dpr);
+  return image_;
+}
+
+const QImage& TraceSurface::image() const
+{
+  if (image_.isNull())
+    image_ = makeTraceImage(innerSide_ / 2.0, devicePixelRatioF());
   return image_;
 }
 
@@ -45,7 +51,7 @@ void TraceSurface::paintEvent(QPaintEvent* event)
 {
   QFrame::paintEvent(event);
   QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), image_);
+  p.drawImage(contentsRect().topLeft(), image());
 }
 
 } // namespace spherion

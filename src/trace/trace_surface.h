@@ -20,7 +20,8 @@ public:
   // The retained drawing, brought to the screen's current density (and cleared if that
   // changed) so the caller can draw a frame into it.
   QImage& prepareImage();
-  const QImage& image() const { return image_; }
+  // The drawing as it stands: the empty box until a run draws into it.
+  const QImage& image() const;
 
   // Puts the picture into words for a screen reader: while a run goes at most once a
   // second, and at once after describeNextAtOnce() (a pause, the start of a run).
@@ -33,7 +34,8 @@ protected:
 
 private:
   int innerSide_;
-  QImage image_;
+  // Made at its first use, not with the window, which start-up makes hidden.
+  mutable QImage image_;
   ui::DescriptionPace pace_;
   TraceWords words_;
 };

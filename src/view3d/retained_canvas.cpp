@@ -7,20 +7,28 @@
 
 namespace spherion {
 
-RetainedCanvas::RetainedCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+RetainedCanvas::RetainedCanvas(int width, int height) : size_(width, height) {}
+
+const QImage& RetainedCanvas::ensureImage() const
 {
-  clear();
+  if (image_.isNull()) {
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+  }
+  return image_;
 }
 
 void RetainedCanvas::clear()
 {
-  image_.fill(Qt::white);
+  if (!image_.isNull())
+    image_.fill(Qt::white);
 }
 
 void RetainedCanvas::drawLines(const QLineF* lines, int count, PaletteColour colour)
 {
   if (count <= 0)
     return;
+  ensureImage();
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(ui::paletteColour(colour), lineWidth_));

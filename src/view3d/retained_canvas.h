@@ -16,9 +16,9 @@ class RetainedCanvas {
 public:
   RetainedCanvas(int width, int height);
 
-  const QImage& image() const { return image_; }
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  const QImage& image() const { return ensureImage(); }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
 
   void clear(); // to the white background
   int lineWidth() const { return lineWidth_; }
@@ -42,7 +42,12 @@ public:
 private:
   static constexpr double kClipMargin = 4;
 
-  QImage image_;
+  const QImage& ensureImage() const;
+
+  QSize size_;
+  // Made, white, at its first use: the collision view's window is made at start-up, and
+  // filling its image then cost the start-up over a megabyte of fresh pages.
+  mutable QImage image_;
   int lineWidth_ = 1;
   std::function<void()> refreshHook_;
 };

@@ -13,12 +13,21 @@ constexpr std::size_t kMaxFaceVertices = 4;
 
 } // namespace
 
-WireframeRenderer::WireframeRenderer() : lines_(kMaxFaceVertices * kModelCapacity) {}
+WireframeRenderer::WireframeRenderer() = default;
+
+WireframeTables& WireframeRenderer::ensureTables()
+{
+  if (!tables_) {
+    tables_ = std::make_unique<WireframeTables>();
+    lines_.resize(kMaxFaceVertices * kModelCapacity);
+  }
+  return *tables_;
+}
 
 void WireframeRenderer::loadModel(const std::vector<ModelPointRow>& points, int pointCount,
                                   const std::vector<ModelFaceRow>& faces, int faceCount)
 {
-  spherion::loadModel(tables_, points, pointCount, faces, faceCount);
+  spherion::loadModel(ensureTables(), points, pointCount, faces, faceCount);
 }
 
 void WireframeRenderer::drawWireframe(RetainedCanvas& picDraw, CanvasStart start,
@@ -27,7 +36,8 @@ void WireframeRenderer::drawWireframe(RetainedCanvas& picDraw, CanvasStart start
 {
   if (start == CanvasStart::Cleared)
     picDraw.clear();
-  classifyFaces(tables_);
+  WireframeTables& tables = ensureTables();
+  classifyFaces(tables);
 
   const ClipBox box{picDraw.clipLeft(), picDraw.clipTop(), picDraw.clipRight(),
                     picDraw.clipBottom()};
@@ -36,16 +46,16 @@ void WireframeRenderer::drawWireframe(RetainedCanvas& picDraw, CanvasStart start
   const auto row = [&](double y) { return p.centre - p.panY - y * p.zoom; };
 
   int count = 0;
-  const int faceCount = std::clamp(tables_.wfFaceCount, 0, kModelCapacity);
+  const int faceCount = std::clamp(tables.wfFaceCount, 0, kModelCapacity);
   const bool facingOnly = faces == FaceSelection::FacingViewer;
   std::array<std::size_t, kMaxFaceVertices> rows{};
   for (int i = 1; i <= faceCount; ++i) {
-    if (facingOnly && tables_.wfFaces[static_cast<std::size_t>(i)][6] != 0)
+    if (facingOnly && tables.wfFaces[static_cast<std::size_t>(i)][6] != 0)
       continue;
-    const int n = faceVertexRows(tables_, i, rows);
+    const int n = faceVertexRows(tables, i, rows);
     for (int j = 0; j < n; ++j) {
-      const ModelPointRow& from = tables_.wfPoints[rows[static_cast<std::size_t>(j)]];
-      const ModelPointRow& to = tables_.wfPoints[rows[static_cast<std::size_t>((j + 1) % n)]];
+      const ModelPointRow& from = tables.wfPoints[rows[static_cast<std::size_t>(j)]];
+      const ModelPointRow& to = tables.wfPoints[rows[static_cast<std::size_t>((j + 1) % n)]];
       Segment s{column(from[1]), row(from[2]), column(to[1]), row(to[2])};
       if (clipSegment(s, box))
         lines_[static_cast<std::size_t>(count++)] = QLineF(s.x1, s.y1, s.x2, s.y2);

@@ -6,6 +6,7 @@
 
 #include <QLineF>
 
+#include <memory>
 #include <vector>
 
 namespace spherion {
@@ -27,8 +28,8 @@ struct WireframePlacement {
 };
 
 // Draws one wireframe model copy at a time: its faces outlined, in an orthographic view
-// along z (x right, y up). Its tables and line buffer are allocated once; drawing allocates
-// nothing.
+// along z (x right, y up). Its tables and line buffer are allocated once, at the first load
+// or draw, not when the program starts; drawing allocates nothing after that.
 class WireframeRenderer {
 public:
   WireframeRenderer();
@@ -42,10 +43,14 @@ public:
   void drawWireframe(RetainedCanvas& picDraw, CanvasStart start, FaceSelection faces,
                      const WireframePlacement& placement, PaletteColour colour);
 
-  const WireframeTables& tables() const { return tables_; }
+  const WireframeTables& tables() { return ensureTables(); }
 
 private:
-  WireframeTables tables_;
+  WireframeTables& ensureTables();
+
+  // Made with the renderer, these took a seventh of the program's start-up: over 4 MB
+  // written with zeros, for a view that may never open.
+  std::unique_ptr<WireframeTables> tables_;
   std::vector<QLineF> lines_; // one batch of outlines, room for four per face
 };
 

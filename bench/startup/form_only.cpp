@@ -1,0 +1,21 @@
+// The configuration window's widgets and font alone, with nothing of the program behind
+// them: what Qt itself costs to show what the user sees at start-up.
+#include "config_form.h"
+#include "first_paint.h"
+#include "program_style.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+  QApplication qtApp(argc, argv);
+  const spherion::bench::FirstPaint shown(QStringLiteral("window"));
+  QWidget window;
+  window.setObjectName(QStringLiteral("window"));
+  window.setFixedSize(441, 433);
+  window.setFont(spherion::ui::programFont());
+  spherion::buildConfigForm(&window);
+  window.show();
+  return qtApp.exec();
+}
