@@ -47,19 +47,23 @@ def main():
     args = parser.parse_args()
 
     env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
-    medians = []
-    for label, name in PROGRAMS:
-        executable = os.path.join(os.path.abspath(args.build_dir), "bench", "startup", name)
+    executables = [os.path.join(os.path.abspath(args.build_dir), "bench", "startup", name)
+                   for _, name in PROGRAMS]
+    for executable in executables:
         for _ in range(WARM_UP):
             time_to_shown(executable, env)
-        times = [time_to_shown(executable, env) * 1000 for _ in range(args.runs)]
-        medians.append(statistics.median(times))
-        print(f"{label:28} median {statistics.median(times):7.1f} ms  "
-              f"mean {statistics.mean(times):7.1f} ms  sd {statistics.stdev(times):5.1f} ms  "
-              f"min {min(times):7.1f} ms  ({args.runs} runs)")
+    # The programs take turns, so that a change in the machine's load weighs on all alike.
+    times = [[] for _ in PROGRAMS]
+    for _ in range(args.runs):
+        for k, executable in enumerate(executables):
+            times[k].append(time_to_shown(executable, env) * 1000)
+    medians = [statistics.median(t) for t in times]
+    for (label, _), t in zip(PROGRAMS, times):
+        print(f"{label:28} median {statistics.median(t):7.1f} ms  "
+              f"mean {statistics.mean(t):7.1f} ms  sd {statistics.stdev(t):5.1f} ms  "
+              f"min {min(t):7.1f} ms  ({args.runs} runs)")
     print(f"{'ratio of medians':28} {medians[0] / medians[1]:.2f} "
           f"(widgets and font alone: {medians[2] / medians[1]:.2f})")
-
 
 if __name__ == "__main__":
     main()
