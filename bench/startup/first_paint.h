@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -34,5 +36,19 @@ private:
   QString windowName_;
   bool done_ = false;
 };
+
+// Shows a window of the configuration window's size, filled by `fill`, and runs the event
+// loop until its first paint: the yardsticks the program's start-up is compared with.
+template <typename Fill>
+int showComparisonWindow(QApplication& qtApp, Fill fill)
+{
+  const FirstPaint shown(QStringLiteral("window"));
+  QWidget window;
+  window.setObjectName(QStringLiteral("window"));
+  window.setFixedSize(441, 433);
+  fill(window);
+  window.show();
+  return qtApp.exec();
+}
 
 } // namespace spherion::bench

@@ -5,17 +5,12 @@
 #include "program_style.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
   QApplication qtApp(argc, argv);
-  const spherion::bench::FirstPaint shown(QStringLiteral("window"));
-  QWidget window;
-  window.setObjectName(QStringLiteral("window"));
-  window.setFixedSize(441, 433);
-  window.setFont(spherion::ui::programFont());
-  spherion::buildConfigForm(&window);
-  window.show();
-  return qtApp.exec();
+  return spherion::bench::showComparisonWindow(qtApp, [](QWidget& window) {
+    window.setFont(spherion::ui::programFont());
+    spherion::buildConfigForm(&window);
+  });
 }

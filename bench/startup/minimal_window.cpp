@@ -4,20 +4,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
   QApplication qtApp(argc, argv);
-  const spherion::bench::FirstPaint shown(QStringLiteral("window"));
-  QWidget window;
-  window.setObjectName(QStringLiteral("window"));
-  window.setFixedSize(441, 433);
-  constexpr int kFields = 34;
-  for (int i = 0; i < kFields; ++i) {
-    auto* field = new QLineEdit(QStringLiteral("1"), &window);
-    field->setGeometry(10 + (i % 2) * 215, 10 + (i / 2) * 24, 200, 20);
-  }
-  window.show();
-  return qtApp.exec();
+  return spherion::bench::showComparisonWindow(qtApp, [](QWidget& window) {
+    constexpr int kFields = 34;
+    for (int i = 0; i < kFields; ++i) {
+      auto* field = new QLineEdit(QStringLiteral("1"), &window);
+      field->setGeometry(10 + (i % 2) * 215, 10 + (i / 2) * 24, 200, 20);
+    }
+  });
 }
