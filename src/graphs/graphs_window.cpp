@@ -124,6 +124,10 @@ GraphsWindow::Plot GraphsWindow::addPlot(const QString& title, const QString& un
   Plot p{new QChart, new QValueAxis, new QValueAxis};
   p.chart->setTitle(title);
   p.chart->setAnimationOptions(QChart::NoAnimation);
+  // The legend beside the plot and thin margins leave the plot tall enough for its axis
+  // title: with the legend above, "momentum" did not fit.
+  p.chart->legend()->setAlignment(Qt::AlignRight);
+  p.chart->setMargins(QMargins(4, 4, 4, 4));
   p.x->setTitleText(QStringLiteral("time / s"));
   p.y->setTitleText(unit);
   p.chart->addAxis(p.x, Qt::AlignBottom);
