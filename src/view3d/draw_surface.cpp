@@ -63,6 +63,12 @@ void DrawSurface::paintEvent(QPaintEvent* event)
 
 void DrawSurface::mousePressEvent(QMouseEvent* event)
 {
+  // Any button switches the mode, except the right one once it opens the surface's menu:
+  // asking for "Save picture…" must not also turn the scene under the mouse.
+  if (event->button() == Qt::RightButton && contextMenuPolicy() == Qt::ActionsContextMenu) {
+    QFrame::mousePressEvent(event);
+    return;
+  }
   event->accept();
   events_.switchNavigationMode();
 }

@@ -127,6 +127,38 @@ TEST_F(CollisionViewTest, ClosingThroughTheFrameActsAsClose)
   EXPECT_EQ(view.window(), nullptr);
 }
 
+// Every button switches the mode, but a right button that opens the surface's menu does not.
+// The press is sent straight to the surface, so no menu opens to block the test.
+TEST_F(CollisionViewTest, ButtonsSwitchTheModeButTheOneThatOpensTheMenu)
+{
+  const struct {
+    Qt::MouseButton button;
+    Qt::ContextMenuPolicy menu;
+    Qt::CursorShape after;
+  } cases[] = {
+      {Qt::LeftButton, Qt::DefaultContextMenu, Qt::CrossCursor},
+      {Qt::RightButton, Qt::DefaultContextMenu, Qt::CrossCursor},
+      {Qt::MiddleButton, Qt::DefaultContextMenu, Qt::CrossCursor},
+      {Qt::LeftButton, Qt::ActionsContextMenu, Qt::CrossCursor},
+      {Qt::RightButton, Qt::ActionsContextMenu, Qt::ArrowCursor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "button " << static_cast<int>(c.button) << ", menu "
+                                      << static_cast<int>(c.menu));
+    DrawWindow& w = capture();
+    DrawSurface* pic = w.picDraw();
+    pic->setContextMenuPolicy(c.menu);
+    ASSERT_EQ(pic->cursor().shape(), Qt::ArrowCursor);
+    const QPointF at(100, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, at, pic->mapToGlobal(at), c.button, c.button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(pic, &press);
+    EXPECT_EQ(pic->cursor().shape(), c.after);
+    w.close();
+    processDeletes();
+  }
+}
+
 TEST_F(CollisionViewTest, ClickSwitchesToTurningWhereTheMouseTurnsAndKeysAreLost)
 {
   DrawWindow& w = capture();
