@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace spherion {
 
@@ -19,11 +18,6 @@ const QString kErrorTitle = QStringLiteral("error");
 
 // Where the last scenario was chosen, kept between sessions.
 const QString kFolderKey = QStringLiteral("scenarios/folder");
-
-QSettings settings()
-{
-  return QSettings(QStringLiteral("spherion"), QStringLiteral("spherion"));
-}
 
 std::string fileName(const QString& path)
 {
@@ -120,29 +114,23 @@ bool ScenarioFiles::save(const QString& path)
 
 bool ScenarioFiles::chooseAndOpen()
 {
-  const QString folder = settings().value(kFolderKey).toString();
-  const QString path =
-      files_.openFile(&window_, {QStringLiteral("Open scenario"), folder, kFilter, {}});
+  const QString path = files_.openFile(
+      &window_, {QStringLiteral("Open scenario"), lastChosenFolder(kFolderKey), kFilter, {}});
   if (path.isEmpty())
     return false;
-  remember(path);
+  rememberChosenFolder(kFolderKey, path);
   return open(path);
 }
 
 bool ScenarioFiles::chooseAndSave()
 {
-  const QString start = current_.isEmpty() ? settings().value(kFolderKey).toString() : current_;
+  const QString start = current_.isEmpty() ? lastChosenFolder(kFolderKey) : current_;
   const QString path =
       files_.saveFile(&window_, {QStringLiteral("Save scenario"), start, kFilter, kSuffix});
   if (path.isEmpty())
     return false;
-  remember(path);
+  rememberChosenFolder(kFolderKey, path);
   return save(path);
-}
-
-void ScenarioFiles::remember(const QString& path)
-{
-  settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 } // namespace spherion

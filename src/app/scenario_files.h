@@ -29,8 +29,6 @@ public:
   bool chooseAndSave();
 
 private:
-  void remember(const QString& path);
-
   SimState& state_;
   ConfigWindow& window_;
   MessageSink& messages_;

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <memory>
 
@@ -19,11 +18,6 @@ namespace {
 // Where the last export went, kept between sessions.
 const QString kFolderKey = QStringLiteral("exports/folder");
 const QString kCsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-
-QSettings settings()
-{
-  return QSettings(QStringLiteral("spherion"), QStringLiteral("spherion"));
-}
 
 QByteArray bytesOf(const std::string& text)
 {
@@ -75,10 +69,9 @@ QString FileExport::eventsPath(const QString& chosen)
 QString FileExport::ask(QWidget* parent, const QString& caption, const QString& filter,
                         const QString& suffix)
 {
-  const QString folder = settings().value(kFolderKey).toString();
-  QString path = files_.saveFile(parent, {caption, folder, filter, suffix});
+  QString path = files_.saveFile(parent, {caption, lastChosenFolder(kFolderKey), filter, suffix});
   if (!path.isEmpty())
-    settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+    rememberChosenFolder(kFolderKey, path);
   return path;
 }
 

@@ -3,11 +3,18 @@
 #include "nested_loop_guard.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSettings>
 
 namespace spherion {
 
 namespace {
+
+QSettings programSettings()
+{
+  return QSettings(QStringLiteral("spherion"), QStringLiteral("spherion"));
+}
 
 QString ask(QWidget* parent, const FileQuestion& question, QFileDialog::AcceptMode mode)
 {
@@ -36,6 +43,16 @@ QString SystemFileChooser::openFile(QWidget* parent, const FileQuestion& questio
 QString SystemFileChooser::saveFile(QWidget* parent, const FileQuestion& question)
 {
   return ask(parent, question, QFileDialog::AcceptSave);
+}
+
+QString lastChosenFolder(const QString& purpose)
+{
+  return programSettings().value(purpose).toString();
+}
+
+void rememberChosenFolder(const QString& purpose, const QString& path)
+{
+  programSettings().setValue(purpose, QFileInfo(path).absolutePath());
 }
 
 } // namespace spherion

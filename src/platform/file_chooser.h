@@ -25,6 +25,12 @@ public:
   virtual QString saveFile(QWidget* parent, const FileQuestion& question) = 0;
 };
 
+// The folder a file was last chosen in for `purpose` (a settings key), kept between
+// sessions; empty before the first choice.
+QString lastChosenFolder(const QString& purpose);
+// Keeps the folder of `path` as the one last chosen for `purpose`.
+void rememberChosenFolder(const QString& purpose, const QString& path);
+
 // The real dialogs: QFileDialog.
 class SystemFileChooser final : public FileChooser {
 public:
