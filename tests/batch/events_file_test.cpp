@@ -210,6 +210,41 @@ TEST_F(EventsFile, BesideATrajectoryBothAreWritten)
   EXPECT_EQ(test::readFile(dir + "/run.csv").rfind("step,ax,ay,az,bx,by,bz\n1,", 0), 0u);
 }
 
+// Both files are finished before either replaces its old one: a failure of one leaves both.
+TEST_F(EventsFile, AFailureOfEitherFileLeavesBothOldFiles)
+{
+  const std::string trajectory = dir + "/run.csv";
+  struct Case {
+    Args args;
+    long long limit;
+    std::string failed;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {{"--trajectory", trajectory, "--events", "/dev/full"}, 0, "/dev/full", ENOSPC},
+      {{"--trajectory", "/dev/full", "--events", path}, 0, "/dev/full", ENOSPC},
+      // The long run's trajectory passes the limit, its few events do not.
+      {{"--trajectory", trajectory, "--events", path, "--dir-a", "1,0,0", "--dir-b", "0,0,1"},
+       50000,
+       trajectory,
+       EFBIG},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(trajectory, std::ios::binary) << "old trajectory\n";
+    std::ofstream(path, std::ios::binary) << "old events\n";
+    test::ToolSetup setup;
+    if (c.limit > 0)
+      setup.fileSizeLimit = c.limit;
+    const test::ToolRun run = runTool(c.args, setup);
+    EXPECT_EQ(run.exitCode, batch::kExitIoError) << c.failed;
+    EXPECT_EQ(run.err,
+              "spherion-batch: cannot write " + c.failed + ": " + std::strerror(c.error) + "\n");
+    EXPECT_EQ(test::readFile(trajectory), "old trajectory\n");
+    EXPECT_EQ(test::readFile(path), "old events\n");
+    EXPECT_EQ(namesIn(dir).size(), 2u);
+  }
+}
+
 TEST_F(EventsFile, UsageErrors)
 {
   const std::string sweep = dir + "/sweep.jsonl";
