@@ -115,8 +115,9 @@ bool FileExport::mayReplace(QWidget* parent, const QString& caption, const QStri
 {
   for (const QString& path : paths) {
     const QFileInfo file(path);
-    // The file dialog's own question, in its own words and translations.
-    if (file.exists() &&
+    // The file dialog's own question, in its own words and translations. Only a regular file
+    // can be replaced; the writer refuses anything else.
+    if (file.isFile() &&
         !messages_.question(parent, caption,
                             QCoreApplication::translate(
                                 "QFileDialog", "%1 already exists.\nDo you want to replace it?")
