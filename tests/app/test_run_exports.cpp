@@ -2,6 +2,7 @@
 
 #include "batch_tool.h"
 #include "run_csv.h"
+#include "small_disk.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -151,6 +152,12 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   click("cmdStart");
   ASSERT_TRUE(tick());
   const QString blocker = write(QStringLiteral("a-file"), "x");
+  // A device of the test's own where it can make one: a fault would replace that, not /dev's.
+  const QString device =
+      test::makeDevice(QFile::encodeName(path(QStringLiteral("full"))).toStdString(),
+                       test::Device::Full)
+          ? path(QStringLiteral("full"))
+          : QStringLiteral("/dev/full");
   struct Case {
     QString answer;
     std::function<void()> act;
@@ -165,7 +172,7 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   const std::vector<Case> cases = {
       {blocker + QStringLiteral("/run.csv"), exportRun},     // a folder that is a file
       {path(QStringLiteral("gone/trace.png")), savePicture}, // a folder that does not exist
-      {QStringLiteral("/dev/full"), savePicture},            // a device, never replaced
+      {device, savePicture},                                 // a device, never replaced
       {path(QStringLiteral("x")) + QStringLiteral("/dev/full"), exportRun},
   };
   for (const Case& c : cases) {
@@ -179,8 +186,8 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   }
   EXPECT_EQ(entries(), QStringList({"a-file"}));
   EXPECT_EQ(contents(blocker), "x");
-  EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
-  EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+  EXPECT_FALSE(QFileInfo(device).isFile());
+  EXPECT_TRUE(QFileInfo::exists(device));
   endRun();
 }
 
@@ -278,9 +285,12 @@ TEST_F(RunExportsTest, ADeviceNameIsRefusedNotMadeANewFile)
   typeHeadOn();
   click("cmdStart");
   ASSERT_TRUE(tick());
-  const QString fifo = path(QStringLiteral("fifo"));
+  const QString fifo = path(QStringLiteral("fifo")), null = path(QStringLiteral("null"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-  for (const QString& name : {QStringLiteral("/dev/null"), fifo}) {
+  QStringList special = {fifo};
+  if (test::makeDevice(QFile::encodeName(null).toStdString(), test::Device::Null))
+    special << null;
+  for (const QString& name : special) {
     for (int which = 0; which < 2; ++which) {
       const std::size_t before = boxes();
       fakes.files.answers << name;
@@ -294,11 +304,14 @@ TEST_F(RunExportsTest, ADeviceNameIsRefusedNotMadeANewFile)
     }
   }
   EXPECT_TRUE(fakes.messages.questions.empty());
-  EXPECT_EQ(QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({"fifo"}));
-  for (const char* made : {"/dev/null-trajectory.csv", "/dev/null.png"})
-    EXPECT_FALSE(QFileInfo::exists(QLatin1String(made))) << made;
+  QStringList names =
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (QString& name : names)
+    name.prepend(dir.path() + QLatin1Char('/'));
+  names.sort();
+  special.sort();
+  EXPECT_EQ(names, special);
   endRun();
 }
 

@@ -2,6 +2,7 @@
 // usage errors, each with its own exit status and nothing on standard output.
 #include "batch_cli.h"
 #include "parameter_check.h"
+#include "small_disk.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,9 @@ TEST(BatchTool, TwoOutputsNamingOneFileAreAUsageError)
   EXPECT_EQ(test::readFile(dir + "/old.csv"), "old\n");
 
   // A device is written in place, so nothing is lost by naming it twice.
-  EXPECT_EQ(runTool({"--trajectory", "/dev/null", "--events", "/dev/null"}).exitCode, 0);
+  if (test::makeDevice(dir + "/null", test::Device::Null)) {
+    EXPECT_EQ(runTool({"--trajectory", "null", "--events", "./null"}, inDir).exitCode, 0);
+  }
   fs::remove_all(dir);
 }
 

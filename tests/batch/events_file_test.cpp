@@ -1,5 +1,6 @@
 #include "batch_cli.h"
 #include "run_csv.h"
+#include "small_disk.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,9 @@ TEST_F(EventsFile, BesideATrajectoryBothAreWritten)
 // Both files are finished before either replaces its old one: a failure of one leaves both.
 TEST_F(EventsFile, AFailureOfEitherFileLeavesBothOldFiles)
 {
-  const std::string trajectory = dir + "/run.csv";
+  const std::string trajectory = dir + "/run.csv", full = dir + "/full";
+  if (!test::makeDevice(full, test::Device::Full))
+    GTEST_SKIP() << "no device nodes of our own";
   struct Case {
     Args args;
     long long limit;
@@ -221,8 +224,8 @@ TEST_F(EventsFile, AFailureOfEitherFileLeavesBothOldFiles)
     int error;
   };
   const std::vector<Case> cases = {
-      {{"--trajectory", trajectory, "--events", "/dev/full"}, 0, "/dev/full", ENOSPC},
-      {{"--trajectory", "/dev/full", "--events", path}, 0, "/dev/full", ENOSPC},
+      {{"--trajectory", trajectory, "--events", full}, 0, full, ENOSPC},
+      {{"--trajectory", full, "--events", path}, 0, full, ENOSPC},
       // The long run's trajectory passes the limit, its few events do not.
       {{"--trajectory", trajectory, "--events", path, "--dir-a", "1,0,0", "--dir-b", "0,0,1"},
        50000,
@@ -241,7 +244,7 @@ TEST_F(EventsFile, AFailureOfEitherFileLeavesBothOldFiles)
               "spherion-batch: cannot write " + c.failed + ": " + std::strerror(c.error) + "\n");
     EXPECT_EQ(test::readFile(trajectory), "old trajectory\n");
     EXPECT_EQ(test::readFile(path), "old events\n");
-    EXPECT_EQ(namesIn(dir).size(), 2u);
+    EXPECT_EQ(namesIn(dir).size(), 3u);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "file_set.h"
+#include "small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +73,16 @@ TEST_F(FileSetTest, AFailureBeforeTheRenamesLeavesEveryName)
     std::string failed;
     int error;
   };
+  if (!test::makeDevice(path("full"), test::Device::Full))
+    GTEST_SKIP() << "no device nodes of our own";
   const std::vector<Case> cases = {
-      {{{path("a.csv"), "new a"}, {"/dev/full", "x"}},
+      {{{path("a.csv"), "new a"}, {path("full"), "x"}},
        SpecialFiles::WriteDirectly,
-       "/dev/full",
+       path("full"),
        ENOSPC},
-      {{{path("a.csv"), "new a"}, {"/dev/null", "x"}},
+      {{{path("a.csv"), "new a"}, {path("full"), "x"}},
        SpecialFiles::Refuse,
-       "/dev/null",
+       path("full"),
        kNotARegularFile},
       {{{path("none/b.csv"), "new b"}, {path("a.csv"), "new a"}},
        SpecialFiles::Refuse,
@@ -92,7 +95,7 @@ TEST_F(FileSetTest, AFailureBeforeTheRenamesLeavesEveryName)
     EXPECT_EQ(outcome.error, c.error) << c.failed;
     EXPECT_TRUE(outcome.written.empty());
     EXPECT_EQ(contents(path("a.csv")), "old a");
-    EXPECT_EQ(names(), (std::vector<std::string>{"a.csv", "b.csv"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.csv", "b.csv", "full"}));
   }
 }
 

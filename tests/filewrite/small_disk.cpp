@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +61,12 @@ bool SmallDisk::fillUp(const std::string& name) const
   }
   ::close(fd);
   return full;
+}
+
+bool makeDevice(const std::string& path, Device which)
+{
+  const dev_t device = which == Device::Null ? makedev(1, 3) : makedev(1, 7);
+  return ::mknod(path.c_str(), S_IFCHR | 0666, device) == 0;
 }
 
 } // namespace spherion::test

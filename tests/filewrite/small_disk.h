@@ -27,4 +27,10 @@ private:
   bool mounted_ = false;
 };
 
+enum class Device { Null, Full };
+
+// A device node of the test's own, as /dev/null or /dev/full, so that a fault that replaced
+// a device would replace this one, not the machine's. False where nodes cannot be made.
+bool makeDevice(const std::string& path, Device which);
+
 } // namespace spherion::test

@@ -132,14 +132,9 @@ TEST_F(WholeFileTest, SpecialFilesFollowTheRule)
 {
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
   fs::create_directory(path("folder"));
-  fs::create_symlink("/dev/null", path("null-link"));
-  for (const std::string& name : {std::string("/dev/null"), path("fifo"), path("null-link")})
-    EXPECT_EQ(writeWholeFile(name, "x", SpecialFiles::Refuse), kNotARegularFile) << name;
+  EXPECT_EQ(writeWholeFile(path("fifo"), "x", SpecialFiles::Refuse), kNotARegularFile);
   for (const SpecialFiles rule : {SpecialFiles::Refuse, SpecialFiles::WriteDirectly})
     EXPECT_EQ(writeWholeFile(path("folder"), "x", rule), EISDIR);
-
-  EXPECT_EQ(writeWholeFile("/dev/null", "x", SpecialFiles::WriteDirectly), 0);
-  EXPECT_EQ(writeWholeFile("/dev/full", "x", SpecialFiles::WriteDirectly), ENOSPC);
   // With a reader waiting, the FIFO gets the bytes.
   const int reader = ::open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -148,11 +143,20 @@ TEST_F(WholeFileTest, SpecialFilesFollowTheRule)
   EXPECT_EQ(::read(reader, got, sizeof got), 7);
   EXPECT_EQ(std::string(got), "through");
   ::close(reader);
-
   EXPECT_TRUE(fs::is_fifo(path("fifo")));
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
   EXPECT_TRUE(fs::is_empty(path("folder")));
-  EXPECT_EQ(names(), (std::vector<std::string>{"fifo", "folder", "null-link"}));
+
+  if (!test::makeDevice(path("null"), test::Device::Null) ||
+      !test::makeDevice(path("full"), test::Device::Full))
+    GTEST_SKIP() << "no device nodes of our own";
+  fs::create_symlink("null", path("null-link"));
+  for (const char* name : {"null", "full", "null-link"})
+    EXPECT_EQ(writeWholeFile(path(name), "x", SpecialFiles::Refuse), kNotARegularFile) << name;
+  EXPECT_EQ(writeWholeFile(path("null-link"), "x", SpecialFiles::WriteDirectly), 0);
+  EXPECT_EQ(writeWholeFile(path("full"), "x", SpecialFiles::WriteDirectly), ENOSPC);
+  for (const char* name : {"null", "full", "null-link"})
+    EXPECT_TRUE(fs::is_character_file(path(name))) << name;
+  EXPECT_EQ(names(), (std::vector<std::string>{"fifo", "folder", "full", "null", "null-link"}));
 }
 
 // Past `ulimit -f`, with SIGXFSZ ignored as both programs do (else the process would end
