@@ -11,9 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <deque>
-#include <memory>
-
 namespace spherion {
 
 namespace {
@@ -69,13 +66,10 @@ bool isSpecial(const QString& path)
 
 std::optional<ExportFailure> writeExportFiles(const std::vector<ExportFile>& files)
 {
-  // The paths are kept for as long as the writer reads their bytes.
-  std::deque<std::string> paths;
   std::vector<filewrite::FileBytes> bytes;
   for (const ExportFile& f : files)
-    bytes.push_back(
-        {paths.emplace_back(encoded(f.path)),
-         std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size()))});
+    bytes.push_back({encoded(f.path), std::string_view(f.bytes.constData(),
+                                                       static_cast<std::size_t>(f.bytes.size()))});
   const filewrite::SetOutcome outcome =
       filewrite::writeFiles(bytes, filewrite::SpecialFiles::Refuse);
   if (outcome.ok())
