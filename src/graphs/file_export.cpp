@@ -67,6 +67,7 @@ bool isSpecial(const QString& path)
 std::optional<ExportFailure> writeExportFiles(const std::vector<ExportFile>& files)
 {
   std::vector<filewrite::FileBytes> bytes;
+  bytes.reserve(files.size());
   for (const ExportFile& f : files)
     bytes.push_back({encoded(f.path), std::string_view(f.bytes.constData(),
                                                        static_cast<std::size_t>(f.bytes.size()))});
@@ -93,8 +94,7 @@ QString FileExport::eventsPath(const QString& chosen)
 QString FileExport::ask(QWidget* parent, const QString& caption, const QString& filter,
                         const QString& suffix)
 {
-  const QString path =
-      files_.saveFile(parent, {caption, lastChosenFolder(kFolderKey), filter, suffix});
+  QString path = files_.saveFile(parent, {caption, lastChosenFolder(kFolderKey), filter, suffix});
   if (path.isEmpty())
     return path;
   rememberChosenFolder(kFolderKey, path);

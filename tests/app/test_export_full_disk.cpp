@@ -79,7 +79,7 @@ TEST_F(ExportFullDiskTest, OnAFull64KiBDiskTheOldFilesStayAndTheUserIsTold)
 {
   const QString folder = path(QStringLiteral("disk"));
   ASSERT_TRUE(QDir().mkdir(folder));
-  const test::SmallDisk disk(QFile::encodeName(folder).toStdString(), 64 * 1024);
+  const test::SmallDisk disk(QFile::encodeName(folder).toStdString(), std::size_t{64} * 1024);
   if (!disk.mounted())
     GTEST_SKIP() << "no tmpfs of our own: " << disk.reason();
   QStringList left = putOldFiles(folder);

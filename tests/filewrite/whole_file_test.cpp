@@ -181,7 +181,7 @@ TEST_F(WholeFileTest, PastTheFileSizeLimitTheOldFileStays)
 TEST_F(WholeFileTest, OnAFullDiskTheOldFileStays)
 {
   fs::create_directory(path("disk"));
-  const test::SmallDisk disk(path("disk"), 64 * 1024);
+  const test::SmallDisk disk(path("disk"), std::size_t{64} * 1024);
   if (!disk.mounted())
     GTEST_SKIP() << "no tmpfs of our own: " << disk.reason();
   const std::string old(10000, 'o');
