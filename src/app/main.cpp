@@ -1,9 +1,12 @@
 #include "start.h"
+#include "whole_file.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+  // Before anything is written: a file past `ulimit -f` is then a write that fails and is told.
+  spherion::filewrite::ignoreFileSizeSignal();
   QApplication qtApp(argc, argv);
   return spherion::runProgram(qtApp);
 }

@@ -50,13 +50,18 @@ bool openThroughXdg(const QString& opener, const QUrl& url, QObject* owner, Open
   return false;
 }
 
-void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                    const QString& text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok)
 {
   const NestedLoopGuard guard(parent);
   // On the heap and watched: a parent that goes after all takes the box with it.
-  QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
-  box->exec();
+  QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+  if (buttons.testFlag(QMessageBox::No))
+    box->setDefaultButton(QMessageBox::No);
+  const auto answer = static_cast<QMessageBox::StandardButton>(box->exec());
   delete box.data();
+  return answer;
 }
 
 } // namespace
@@ -99,6 +104,12 @@ void SystemMessages::error(QWidget* parent, const QString& title, const QString&
 void SystemMessages::message(QWidget* parent, const QString& title, const QString& text)
 {
   showBox(QMessageBox::NoIcon, parent, title, text);
+}
+
+bool SystemMessages::question(QWidget* parent, const QString& title, const QString& text)
+{
+  return showBox(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void SystemBeeper::beep()

@@ -31,13 +31,15 @@ public:
   virtual bool openUrl(const QString& url, OpenFailed failed) = 0;
 };
 
-// Modal message boxes with one OK button. The window of `parent` stays open until the box
-// is gone, whatever asks it to close meanwhile.
+// Modal message boxes with one OK button, and questions answered yes or no. The window of
+// `parent` stays open until the box is gone, whatever asks it to close meanwhile.
 class MessageSink {
 public:
   virtual ~MessageSink() = default;
   virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;   // stop icon
   virtual void message(QWidget* parent, const QString& title, const QString& text) = 0; // no icon
+  // Yes and No, No the default; true for Yes.
+  virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 class Beeper {
@@ -69,6 +71,7 @@ class SystemMessages final : public MessageSink {
 public:
   void error(QWidget* parent, const QString& title, const QString& text) override;
   void message(QWidget* parent, const QString& title, const QString& text) override;
+  bool question(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 class SystemBeeper final : public Beeper {

@@ -1,6 +1,6 @@
 #include "scenario_file.h"
 
-#include "atomic_file.h"
+#include "whole_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,10 +57,11 @@ ReadResult readScenarioFile(const std::string& path, const Scenario& base)
 
 std::optional<std::string> writeScenarioFile(const std::string& path, const Scenario& scenario)
 {
-  const int error = writeFileAtomically(path, toText(scenario));
+  const int error =
+      filewrite::writeWholeFile(path, toText(scenario), filewrite::SpecialFiles::Refuse);
   if (error == 0)
     return std::nullopt;
-  return "cannot write " + path + ": " + std::strerror(error);
+  return "cannot write " + path + ": " + filewrite::errorText(error);
 }
 
 } // namespace spherion::scenario

@@ -2,11 +2,14 @@
 
 #include "batch_tool.h"
 #include "run_csv.h"
+#include "small_disk.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 namespace spherion::testing {
 namespace {
@@ -149,6 +152,12 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   click("cmdStart");
   ASSERT_TRUE(tick());
   const QString blocker = write(QStringLiteral("a-file"), "x");
+  // A device of the test's own where it can make one: a fault would replace that, not /dev's.
+  const QString device =
+      test::makeDevice(QFile::encodeName(path(QStringLiteral("full"))).toStdString(),
+                       test::Device::Full)
+          ? path(QStringLiteral("full"))
+          : QStringLiteral("/dev/full");
   struct Case {
     QString answer;
     std::function<void()> act;
@@ -163,7 +172,7 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   const std::vector<Case> cases = {
       {blocker + QStringLiteral("/run.csv"), exportRun},     // a folder that is a file
       {path(QStringLiteral("gone/trace.png")), savePicture}, // a folder that does not exist
-      {QStringLiteral("/dev/full"), savePicture},            // a device, never replaced
+      {device, savePicture},                                 // a device, never replaced
       {path(QStringLiteral("x")) + QStringLiteral("/dev/full"), exportRun},
   };
   for (const Case& c : cases) {
@@ -177,8 +186,8 @@ TEST_F(RunExportsTest, AFailedExportTellsAndLeavesNothing)
   }
   EXPECT_EQ(entries(), QStringList({"a-file"}));
   EXPECT_EQ(contents(blocker), "x");
-  EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
-  EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+  EXPECT_FALSE(QFileInfo(device).isFile());
+  EXPECT_TRUE(QFileInfo::exists(device));
   endRun();
 }
 
@@ -193,6 +202,116 @@ TEST_F(RunExportsTest, ARunWhoseSecondFileCannotBeWrittenLeavesNeitherFile)
   EXPECT_FALSE(tools().exportRun(trace()));
   EXPECT_EQ(boxes(), 1u);
   EXPECT_EQ(entries(), QStringList({"run-events.csv"}));
+  endRun();
+}
+
+// A name asks for its format where Qt writes it; any other gets ".png" and PNG data.
+TEST_F(RunExportsTest, APictureIsSavedInTheFormatItsNameAsksFor)
+{
+  typeHeadOn();
+  click("cmdStart");
+  ASSERT_TRUE(tick());
+  struct Case {
+    QString typed, written;
+    QByteArray magic;
+  };
+  const QByteArray png("\x89PNG"), jpeg("\xff\xd8\xff"), bmp("BM");
+  const std::vector<Case> cases = {
+      {QStringLiteral("a.jpg"), QStringLiteral("a.jpg"), jpeg},
+      {QStringLiteral("b.JPEG"), QStringLiteral("b.JPEG"), jpeg},
+      {QStringLiteral("c.bmp"), QStringLiteral("c.bmp"), bmp},
+      {QStringLiteral("d.png"), QStringLiteral("d.png"), png},
+      {QStringLiteral("e.tiff"), QStringLiteral("e.tiff.png"), png},
+      {QStringLiteral("f"), QStringLiteral("f.png"), png},
+  };
+  for (const Case& c : cases) {
+    fakes.files.answers << path(c.typed);
+    ASSERT_TRUE(tools().savePicture(trace(), trace()->picTrace()->image()))
+        << c.typed.toStdString();
+    EXPECT_TRUE(contents(path(c.written)).startsWith(c.magic)) << c.written.toStdString();
+    EXPECT_EQ(QImage(path(c.written)).size(), trace()->picTrace()->image().size());
+  }
+  EXPECT_EQ(boxes(), 0u);
+  EXPECT_EQ(entries(), QStringList({"a.jpg", "b.JPEG", "c.bmp", "d.png", "e.tiff.png", "f.png"}));
+  endRun();
+}
+
+// The dialog asked about the name typed; every other file that would be replaced is asked
+// about before anything is written, and No leaves all as it was.
+TEST_F(RunExportsTest, AFileReplacedUnderAnotherNameIsAskedAboutFirst)
+{
+  typeHeadOn();
+  click("cmdStart");
+  ASSERT_TRUE(tick());
+  write(QStringLiteral("run-events.csv"), "old events");
+  write(QStringLiteral("pic.tiff.png"), "old picture");
+
+  fakes.files.answers << path(QStringLiteral("run.csv"));
+  EXPECT_FALSE(tools().exportRun(trace())); // No
+  ASSERT_EQ(fakes.messages.questions.size(), 1u);
+  EXPECT_EQ(fakes.messages.questions[0].parent, trace());
+  EXPECT_EQ(fakes.messages.questions[0].title, "Export run (trajectory and events)");
+  EXPECT_TRUE(fakes.messages.questions[0].text.startsWith(QStringLiteral("run-events.csv ")))
+      << fakes.messages.questions[0].text.toStdString();
+  EXPECT_EQ(entries(), QStringList({"pic.tiff.png", "run-events.csv"}));
+
+  write(QStringLiteral("run-trajectory.csv"), "old trajectory");
+  fakes.files.answers << path(QStringLiteral("run.csv"));
+  fakes.messages.answers << true << false; // Yes to the first, No to the second
+  EXPECT_FALSE(tools().exportRun(trace()));
+  ASSERT_EQ(fakes.messages.questions.size(), 3u);
+  EXPECT_TRUE(fakes.messages.questions[1].text.startsWith(QStringLiteral("run-trajectory.csv ")));
+  EXPECT_EQ(contents(path(QStringLiteral("run-trajectory.csv"))), "old trajectory");
+  EXPECT_EQ(contents(path(QStringLiteral("run-events.csv"))), "old events");
+
+  fakes.files.answers << path(QStringLiteral("run.csv"));
+  fakes.messages.answers << true << true;
+  EXPECT_TRUE(tools().exportRun(trace()));
+  EXPECT_EQ(contents(path(QStringLiteral("run-events.csv"))),
+            QByteArray::fromStdString(eventCsv(log())));
+
+  fakes.files.answers << path(QStringLiteral("pic.tiff"));
+  EXPECT_FALSE(tools().savePicture(trace(), trace()->picTrace()->image())); // No
+  ASSERT_EQ(fakes.messages.questions.size(), 6u);
+  EXPECT_EQ(fakes.messages.questions[5].title, "Save picture");
+  EXPECT_EQ(contents(path(QStringLiteral("pic.tiff.png"))), "old picture");
+  EXPECT_EQ(boxes(), 0u);
+  endRun();
+}
+
+// A device or a FIFO chosen is refused as it is, never made the stem of new names.
+TEST_F(RunExportsTest, ADeviceNameIsRefusedNotMadeANewFile)
+{
+  typeHeadOn();
+  click("cmdStart");
+  ASSERT_TRUE(tick());
+  const QString fifo = path(QStringLiteral("fifo")), null = path(QStringLiteral("null"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  QStringList special = {fifo};
+  if (test::makeDevice(QFile::encodeName(null).toStdString(), test::Device::Null))
+    special << null;
+  for (const QString& name : special) {
+    for (int which = 0; which < 2; ++which) {
+      const std::size_t before = boxes();
+      fakes.files.answers << name;
+      EXPECT_FALSE(which == 0 ? tools().exportRun(trace())
+                              : tools().savePicture(trace(), trace()->picTrace()->image()));
+      ASSERT_EQ(boxes(), before + 1) << name.toStdString();
+      EXPECT_TRUE(fakes.messages.boxes.back().error);
+      EXPECT_TRUE(
+          fakes.messages.boxes.back().text.endsWith(name + QStringLiteral(": not a regular file")))
+          << fakes.messages.boxes.back().text.toStdString();
+    }
+  }
+  EXPECT_TRUE(fakes.messages.questions.empty());
+  QStringList names =
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (QString& name : names)
+    name.prepend(dir.path() + QLatin1Char('/'));
+  names.sort();
+  special.sort();
+  EXPECT_EQ(names, special);
   endRun();
 }
 

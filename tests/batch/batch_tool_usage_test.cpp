@@ -2,11 +2,16 @@
 // usage errors, each with its own exit status and nothing on standard output.
 #include "batch_cli.h"
 #include "parameter_check.h"
+#include "small_disk.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spherion {
@@ -79,6 +84,45 @@ INSTANTIATE_TEST_SUITE_P(
                     // A usage error is reported before any field is checked.
                     UsageCase{"UsageBeforeCheck", {"--mass-a", "0", "--pos-a", "1,2"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.label); });
+
+// The second file would be renamed over the first, and the trajectory lost.
+TEST(BatchTool, TwoOutputsNamingOneFileAreAUsageError)
+{
+  namespace fs = std::filesystem;
+  const std::string dir = test::freshDirectory();
+  std::ofstream(dir + "/old.csv") << "old\n";
+  fs::create_hard_link(dir + "/old.csv", dir + "/hard.csv");
+  fs::create_symlink("old.csv", dir + "/link.csv");
+  fs::create_symlink("new.csv", dir + "/dangling.csv");
+  fs::create_directory(dir + "/sub");
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"same.csv", "./same.csv"}, {"sub/../same.csv", "same.csv"}, {dir + "/same.csv", "same.csv"},
+      {"old.csv", "hard.csv"},    {"link.csv", "old.csv"},         {"dangling.csv", "new.csv"},
+  };
+  test::ToolSetup inDir;
+  inDir.workingDirectory = dir;
+  for (const auto& [trajectory, events] : names) {
+    const test::ToolRun run = runTool({"--trajectory", trajectory, "--events", events}, inDir);
+    EXPECT_EQ(run.exitCode, batch::kExitUsage) << trajectory << " " << events;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("spherion-batch: --trajectory and --events name the same file\n", 0),
+              0u)
+        << run.err;
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"dangling.csv", "hard.csv", "link.csv", "old.csv", "sub"}));
+  EXPECT_EQ(test::readFile(dir + "/old.csv"), "old\n");
+
+  // A device is written in place, so nothing is lost by naming it twice.
+  if (test::makeDevice(dir + "/null", test::Device::Null)) {
+    EXPECT_EQ(runTool({"--trajectory", "null", "--events", "./null"}, inDir).exitCode, 0);
+  }
+  fs::remove_all(dir);
+}
 
 TEST(BatchTool, HelpPrintsTheUsage)
 {

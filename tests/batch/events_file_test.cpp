@@ -1,5 +1,6 @@
 #include "batch_cli.h"
 #include "run_csv.h"
+#include "small_disk.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,43 @@ TEST_F(EventsFile, BesideATrajectoryBothAreWritten)
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(test::readFile(path).rfind(std::string(eventCsvColumns()) + "\n", 0), 0u);
   EXPECT_EQ(test::readFile(dir + "/run.csv").rfind("step,ax,ay,az,bx,by,bz\n1,", 0), 0u);
+}
+
+// Both files are finished before either replaces its old one: a failure of one leaves both.
+TEST_F(EventsFile, AFailureOfEitherFileLeavesBothOldFiles)
+{
+  const std::string trajectory = dir + "/run.csv", full = dir + "/full";
+  if (!test::makeDevice(full, test::Device::Full))
+    GTEST_SKIP() << "no device nodes of our own";
+  struct Case {
+    Args args;
+    long long limit;
+    std::string failed;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {{"--trajectory", trajectory, "--events", full}, 0, full, ENOSPC},
+      {{"--trajectory", full, "--events", path}, 0, full, ENOSPC},
+      // The long run's trajectory passes the limit, its few events do not.
+      {{"--trajectory", trajectory, "--events", path, "--dir-a", "1,0,0", "--dir-b", "0,0,1"},
+       50000,
+       trajectory,
+       EFBIG},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(trajectory, std::ios::binary) << "old trajectory\n";
+    std::ofstream(path, std::ios::binary) << "old events\n";
+    test::ToolSetup setup;
+    if (c.limit > 0)
+      setup.fileSizeLimit = c.limit;
+    const test::ToolRun run = runTool(c.args, setup);
+    EXPECT_EQ(run.exitCode, batch::kExitIoError) << c.failed;
+    EXPECT_EQ(run.err,
+              "spherion-batch: cannot write " + c.failed + ": " + std::strerror(c.error) + "\n");
+    EXPECT_EQ(test::readFile(trajectory), "old trajectory\n");
+    EXPECT_EQ(test::readFile(path), "old events\n");
+    EXPECT_EQ(namesIn(dir).size(), 3u);
+  }
 }
 
 TEST_F(EventsFile, UsageErrors)

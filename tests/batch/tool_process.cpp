@@ -67,12 +67,13 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
     if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0)
       _exit(126);
     if (setup.fileSizeLimit) {
-      // Ignored, SIGXFSZ no longer kills the process: the write past the limit fails.
-      struct sigaction ignore {};
-      ignore.sa_handler = SIG_IGN;
+      // As `ulimit -f` leaves it: SIGXFSZ at its default, which ends the process unless the
+      // tool ignores it itself (an ignored signal would stay ignored across exec).
+      struct sigaction byDefault {};
+      byDefault.sa_handler = SIG_DFL;
       const rlimit limit{static_cast<rlim_t>(*setup.fileSizeLimit),
                          static_cast<rlim_t>(*setup.fileSizeLimit)};
-      if (sigaction(SIGXFSZ, &ignore, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+      if (sigaction(SIGXFSZ, &byDefault, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
         _exit(126);
     }
     execv(SPHERION_BATCH_TOOL, argv.data());
@@ -82,6 +83,8 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))
     run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    run.signal = WTERMSIG(status);
   if (setup.stdoutPath.empty())
     run.out = readFile(outPath);
   run.err = readFile(errPath);

@@ -10,6 +10,7 @@ namespace spherion::test {
 
 struct ToolRun {
   int exitCode = -1; // -1 when the process did not exit normally
+  int signal = 0;    // the signal that ended it, if one did
   std::string out, err;
 };
 
@@ -18,7 +19,7 @@ struct ToolSetup {
   std::string stdoutPath;                 // empty: a file collected into ToolRun::out
   std::string stdinPath;                  // empty: the test's own standard input
   std::string workingDirectory;           // empty: the test's own
-  std::optional<long long> fileSizeLimit; // bytes; writes past it fail with EFBIG
+  std::optional<long long> fileSizeLimit; // bytes, with SIGXFSZ at its default, as ulimit -f
 };
 
 // Runs the built spherion-batch with these arguments (no shell involved) and collects its

@@ -136,6 +136,7 @@ TEST_F(TrajectoryFile, FailedWriteLeavesTheOldFileAndNoTemporaryOne)
   std::vector<std::string> args{"--trajectory", path};
   args.insert(args.end(), kLongRun.begin(), kLongRun.end());
   const test::ToolRun run = runTool(args, limited());
+  EXPECT_EQ(run.signal, 0) << "ended by a signal";
   EXPECT_EQ(run.exitCode, batch::kExitIoError);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "spherion-batch: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
@@ -150,6 +151,7 @@ TEST_F(TrajectoryFile, FailedWriteOfANewFileLeavesNothing)
   args.insert(args.end(), kLongRun.begin(), kLongRun.end());
   const test::ToolRun run = runTool(args, limited());
   EXPECT_EQ(run.exitCode, batch::kExitIoError);
+  EXPECT_EQ(run.err, "spherion-batch: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
   EXPECT_TRUE(namesIn(dir).empty());
 }
 

@@ -52,7 +52,8 @@ public:
   std::vector<OpenFailed> pendingFailures;
 };
 
-// Records message boxes instead of showing them.
+// Records message boxes instead of showing them. Questions are answered from a queue; with
+// no answer left the user says No.
 class FakeMessages final : public MessageSink {
 public:
   struct Box {
@@ -62,6 +63,14 @@ public:
     QPointer<QWidget> parent;
   };
   std::vector<Box> boxes;
+  std::vector<Box> questions;
+  QList<bool> answers;
+
+  bool question(QWidget* parent, const QString& title, const QString& text) override
+  {
+    questions.push_back({false, title, text, parent});
+    return !answers.isEmpty() && answers.takeFirst();
+  }
 
   void error(QWidget* parent, const QString& title, const QString& text) override
   {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace spherion {
@@ -73,6 +75,26 @@ TEST(SystemFileChooser, SaveAddsTheSuffixToANameTypedWithoutOneAndCancelGivesNot
 
   whenTheDialogRuns([](QFileDialog& d) { d.reject(); });
   EXPECT_EQ(chooser.saveFile(&parent, question), QString());
+}
+
+// A device or a FIFO typed keeps its name, which the caller then refuses: with the suffix it
+// would name a new file beside it (/dev/null.png).
+TEST(SystemFileChooser, SaveTakesADeviceOrAFifoAsTyped)
+{
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  QWidget parent;
+  SystemFileChooser chooser;
+  for (const QString& name : {QStringLiteral("/dev/null"), fifo}) {
+    whenTheDialogRuns([&](QFileDialog& d) {
+      d.selectFile(name);
+      static_cast<QDialog&>(d).accept(); // QFileDialog::accept, as its button calls it
+    });
+    EXPECT_EQ(chooser.saveFile(
+                  &parent, {QStringLiteral("Save it"), dir.path(), kFilter, QStringLiteral("png")}),
+              name);
+  }
 }
 
 // The dialog's parent asked to close meanwhile: it stays until the dialog is gone.

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,35 @@ TEST(SystemMessages, AWindowDeletedLaterUnderItsBoxGoesAfterItEvenWithOtherEvent
   flushEvents();
   EXPECT_TRUE(window.isNull());
   delete window.data();
+}
+
+// A question is a real box with Yes and No, No the default: Enter alone declines.
+TEST(SystemMessages, AQuestionIsAnsweredYesOrNoWithNoTheDefault)
+{
+  SystemMessages messages;
+  QWidget window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const bool yes : {true, false}) {
+    QString text;
+    bool noIsDefault = false;
+    WhileTheBoxRuns run{[] {},
+                        [&] {
+                          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                          text = box->text();
+                          noIsDefault = static_cast<QAbstractButton*>(box->defaultButton()) ==
+                                        box->button(QMessageBox::No);
+                          if (yes)
+                            box->button(QMessageBox::Yes)->click();
+                          else
+                            QTest::keyClick(box, Qt::Key_Return);
+                        }};
+    run.arm();
+    EXPECT_EQ(messages.question(&window, QStringLiteral("title"), QStringLiteral("replace?")), yes);
+    EXPECT_TRUE(run.boxSeen);
+    EXPECT_EQ(text, QStringLiteral("replace?"));
+    EXPECT_TRUE(noIsDefault);
+  }
 }
 
 TEST(NestedLoopGuard, NestedGuardsHoldTheDeletionUntilTheOuterOneGoes)

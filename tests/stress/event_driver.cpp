@@ -66,6 +66,14 @@ void EventDriver::ModalMessages::message(QWidget* parent, const QString& title, 
     whileShown();
 }
 
+// Asked only before an export replaces a file; the events never choose one, so No.
+bool EventDriver::ModalMessages::question(QWidget*, const QString&, const QString&)
+{
+  if (whileShown)
+    whileShown();
+  return false;
+}
+
 void EventDriver::startProgram()
 {
   program_ = std::make_unique<Program>();

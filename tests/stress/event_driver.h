@@ -76,6 +76,7 @@ private:
     std::function<void()> whileShown;
     void error(QWidget* parent, const QString& title, const QString& text) override;
     void message(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
   };
   struct Program {
     spherion::testing::FakeLauncher launcher;

@@ -1,5 +1,6 @@
 #include "batch_args.h"
 
+#include "file_set.h"
 #include "number_format.h"
 
 #include <CLI/CLI.hpp>
@@ -171,6 +172,9 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
       return usage(app, "--events cannot be -: standard output carries the JSON result");
     request.eventsPath = events;
   }
+  if (request.trajectoryPath && request.eventsPath &&
+      filewrite::replaceOneFile(*request.trajectoryPath, *request.eventsPath))
+    return usage(app, "--trajectory and --events name the same file");
   if (const auto complaint = finishScenarioOptions(app, scenarioTexts, parsed.options))
     return usage(app, *complaint);
   return parsed;

@@ -5,7 +5,7 @@
 #include "batch_run.h"
 #include "config_texts.h"
 #include "event_log.h"
-#include "output_file.h"
+#include "file_set.h"
 #include "parameter_check.h"
 #include "run_csv.h"
 #include "run_start.h"
@@ -15,12 +15,12 @@
 #include "trajectory_csv.h"
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace spherion::batch {
 
@@ -60,7 +60,17 @@ std::string failureMessage(const std::string& what, int error)
 {
   std::string message = "spherion-batch: cannot " + what;
   if (error != 0)
-    message += std::string(": ") + std::strerror(error);
+    message += ": " + filewrite::errorText(error);
+  return message;
+}
+
+// The file that failed, and any written before it: those are whole, and the older files
+// they replaced are gone.
+std::string writeFailure(const filewrite::SetOutcome& outcome)
+{
+  std::string message = failureMessage("write " + outcome.failed, outcome.error);
+  for (const std::string& written : outcome.written)
+    message += "\nspherion-batch: " + written + " was written";
   return message;
 }
 
@@ -103,10 +113,11 @@ RunOutcome runOneCase(const BatchRequest& request)
                      failureMessage("create " + *request.trajectoryPath, trajectory->error()));
   }
 
-  std::unique_ptr<OutputFile> events;
+  std::unique_ptr<filewrite::WholeFile> events;
   std::optional<EventLog> log;
   if (request.eventsPath) {
-    events = std::make_unique<OutputFile>(*request.eventsPath);
+    events = std::make_unique<filewrite::WholeFile>(*request.eventsPath,
+                                                    filewrite::SpecialFiles::WriteDirectly);
     if (!events->isOpen())
       return failure(kExitCantCreate,
                      failureMessage("create " + *request.eventsPath, events->error()));
@@ -116,14 +127,16 @@ RunOutcome runOneCase(const BatchRequest& request)
   beginBatchRun(s, nullptr);
   const BatchOutcome outcome = runWithOutputs(s, trajectory.get(), log ? &*log : nullptr);
 
-  if (trajectory && !trajectory->finish())
-    return failure(kExitIoError,
-                   failureMessage("write " + *request.trajectoryPath, trajectory->error()));
+  std::vector<filewrite::WholeFile*> files;
+  if (trajectory)
+    files.push_back(&trajectory->file());
   if (events) {
     events->write(eventCsv(*log));
-    if (!events->commit())
-      return failure(kExitIoError, failureMessage("write " + *request.eventsPath, events->error()));
+    files.push_back(events.get());
   }
+  const filewrite::SetOutcome written = filewrite::commitAll(files);
+  if (!written.ok())
+    return failure(kExitIoError, writeFailure(written));
 
   // Only the last set-up's parameters are printed, and nothing they show changes after a
   // set-up: they are read from the final state rather than formatted at every rebound.

@@ -1,8 +1,10 @@
 #include "batch_cli.h"
+#include "whole_file.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+  spherion::filewrite::ignoreFileSizeSignal();
   return spherion::batch::runBatchTool(argc, argv, std::cout, std::cerr);
 }

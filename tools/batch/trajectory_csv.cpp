@@ -4,7 +4,8 @@
 
 namespace spherion::batch {
 
-TrajectoryWriter::TrajectoryWriter(const std::string& path) : file_(path)
+TrajectoryWriter::TrajectoryWriter(const std::string& path)
+    : file_(path, filewrite::SpecialFiles::WriteDirectly)
 {
   file_.write(kTrajectoryHeader);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mag_vector.h"
-#include "output_file.h"
+#include "whole_file.h"
 
 #include <cstdint>
 #include <string>
@@ -20,11 +20,11 @@ public:
   int error() const { return file_.error(); }
   void writeRow(std::int64_t step, const MagVector& posA, const MagVector& posB);
 
-  // Writes the rest and puts the file in place; false when anything could not be written.
-  bool finish() { return file_.commit(); }
+  // The file, to be put in place once the run is over.
+  filewrite::WholeFile& file() { return file_; }
 
 private:
-  OutputFile file_;
+  filewrite::WholeFile file_;
 };
 
 } // namespace spherion::batch
