@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,6 +49,89 @@ TEST(SweepTool, AnOverlongLineIsAnErrorAndTheSweepGoesOn)
       lines[1],
       R"({"id":2,"error":{"status":65,"message":"longer than 65536 bytes, not a scenario"}})");
   EXPECT_TRUE(lines[2].starts_with("{\"id\":\"after\",")) << lines[2];
+}
+
+// A line is one JSON value and nothing after it; a NUL byte does not end it early. An "id"
+// nested 32000 deep in a 64 KiB line is refused while parsing, before anything recurses
+// over it on a stack as small as 3 MiB.
+TEST(SweepTool, ALineIsOneJsonValueNestedNotTooDeep)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string deep = "{\"id\":" + std::string(32000, '[') + std::string(32000, ']') + "}";
+  const std::string input =
+      writeFile(dir + "/lines.jsonl", std::string("{\"id\": \"a\"}\0{\"id\": \"b\"}\n", 24) +
+                                          "{\"id\": \"c\"} {\"id\": \"d\"}\n" + deep +
+                                          "\n{\"id\": \"after\"}\n");
+  test::ToolSetup setup;
+  setup.stackLimit = 3 << 20;
+  setup.timeLimit = 120;
+  const auto run = runTool({"--sweep", input, "--jobs", "2"}, setup);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_EQ(
+      lines[0],
+      R"({"id":1,"error":{"status":65,"message":"not JSON: a NUL byte at line 1, column 12"}})");
+  EXPECT_TRUE(lines[1].starts_with(R"({"id":2,"error":{"status":65,"message":"not JSON: )"))
+      << lines[1];
+  EXPECT_NE(lines[1].find("expected end of input"), std::string::npos) << lines[1];
+  EXPECT_EQ(
+      lines[2],
+      R"({"id":3,"error":{"status":65,"message":"not JSON: nested more than 64 levels deep"}})");
+  EXPECT_TRUE(lines[3].starts_with(R"({"id":"after",)")) << lines[3];
+
+  const auto single = runTool({"--scenario", writeFile(dir + "/deep.json", deep)}, setup);
+  EXPECT_EQ(single.exitCode, 65);
+  EXPECT_EQ(single.err,
+            "spherion-batch: " + dir + "/deep.json: not JSON: nested more than 64 levels deep\n");
+}
+
+// Each result reaches the output in one write, however long: on a socket that keeps the
+// writes apart, every record read is one whole line. Lines of 6 KiB and more, past the C
+// library's buffer, would come in pieces if they went through it.
+TEST(SweepTool, WritesEachResultLineInOneWrite)
+{
+  const std::string dir = test::freshDirectory();
+  std::string lines;
+  for (int n = 0; n < 40; ++n)
+    lines += n % 3 == 0   ? "{\"id\": \"" + std::to_string(n) + std::string(6000, 'x') + "\"}\n"
+             : n % 3 == 1 ? "\"" + std::string(5000, 'm') + "\n"
+                          : "{}\n";
+  const std::string input = writeFile(dir + "/lines.jsonl", lines);
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(sockets[1], STDOUT_FILENO);
+    ::close(sockets[0]);
+    ::close(sockets[1]);
+    ::alarm(120);
+    ::execl(SPHERION_BATCH_TOOL, SPHERION_BATCH_TOOL, "--sweep", input.c_str(), "--jobs", "3",
+            nullptr);
+    ::_exit(127);
+  }
+  ::close(sockets[1]);
+  std::vector<std::string> records;
+  std::vector<char> buffer(1 << 20);
+  for (;;) {
+    const ssize_t got = ::recv(sockets[0], buffer.data(), buffer.size(), 0);
+    if (got <= 0)
+      break;
+    records.emplace_back(buffer.data(), static_cast<std::size_t>(got));
+  }
+  ::close(sockets[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  ASSERT_EQ(records.size(), 40u);
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    EXPECT_EQ(std::count(records[n].begin(), records[n].end(), '\n'), 1) << n;
+    EXPECT_TRUE(records[n].ends_with("}\n")) << n;
+    EXPECT_TRUE(records[n].starts_with(n % 3 == 0 ? "{\"id\":\"" + std::to_string(n)
+                                                  : "{\"id\":" + std::to_string(n + 1) + ","))
+        << records[n].substr(0, 40);
+  }
 }
 
 TEST(SweepTool, FilesThatCannotBeReadOrWritten)

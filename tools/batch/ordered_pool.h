@@ -14,20 +14,26 @@
 namespace spherion::batch {
 
 struct LineResult {
-  std::string text; // one line of output, without its end
+  std::string text; // one line of output, without its end (the pool adds it)
   bool failed = false;
 };
 
 // Works on lines with several threads and writes their results in the order the lines were
-// submitted. At most `window` lines are between submission and output at any time, so memory
-// stays bounded however long the input; submit() waits while the window is full. Output is
-// flushed whenever the writer has to wait for the next result, so a slow input is answered
-// line by line.
+// submitted. At most `window` lines, and `maxBytes` of their texts and results, are between
+// submission and output at any time, so memory stays bounded however long the input and
+// however many the workers; submit() waits while either is full (a single line is taken
+// whatever its size). A line is counted from its submission with room for the largest result
+// it can have, which `resultBound` tells from the line's length, and once worked on, for the
+// result it has. Each result goes out in one write of the stream, with its line end, so a
+// stream that writes straight through never shows half a line. Output is flushed whenever the
+// writer has to wait for the next result, so a slow input is answered line by line.
 class OrderedPool {
 public:
   using Work = std::function<LineResult(const InputLine&)>;
+  using ResultBound = std::function<std::size_t(std::size_t lineBytes)>;
 
-  OrderedPool(unsigned jobs, std::size_t window, Work work, std::ostream& out);
+  OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes, ResultBound resultBound,
+              Work work, std::ostream& out);
   ~OrderedPool();
   OrderedPool(const OrderedPool&) = delete;
   OrderedPool& operator=(const OrderedPool&) = delete;
@@ -35,8 +41,12 @@ public:
   // False once the output has failed: further lines would be lost.
   bool submit(InputLine line);
 
+  // The bytes of the lines and results held now, as the limit counts them.
+  std::size_t bytesInFlight();
+
   struct Summary {
     std::uint64_t written = 0, failed = 0;
+    std::size_t mostBytesInFlight = 0;
     bool outputFailed = false;
     int outputError = 0; // its errno, when the stream left one
   };
@@ -47,14 +57,17 @@ private:
   struct Slot {
     InputLine line;
     LineResult result;
+    std::size_t bytes = 0; // what the slot adds to bytesInFlight_
     bool done = false;
   };
+  bool roomFor(std::size_t bytes) const;
+  void charge(Slot& slot, std::size_t bytes);
   void workLoop();
   void writeLoop();
   // The writer's parts: each takes and gives back the lock it is handed.
   int flushOutput(std::unique_lock<std::mutex>& lock);
   int writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
-                 std::vector<LineResult>& batch, std::string& text);
+                 std::vector<LineResult>& batch);
   void releaseWritten(std::size_t ready, const std::vector<LineResult>& batch);
   bool headReady() const;
   // How many results from the next one to write on are done, counting up to most.
@@ -62,12 +75,14 @@ private:
 
   static constexpr std::size_t kWriteBatch = 32;
 
+  ResultBound resultBound_;
   Work work_;
   std::ostream& out_;
   std::vector<Slot> ring_;
   std::mutex mutex_;
   std::condition_variable workAvailable_, headDone_, spaceFree_;
   std::uint64_t submitted_ = 0, taken_ = 0, written_ = 0;
+  std::size_t maxBytes_, bytesInFlight_ = 0;
   bool closing_ = false, stopped_ = false;
   unsigned jobs_;
   std::vector<std::thread> workers_; // started and joined by the submitting thread only

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "batch_cli.h"
+#include "direct_output.h"
 #include "scenario_request.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <ostream>
 #include <thread>
 
@@ -53,6 +55,13 @@ std::string failure(const std::string& what, const std::string& path, int error)
 
 } // namespace
 
+std::size_t sweepResultBound(std::size_t lineBytes)
+{
+  // The run's object is under 4 KiB; an id, or the part of a line an error message quotes,
+  // comes back at most three times as long (each byte that is not UTF-8 as a U+FFFD).
+  return 3 * lineBytes + 8192;
+}
+
 LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
                      const ParsedArguments& args)
 {
@@ -73,7 +82,10 @@ LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
   const scenario::ReadResult read = scenario::fromJson(*value, base);
   if (!read.ok())
     return errorLine(id, kExitDataError, read.message);
-  const RunOutcome run = runOneCase(requestFor(read.scenario, args));
+  const BatchRequest request = requestFor(read.scenario, args);
+  if (auto problem = startPlaceProblem(request))
+    return errorLine(id, kExitRejected, *problem);
+  const RunOutcome run = runOneCase(request);
   if (run.status != kExitDone)
     return errorLine(id, run.status, run.message);
   // The single run's object, byte for byte, after the id.
@@ -99,9 +111,17 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
       args.options.jobs > 0 ? args.options.jobs : std::max(1u, std::thread::hardware_concurrency());
   const Shard shard = args.options.shard;
   LineReader reader(fd, kMaxSweepLineBytes);
+  // The tool's own standard output is written around the C library's buffer, which would
+  // cut lines at its size: an interrupted sweep leaves whole lines only.
+  DirectOutput direct(STDOUT_FILENO);
+  std::ostream directOut(&direct);
+  const bool toStdout = &out == &std::cout;
+  if (toStdout)
+    out.flush();
   OrderedPool pool(
-      jobs, kWindowPerJob * jobs,
-      [&](const InputLine& line) { return sweepLine(line, base.scenario, args); }, out);
+      jobs, kWindowPerJob * jobs, kSweepBytesInFlight, sweepResultBound,
+      [&](const InputLine& line) { return sweepLine(line, base.scenario, args); },
+      toStdout ? directOut : out);
   InputLine line;
   while (reader.next(line)) {
     if (!shard.takes(line.number) || (!line.tooLong && blank(line.text)))
