@@ -22,7 +22,7 @@ QByteArray contentsOf(const QString& file)
 
 TEST_F(ScenarioSaveTest, WhatIsSavedOpensAgainAsItWas)
 {
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
   typeSphere("A", QStringLiteral(" 2.5e1"), QStringLiteral("abc"),
              {QStringLiteral(""), QStringLiteral("-1"), QStringLiteral("0.1")});
   clickCheckBox();
@@ -49,7 +49,7 @@ TEST_F(ScenarioSaveTest, WhatIsSavedOpensAgainAsItWas)
   EXPECT_EQ(read.scenario, expected);
 
   // Everything changed, then the saved file opened again.
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("step-limit.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("step-limit.spherion.json")));
   type(QStringLiteral("txtMB"), QStringLiteral("other"));
   ASSERT_NE(shown(), saved);
   press(QKeySequence::Open, file);
