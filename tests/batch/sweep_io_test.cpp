@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -132,6 +135,71 @@ TEST(SweepTool, WritesEachResultLineInOneWrite)
                                                   : "{\"id\":" + std::to_string(n + 1) + ","))
         << records[n].substr(0, 40);
   }
+}
+
+// Ten thousand lines of 60 KB through 512 workers, under a limit of 512 MiB of address space:
+// the lines in flight, their work and their results stay within the sweep's bound in bytes,
+// and no slot of the window keeps a line it has served.
+TEST(SweepTool, MemoryStaysBoundedWhateverTheJobs)
+{
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit";
+#endif
+  const std::string dir = test::freshDirectory();
+  const std::string outPath = dir + "/out.jsonl", errPath = dir + "/err.txt";
+  int toTool[2];
+  ASSERT_EQ(::pipe(toTool), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || ::dup2(toTool[0], STDIN_FILENO) < 0 ||
+        ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0)
+      ::_exit(126);
+    ::close(toTool[0]);
+    ::close(toTool[1]);
+    const rlimit memory{rlim_t{512} << 20, rlim_t{512} << 20};
+    const rlimit stack{rlim_t{256} << 10, rlim_t{256} << 10};
+    if (::setrlimit(RLIMIT_AS, &memory) != 0 || ::setrlimit(RLIMIT_STACK, &stack) != 0)
+      ::_exit(126);
+    ::alarm(300);
+    // One malloc arena: each further one reserves 64 MiB of address space that nothing uses
+    // and the limit would count.
+    const char* environment[] = {"MALLOC_ARENA_MAX=1", nullptr};
+    ::execle(SPHERION_BATCH_TOOL, SPHERION_BATCH_TOOL, "--sweep", "-", "--jobs", "512", nullptr,
+             environment);
+    ::_exit(127);
+  }
+  ::close(toTool[0]);
+  // Should the tool die, the writes fail rather than stop the test.
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &previous);
+  const std::string line = std::string(60000, 'x') + "\n";
+  constexpr int kLines = 10000;
+  for (int n = 0; n < kLines; ++n) {
+    std::size_t done = 0;
+    while (done < line.size()) {
+      const ssize_t wrote = ::write(toTool[1], line.data() + done, line.size() - done);
+      if (wrote <= 0)
+        break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    if (done < line.size())
+      break;
+  }
+  ::close(toTool[1]);
+  ::sigaction(SIGPIPE, &previous, nullptr);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+      << "status " << status << ": " << test::readFile(errPath);
+  EXPECT_EQ(test::readFile(errPath), "");
+  const auto results = linesOf(test::readFile(outPath));
+  ASSERT_EQ(results.size(), static_cast<std::size_t>(kLines));
+  EXPECT_TRUE(results.back().starts_with(R"({"id":10000,"error":{"status":65,)")) << results.back();
 }
 
 TEST(SweepTool, FilesThatCannotBeReadOrWritten)

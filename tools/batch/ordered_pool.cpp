@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 namespace spherion::batch {
@@ -14,11 +15,19 @@ std::size_t heldBytes(const std::string& text)
   return text.capacity();
 }
 
+// Gives the line's memory back. Assigning an empty line would keep its capacity, and a slot
+// of the window would hold on to the longest line that ever passed through it.
+void release(InputLine& line)
+{
+  InputLine gone = std::move(line);
+  line = InputLine{};
+}
+
 } // namespace
 
 OrderedPool::OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes,
-                         ResultBound resultBound, Work work, std::ostream& out)
-    : resultBound_(std::move(resultBound)), work_(std::move(work)), out_(out),
+                         WorkBound workBound, Work work, std::ostream& out)
+    : workBound_(std::move(workBound)), work_(std::move(work)), out_(out),
       ring_(window < jobs ? jobs : window), maxBytes_(maxBytes), jobs_(jobs)
 {
   writer_ = std::thread([this] { writeLoop(); });
@@ -51,7 +60,7 @@ std::size_t OrderedPool::bytesInFlight()
 
 bool OrderedPool::submit(InputLine line)
 {
-  const std::size_t bytes = heldBytes(line.text) + resultBound_(line.text.size());
+  const std::size_t bytes = heldBytes(line.text) + workBound_(line.text.size());
   std::unique_lock lock(mutex_);
   spaceFree_.wait(lock, [&] { return stopped_ || roomFor(bytes); });
   if (stopped_)
@@ -62,9 +71,17 @@ bool OrderedPool::submit(InputLine line)
   charge(slot, bytes);
   ++submitted_;
   lock.unlock();
-  // Workers start as lines come, so that a short sweep does not start them all.
-  if (workers_.size() < jobs_)
-    workers_.emplace_back([this] { workLoop(); });
+  // Workers start as lines come, so that a short sweep does not start them all. When the
+  // system has no room for another thread, those already running do the work.
+  if (workers_.size() < jobs_) {
+    try {
+      workers_.emplace_back([this] { workLoop(); });
+    } catch (const std::system_error&) {
+      if (workers_.empty())
+        throw;
+      jobs_ = static_cast<unsigned>(workers_.size());
+    }
+  }
   workAvailable_.notify_one();
   return true;
 }
@@ -111,7 +128,7 @@ void OrderedPool::workLoop()
     lock.unlock();
     LineResult result = work_(slot.line);
     // The line has served; only its result waits for the output, as it will be written.
-    slot.line = InputLine{};
+    release(slot.line);
     result.text += '\n';
     result.text.shrink_to_fit();
     const std::size_t bytes = heldBytes(result.text);
@@ -147,11 +164,12 @@ void OrderedPool::writeLoop()
       headDone_.wait(lock, [&] { return headReady() || (closing_ && written_ == submitted_); });
       continue;
     }
-    error = writeBatch(lock, ready, batch);
+    std::uint64_t failed = 0;
+    error = writeBatch(lock, ready, batch, failed);
     unflushed = true;
     if (!out_)
       break;
-    releaseWritten(ready, batch);
+    releaseWritten(ready, failed);
   }
   summary_.outputFailed = true;
   summary_.outputError = error;
@@ -172,7 +190,7 @@ int OrderedPool::flushOutput(std::unique_lock<std::mutex>& lock)
 }
 
 int OrderedPool::writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
-                            std::vector<LineResult>& batch)
+                            std::vector<LineResult>& batch, std::uint64_t& failed)
 {
   // The slots stay taken until their lines are out, so the window bounds them all.
   batch.clear();
@@ -180,23 +198,25 @@ int OrderedPool::writeBatch(std::unique_lock<std::mutex>& lock, std::size_t read
     batch.push_back(std::move(ring_[(written_ + i) % ring_.size()].result));
   lock.unlock();
   errno = 0;
+  failed = 0;
   for (const LineResult& result : batch) {
     out_.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
     if (!out_)
       break;
+    failed += result.failed ? 1 : 0;
   }
   const int error = errno;
+  // Gone before the slots count as free, so that the limit on bytes holds.
+  batch.clear();
   lock.lock();
   return error;
 }
 
-void OrderedPool::releaseWritten(std::size_t ready, const std::vector<LineResult>& batch)
+void OrderedPool::releaseWritten(std::size_t ready, std::uint64_t failed)
 {
-  for (std::size_t i = 0; i < ready; ++i) {
-    Slot& slot = ring_[(written_ + i) % ring_.size()];
-    charge(slot, 0);
-    summary_.failed += batch[i].failed ? 1 : 0;
-  }
+  for (std::size_t i = 0; i < ready; ++i)
+    charge(ring_[(written_ + i) % ring_.size()], 0);
+  summary_.failed += failed;
   written_ += ready;
   summary_.written += ready;
   // The reader is woken once half the window is free, not for every line.

@@ -19,20 +19,21 @@ struct LineResult {
 };
 
 // Works on lines with several threads and writes their results in the order the lines were
-// submitted. At most `window` lines, and `maxBytes` of their texts and results, are between
+// submitted. At most `window` lines, and `maxBytes` of memory for them, are between
 // submission and output at any time, so memory stays bounded however long the input and
 // however many the workers; submit() waits while either is full (a single line is taken
-// whatever its size). A line is counted from its submission with room for the largest result
-// it can have, which `resultBound` tells from the line's length, and once worked on, for the
-// result it has. Each result goes out in one write of the stream, with its line end, so a
-// stream that writes straight through never shows half a line. Output is flushed whenever the
-// writer has to wait for the next result, so a slow input is answered line by line.
+// whatever its size). A line counts from its submission with its text and the most that
+// working on it takes, result included, which `workBound` tells from the line's length; once
+// worked on, with its result alone. Each result goes out in one write of the stream, with its
+// line end, so a stream that writes straight through never shows half a line. Output is
+// flushed whenever the writer has to wait for the next result, so a slow input is answered
+// line by line.
 class OrderedPool {
 public:
   using Work = std::function<LineResult(const InputLine&)>;
-  using ResultBound = std::function<std::size_t(std::size_t lineBytes)>;
+  using WorkBound = std::function<std::size_t(std::size_t lineBytes)>;
 
-  OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes, ResultBound resultBound,
+  OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes, WorkBound workBound,
               Work work, std::ostream& out);
   ~OrderedPool();
   OrderedPool(const OrderedPool&) = delete;
@@ -66,16 +67,18 @@ private:
   void writeLoop();
   // The writer's parts: each takes and gives back the lock it is handed.
   int flushOutput(std::unique_lock<std::mutex>& lock);
+  // Writes the results ready at the head and lets go of their texts; returns the errno of a
+  // failed write and counts the failed lines among them.
   int writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
-                 std::vector<LineResult>& batch);
-  void releaseWritten(std::size_t ready, const std::vector<LineResult>& batch);
+                 std::vector<LineResult>& batch, std::uint64_t& failed);
+  void releaseWritten(std::size_t ready, std::uint64_t failed);
   bool headReady() const;
   // How many results from the next one to write on are done, counting up to most.
   std::size_t readyAtHead(std::size_t most) const;
 
   static constexpr std::size_t kWriteBatch = 32;
 
-  ResultBound resultBound_;
+  WorkBound workBound_;
   Work work_;
   std::ostream& out_;
   std::vector<Slot> ring_;

@@ -55,11 +55,12 @@ std::string failure(const std::string& what, const std::string& path, int error)
 
 } // namespace
 
-std::size_t sweepResultBound(std::size_t lineBytes)
+std::size_t sweepWorkBound(std::size_t lineBytes)
 {
-  // The run's object is under 4 KiB; an id, or the part of a line an error message quotes,
-  // comes back at most three times as long (each byte that is not UTF-8 as a U+FFFD).
-  return 3 * lineBytes + 8192;
+  // The parsed line, the parser's own copy of a text, the id taken out of it, and the result
+  // being put together: each at most as long as the line, or three times as long where bytes
+  // that are not UTF-8 come back as U+FFFD. The run itself and its object need a few KiB.
+  return 8 * lineBytes + 16384;
 }
 
 LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
@@ -119,7 +120,7 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
   if (toStdout)
     out.flush();
   OrderedPool pool(
-      jobs, kWindowPerJob * jobs, kSweepBytesInFlight, sweepResultBound,
+      jobs, kWindowPerJob * jobs, kSweepBytesInFlight, sweepWorkBound,
       [&](const InputLine& line) { return sweepLine(line, base.scenario, args); },
       toStdout ? directOut : out);
   InputLine line;

@@ -12,8 +12,9 @@ namespace spherion::batch {
 // A sweep line longer than this is reported as an error; no scenario comes near it.
 inline constexpr std::size_t kMaxSweepLineBytes = 1 << 16;
 
-// About how much of the lines and their results a sweep holds at once, whatever the number of
-// workers: a thousand of the longest lines, a hundred thousand typical results.
+// How much memory the lines between input and output may take, their work and results
+// included, whatever the number of workers: over a hundred of the longest lines at once, tens
+// of thousands of typical ones.
 inline constexpr std::size_t kSweepBytesInFlight = std::size_t{64} << 20;
 
 // One line of a sweep: the scenario it holds over base, with the command line's values on
@@ -24,8 +25,8 @@ inline constexpr std::size_t kSweepBytesInFlight = std::size_t{64} << 20;
 LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
                      const ParsedArguments& args);
 
-// The most bytes sweepLine's result for a line of this length can hold.
-std::size_t sweepResultBound(std::size_t lineBytes);
+// The most bytes sweepLine holds at once for a line of this length, its result included.
+std::size_t sweepWorkBound(std::size_t lineBytes);
 
 // --sweep: every line of the file (or of standard input) that the shard takes, one result
 // line each, in input order, each written whole. Blank lines are skipped. Returns the exit
