@@ -40,6 +40,8 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
   };
   for (const auto& [name, text] : texts)
     expected.texts[name] = text;
+  // A read-out shows what it showed at start-up.
+  expected.texts["txtAA(0)"] = "0";
   expected.ticked = true;
   expected.posA = {expected.posA[0], -100.5, 20, 3};
   SimState startUp;
@@ -133,7 +135,8 @@ TEST_F(ScenarioOpenTest, AFileDroppedOnTheWindowOrAFieldOpens)
 
 TEST_F(ScenarioOpenTest, DragsOfAnythingButOneLocalFileAreNotTaken)
 {
-  const QUrl file = QUrl::fromLocalFile(exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
+  const QUrl file =
+      QUrl::fromLocalFile(exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
   const QList<QList<QUrl>> drags = {
       {file, QUrl::fromLocalFile(exampleScenario(QStringLiteral("step-limit.spherion.json")))},
       {QUrl(QStringLiteral("https://example.org/a.spherion.json"))},

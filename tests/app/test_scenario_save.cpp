@@ -46,7 +46,14 @@ TEST_F(ScenarioSaveTest, WhatIsSavedOpensAgainAsItWas)
   expected.posA = scenario::Centre{-100, 0, 0};
   expected.posB = scenario::Centre{50, 12, 0};
   expected.collisionSituation = true;
+  // The example's note goes with its fields into the new file.
+  expected.description =
+      scenario::readScenarioFile(
+          exampleScenario(QStringLiteral("glancing-blow.spherion.json")).toStdString())
+          .scenario.description;
+  EXPECT_FALSE(expected.description.empty());
   EXPECT_EQ(read.scenario, expected);
+  EXPECT_EQ(config()->windowTitle(), QStringLiteral("Spherion Configuration – run.spherion.json"));
 
   // Everything changed, then the saved file opened again.
   press(QKeySequence::Open, exampleScenario(QStringLiteral("step-limit.spherion.json")));
