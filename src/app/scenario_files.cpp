@@ -101,7 +101,7 @@ QString startPlaceFault(const SimState& placed)
 QString examplesFolderIn(const QStringList& dataFolders)
 {
   for (const QString& folder : dataFolders) {
-    const QString examples = QDir(folder).filePath(kExamplesFolder);
+    QString examples = QDir(folder).filePath(kExamplesFolder);
     if (QFileInfo(examples).isDir())
       return examples;
   }
