@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(read.scenario == base);
     return 0;
   }
+  // The parser would stop at a NUL byte; a text that holds one is never taken.
+  require(text.find('\0') == std::string_view::npos);
   const ReadResult again = parseScenario(toText(read.scenario));
   require(again.ok());
   require(again.scenario == read.scenario);

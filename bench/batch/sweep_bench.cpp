@@ -72,7 +72,8 @@ void BM_SweepPool6000Steps(benchmark::State& state)
   std::ostream out(&null);
   for (auto _ : state) {
     OrderedPool pool(
-        jobs, 16 * jobs, [&](const InputLine& line) { return sweepLine(line, base, args); }, out);
+        jobs, 16 * jobs, kSweepBytesInFlight, sweepWorkBound,
+        [&](const InputLine& line) { return sweepLine(line, base, args); }, out);
     for (long long n = 1; n <= lines; ++n)
       pool.submit(InputLine{kLine, n, false});
     const OrderedPool::Summary summary = pool.finish();

@@ -40,6 +40,10 @@ constexpr int kButtonLeft[2] = {3480, 5010};
 constexpr int kButtonTop[3] = {4500, 5040, 5580};
 constexpr int kButtonWidth = 1335, kButtonHeight = 450;
 
+// The texts of every direction and angle field at start-up.
+const QString kStartDirection = QStringLiteral("1");
+const QString kStartAngle = QStringLiteral("0");
+
 QString indexed(const char* name, int k)
 {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
@@ -61,14 +65,13 @@ void directionFrame(QWidget* outer, const QString& owner, const char* frameName,
         ui::addLabel(frame, axes[k], ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
     // It names a direction and an angle, too many for a buddy.
     axis->setAccessibleName(owner + QStringLiteral(" row ") + axes[k]);
-    directions[k] =
-        ui::addField(frame, indexed(dirName, k),
-                     ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth, kFieldHeight),
-                     QStringLiteral("1"));
+    directions[k] = ui::addField(
+        frame, indexed(dirName, k),
+        ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth, kFieldHeight), kStartDirection);
     directions[k]->setAccessibleName(owner + QStringLiteral(" direction ") + axes[k]);
-    angles[k] = ui::addField(frame, indexed(angleName, k),
-                             ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight),
-                             QStringLiteral("0"));
+    angles[k] =
+        ui::addField(frame, indexed(angleName, k),
+                     ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight), kStartAngle);
     angles[k]->setAccessibleName(owner + QStringLiteral(" angle ") + axes[k]);
     ui::makeOutputField(angles[k]);
   }
@@ -162,7 +165,21 @@ void setReadingOrder(const ConfigForm& f)
   ui::setTabChain(order);
 }
 
+void setRow(const FieldRow& row, const QString& text)
+{
+  for (QLineEdit* field : row)
+    field->setText(text);
+}
+
 } // namespace
+
+void showStartReadOuts(const ConfigForm& f)
+{
+  for (const FieldRow* angles : {&f.txtAA, &f.txtAB, &f.txtAN, &f.txtAT, &f.txtAC})
+    setRow(*angles, kStartAngle);
+  for (const FieldRow* directions : {&f.txtDN, &f.txtDT, &f.txtDC})
+    setRow(*directions, kStartDirection);
+}
 
 ConfigForm buildConfigForm(QWidget* window)
 {

@@ -31,4 +31,8 @@ struct ConfigForm {
 // Array fields are named by element: "txtDA(0)" is row x.
 ConfigForm buildConfigForm(QWidget* window);
 
+// The read-outs as start-up shows them: the spheres' angles and the reference vectors' angles
+// 0, the reference vectors' components 1.
+void showStartReadOuts(const ConfigForm& form);
+
 } // namespace spherion

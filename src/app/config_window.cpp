@@ -18,6 +18,8 @@ namespace spherion {
 
 namespace {
 
+const QString kCaption = QStringLiteral("Spherion Configuration");
+
 std::string textOf(const QLineEdit* field)
 {
   return field->text().toStdString();
@@ -41,8 +43,7 @@ QString draggedFile(const QMimeData* data)
 } // namespace
 
 ConfigWindow::ConfigWindow(const Desktop& desktop)
-    : ProgramWindow(QStringLiteral("frmConfig"), QStringLiteral("Spherion Configuration"),
-                    ui::twipRect(450, 615, 6615, 6495)),
+    : ProgramWindow(QStringLiteral("frmConfig"), kCaption, ui::twipRect(450, 615, 6615, 6495)),
       desktop_(desktop), form_(buildConfigForm(this))
 {
   connect(form_.cmdStart, &QPushButton::clicked, this, &ConfigWindow::startClicked);
@@ -123,6 +124,22 @@ void ConfigWindow::showConfig(const ConfigValues& values)
   setTexts(form_.txtAN, t.txtAN);
   setTexts(form_.txtAT, t.txtAT);
   setTexts(form_.txtAC, t.txtAC);
+}
+
+void ConfigWindow::showStartReadOuts()
+{
+  spherion::showStartReadOuts(form_);
+}
+
+void ConfigWindow::showScenario(const QString& fileName, const QString& description)
+{
+  //: The window's caption, then the name of the scenario file open in it.
+  setWindowTitle(fileName.isEmpty() ? kCaption : tr("%1 – %2").arg(kCaption, fileName));
+  // Hovering anywhere that has no tip of its own shows what the scenario is about; as rich
+  // text, a long note wraps and a "<" in it stays a "<".
+  setToolTip(description.isEmpty() ? QString()
+                                   : QStringLiteral("<p>%1</p>").arg(description.toHtmlEscaped()));
+  setAccessibleDescription(description);
 }
 
 void ConfigWindow::setRunButtonsEnabled(bool enabled)

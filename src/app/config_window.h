@@ -35,6 +35,12 @@ public:
   bool collisionSituationTicked() const;
   void setCollisionSituationTicked(bool ticked);
 
+  // The read-outs as start-up shows them: a scenario begins afresh.
+  void showStartReadOuts();
+  // The scenario file the fields came from or went to last: its name after the caption, its
+  // description as the window's tool tip. Without a name the caption stands alone.
+  void showScenario(const QString& fileName, const QString& description);
+
   // Opening and saving scenarios, by key, by menu and by drop.
   void setScenarioActionsEnabled(bool enabled);
   QAction* openScenarioAction() const { return openScenario_; }

@@ -1,12 +1,18 @@
 #include "scenario_files.h"
 
 #include "config_window.h"
+#include "data_files.h"
 #include "file_chooser.h"
 #include "scenario_file.h"
 #include "sim_state.h"
+#include "start_places.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace spherion {
 
@@ -18,6 +24,8 @@ const QString kErrorTitle = QStringLiteral("error");
 
 // Where the last scenario was chosen, kept between sessions.
 const QString kFolderKey = QStringLiteral("scenarios/folder");
+// The shipped examples' folder in a data folder.
+const QString kExamplesFolder = QStringLiteral("scenarios");
 
 std::string fileName(const QString& path)
 {
@@ -58,28 +66,87 @@ scenario::Centre centreOf(const MagVector& pos)
   return {pos[1], pos[2], pos[3]};
 }
 
+QString number(double value)
+{
+  return QString::fromStdString(shortestNumber(value));
+}
+
+QString describe(const StartPlaceProblem& p)
+{
+  if (p.kind == StartPlaceProblem::Kind::Overlap)
+    return QCoreApplication::translate(
+               "ScenarioFiles", "The spheres overlap: their centres are %1 apart, less than %2.")
+        .arg(number(p.distance), number(p.apart));
+  const QString text =
+      p.kind == StartPlaceProblem::Kind::OutsideA
+          ? QCoreApplication::translate("ScenarioFiles",
+                                        "Sphere A at (%1, %2, %3) is not wholly inside the box: "
+                                        "each coordinate of its centre must lie from %4 to %5.")
+          : QCoreApplication::translate("ScenarioFiles",
+                                        "Sphere B at (%1, %2, %3) is not wholly inside the box: "
+                                        "each coordinate of its centre must lie from %4 to %5.");
+  return text.arg(number(p.centre[0]), number(p.centre[1]), number(p.centre[2]), number(-p.reach),
+                  number(p.reach));
+}
+
+// Why no run could start with the spheres where `placed` has them; empty when one can.
+QString startPlaceFault(const SimState& placed)
+{
+  const auto problem = checkStartPlaces(placed);
+  return problem ? describe(*problem) : QString();
+}
+
 } // namespace
+
+QString examplesFolderIn(const QStringList& dataFolders)
+{
+  for (const QString& folder : dataFolders) {
+    QString examples = QDir(folder).filePath(kExamplesFolder);
+    if (QFileInfo(examples).isDir())
+      return examples;
+  }
+  return {};
+}
 
 ScenarioFiles::ScenarioFiles(SimState& state, ConfigWindow& window, MessageSink& messages,
                              FileChooser& files)
     : state_(state), window_(window), messages_(messages), files_(files)
 {}
 
-bool ScenarioFiles::open(const QString& path)
+void ScenarioFiles::fail(const QString& action, const QString& detail, Told told)
+{
+  if (told == Told::AlsoOnTerminal)
+    std::fprintf(stderr, "spherion: %s\n", detail.toLocal8Bit().constData());
+  messages_.error(&window_, kErrorTitle, failed(action, detail));
+}
+
+bool ScenarioFiles::open(const QString& path, Told told)
 {
   const scenario::ReadResult read = scenario::readScenarioFile(fileName(path));
   if (!read.ok()) {
-    messages_.error(&window_, kErrorTitle, failed(QStringLiteral("opened"), shown(read.message)));
+    fail(QStringLiteral("opened"), shown(read.message), told);
     return false;
   }
   const scenario::Scenario& s = read.scenario;
-  window_.setParameterTexts(textsOf(s));
-  window_.setCollisionSituationTicked(s.collisionSituation);
   SimState startUp;
   applyStartupConstants(startUp);
-  place(state_.posA, startUp.posA, s.posA);
-  place(state_.posB, startUp.posB, s.posB);
+  SimState placed = state_;
+  place(placed.posA, startUp.posA, s.posA);
+  place(placed.posB, startUp.posB, s.posB);
+  if (const QString fault = startPlaceFault(placed); !fault.isEmpty()) {
+    fail(QStringLiteral("opened"), path + QStringLiteral(": ") + fault, told);
+    return false;
+  }
+  window_.setParameterTexts(textsOf(s));
+  window_.setCollisionSituationTicked(s.collisionSituation);
+  state_.posA = placed.posA;
+  state_.posB = placed.posB;
+  // As after start-up: no collision yet, so the first run's set-up shows no reference frame.
+  state_.vecN = state_.vecT = state_.vecC = MagVector{};
+  window_.showStartReadOuts();
   current_ = path;
+  description_ = QString::fromStdString(s.description);
+  window_.showScenario(QFileInfo(path).fileName(), description_);
   return true;
 }
 
@@ -96,26 +163,36 @@ bool ScenarioFiles::save(const QString& path)
   s.posA = centreOf(state_.posA);
   s.posB = centreOf(state_.posB);
   s.collisionSituation = window_.collisionSituationTicked();
+  s.description = description_.toStdString();
   // The file is replaced through a new one renamed over it, which would put a plain file in
   // place of a device or a pipe rather than write to it.
   const QFileInfo target(path);
   if (target.exists() && !target.isFile()) {
-    messages_.error(&window_, kErrorTitle,
-                    failed(QStringLiteral("saved"), path + QStringLiteral(": not a regular file")));
+    fail(QStringLiteral("saved"), path + QStringLiteral(": not a regular file"));
+    return false;
+  }
+  // A run can leave the spheres where no run may start (a contact at a wall); such a file
+  // could not be opened again.
+  if (const QString fault = startPlaceFault(state_); !fault.isEmpty()) {
+    fail(QStringLiteral("saved"), path + QStringLiteral(": ") + fault);
     return false;
   }
   if (const auto error = scenario::writeScenarioFile(fileName(path), s)) {
-    messages_.error(&window_, kErrorTitle, failed(QStringLiteral("saved"), shown(*error)));
+    fail(QStringLiteral("saved"), shown(*error));
     return false;
   }
   current_ = path;
+  window_.showScenario(QFileInfo(path).fileName(), description_);
   return true;
 }
 
 bool ScenarioFiles::chooseAndOpen()
 {
-  const QString path = files_.openFile(
-      &window_, {QStringLiteral("Open scenario"), lastChosenFolder(kFolderKey), kFilter, {}});
+  QString start = lastChosenFolder(kFolderKey);
+  if (start.isEmpty())
+    start = examplesFolderIn(dataFolders());
+  const QString path =
+      files_.openFile(&window_, {QStringLiteral("Open scenario"), start, kFilter, {}});
   if (path.isEmpty())
     return false;
   rememberChosenFolder(kFolderKey, path);

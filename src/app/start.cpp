@@ -7,6 +7,7 @@
 #include "program_icon.h"
 #include "program_language.h"
 #include "program_lookup.h"
+#include "scenario_files.h"
 #include "sim_state.h"
 #include "spherion_version.h"
 
@@ -54,9 +55,10 @@ bool Application::start(const CommandLine& commandLine)
 
   enterPhase(RunPhase::Idle);
   showConfig();
-  // A file that cannot be used has been reported; the program goes on with its defaults.
+  // A file that cannot be used has been reported; the program goes on with its defaults. The
+  // terminal that named it, if any, hears of it too.
   if (commandLine.scenarioPath)
-    openScenario(*commandLine.scenarioPath);
+    scenarios_->open(*commandLine.scenarioPath, ScenarioFiles::Told::AlsoOnTerminal);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -21,11 +22,25 @@ constexpr const char* kDirB = "dirB";
 constexpr const char* kPosA = "posA";
 constexpr const char* kPosB = "posB";
 constexpr const char* kCollisionSituation = "collisionSituation";
+constexpr const char* kDescription = "description";
 
 // A complaint about one value, thrown from deep inside and caught once in fromJson.
 struct Complaint {
   std::string message;
 };
+
+// Thrown from the parser's callback to stop at the first level too deep.
+struct TooDeep {};
+
+// Where a byte stands, as the parser's own messages say it.
+std::string placeOf(std::string_view text, std::size_t offset)
+{
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n');
+  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+  const std::size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 std::string found(const Json& value)
 {
@@ -131,6 +146,11 @@ ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
         throw Complaint{k + ": expected true or false, " + found(v)};
       s.collisionSituation = v.get<bool>();
     });
+    readKey(value, kDescription, [&](const Json& v, const std::string& k) {
+      if (!v.is_string())
+        throw Complaint{k + ": expected a text, " + found(v)};
+      s.description = v.get<std::string>();
+    });
   } catch (const Complaint& complaint) {
     return ReadResult{base, Problem::Invalid, complaint.message};
   }
@@ -139,8 +159,24 @@ ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
 
 std::optional<nlohmann::json> readJson(std::string_view text, std::string& complaint)
 {
+  // The parser takes a NUL byte for the end of its input and would ignore what follows.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    complaint = "not JSON: a NUL byte at " + placeOf(text, nul);
+    return std::nullopt;
+  }
+  // The parser tells how many arrays and objects enclose the one it starts.
+  const Json::parser_callback_t limitDepth = [](int enclosing, Json::parse_event_t event, Json&) {
+    const bool starts =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (starts && enclosing >= kMaxJsonDepth)
+      throw TooDeep{};
+    return true;
+  };
   try {
-    return Json::parse(text.begin(), text.end());
+    return Json::parse(text.begin(), text.end(), limitDepth);
+  } catch (const TooDeep&) {
+    complaint = "not JSON: nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+    return std::nullopt;
   } catch (const Json::exception& e) {
     // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where.
     std::string what = e.what();
@@ -165,6 +201,8 @@ nlohmann::ordered_json toJson(const Scenario& s)
 {
   nlohmann::ordered_json j;
   j[kFormatKey] = kFormatVersion;
+  if (!s.description.empty())
+    j[kDescription] = s.description;
   j[kMassA] = s.massA;
   j[kMassB] = s.massB;
   j[kSpeedA] = s.speedA;

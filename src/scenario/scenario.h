@@ -12,6 +12,10 @@ namespace spherion::scenario {
 // The newest format this program reads and the one it writes.
 inline constexpr int kFormatVersion = 1;
 
+// Deeper nesting than this is refused while parsing: a scenario needs two levels, and copying
+// or printing a value (a sweep line's "id") recurses once per level.
+inline constexpr int kMaxJsonDepth = 64;
+
 using Texts3 = std::array<std::string, 3>;
 using Centre = std::array<double, 3>;
 
@@ -28,6 +32,7 @@ struct Scenario {
   std::optional<Centre> posA;  // absent: where the program places A at start-up
   std::optional<Centre> posB;
   bool collisionSituation = false; // chkCS
+  std::string description;         // a note for people, shown and written back as it came
 
   bool operator==(const Scenario&) const = default;
 };
@@ -52,14 +57,15 @@ struct ReadResult {
 // number, which stands for the shortest text that reads back as the same double.
 ReadResult fromJson(const nlohmann::json& value, const Scenario& base = {});
 
-// JSON text that must be exactly one JSON value; nothing when it is not, and then complaint
-// says why ("not JSON: ..." with the line and column).
+// JSON text that must be exactly one JSON value, nested at most kMaxJsonDepth deep, with
+// nothing but white space after it; nothing when it is not, and then complaint says why
+// ("not JSON: ..." with the line and column).
 std::optional<nlohmann::json> readJson(std::string_view text, std::string& complaint);
 
 // A scenario from JSON text, which must be exactly one JSON value.
 ReadResult parseScenario(std::string_view text, const Scenario& base = {});
 
-// Every value, the texts as texts; a centre only when it is set.
+// Every value, the texts as texts; a centre and the description only when they are set.
 nlohmann::ordered_json toJson(const Scenario& scenario);
 
 // toJson indented by two, with a final line end: the contents of a scenario file.

@@ -3,6 +3,7 @@
 #include "whole_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,9 +48,23 @@ ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& bas
 
 ReadResult readScenarioFile(const std::string& path, const Scenario& base)
 {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come; a device
+  // could do anything. Only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0)
     return unreadable(path, "cannot open", errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return unreadable(path, "cannot read", error);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(status.st_mode))
+      return unreadable(path, "cannot read", EISDIR);
+    return ReadResult{{}, Problem::Unreadable, path + ": not a regular file"};
+  }
   ReadResult result = readScenarioFrom(fd, path, base);
   ::close(fd);
   return result;

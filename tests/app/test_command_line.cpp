@@ -1,8 +1,13 @@
 #include "command_line.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -82,6 +87,37 @@ TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithoutAWindow)
   EXPECT_TRUE(twoFiles.out.isEmpty());
   EXPECT_TRUE(twoFiles.err.contains(QLatin1String("Only one scenario file")))
       << twoFiles.err.toStdString();
+}
+
+// A pipe named on the command line would hold the program before its first window, for as long
+// as no one writes to it. The built program refuses it at once: its message box is up, and the
+// terminal hears of it too. Should the program wait again, the line never comes and the test
+// fails when its minute is up.
+TEST(CommandLine, TheProgramRefusesAPipeWithoutWaitingForIt)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pipe = dir.filePath(QStringLiteral("f.json"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.setReadChannel(QProcess::StandardError);
+  program.start(QStringLiteral(SPHERION_PROGRAM),
+                {QStringLiteral("--lang"), QStringLiteral("en"), pipe});
+  ASSERT_TRUE(program.waitForStarted(60000)) << program.errorString().toStdString();
+  const QString expected = QStringLiteral("spherion: %1: not a regular file").arg(pipe);
+  QString said;
+  const QDeadlineTimer minute(60000);
+  while (!said.contains(expected) && !minute.hasExpired() && program.state() == QProcess::Running)
+    if (program.waitForReadyRead(static_cast<int>(minute.remainingTime())))
+      said += QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(said.contains(expected)) << said.toStdString();
+  // Still running: the window and its message stay up.
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished(60000);
 }
 
 } // namespace

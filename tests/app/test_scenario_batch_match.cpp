@@ -22,18 +22,19 @@ TEST_P(ScenarioBatchMatchTest, TheOpenedFileRunsAsTheBatchToolRunsIt)
   expectShowsWhatTheToolPrinted(printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ScenarioBatchMatchTest,
-                         ::testing::Values("corner-rebound.json", "equal-masses-head-on.json",
-                                           "glancing-blow.json", "heavy-hits-light.json",
-                                           "light-hits-heavy-at-rest.json", "step-limit.json",
-                                           "touching-sliding-apart.json"),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* c = info.param; *c != '.'; ++c)
-                             if (*c != '-')
-                               name += *c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ScenarioBatchMatchTest,
+    ::testing::Values("corner-rebound.spherion.json", "equal-masses-head-on.spherion.json",
+                      "glancing-blow.spherion.json", "heavy-hits-light.spherion.json",
+                      "light-hits-heavy-at-rest.spherion.json", "step-limit.spherion.json",
+                      "touching-sliding-apart.spherion.json"),
+    [](const auto& info) {
+      std::string name;
+      for (const char* c = info.param; *c != '.'; ++c)
+        if (*c != '-')
+          name += *c;
+      return name;
+    });
 
 } // namespace
 } // namespace spherion::testing

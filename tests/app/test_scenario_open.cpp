@@ -25,7 +25,7 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
 {
   // B first stands where another file put it: a file without posB puts it back at its
   // start-up place.
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
   ASSERT_EQ(app->state().posB[2], 12.0);
   type(QStringLiteral("txtAA(0)"), QStringLiteral("output"));
   ShownScenario expected = shown();
@@ -40,6 +40,8 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
   };
   for (const auto& [name, text] : texts)
     expected.texts[name] = text;
+  // A read-out shows what it showed at start-up.
+  expected.texts["txtAA(0)"] = "0";
   expected.ticked = true;
   expected.posA = {expected.posA[0], -100.5, 20, 3};
   SimState startUp;
@@ -87,7 +89,7 @@ TEST_P(BadScenarioTest, OneMessageNamesTheFileAndNothingChanges)
   else if (c.contents)
     file = write(QStringLiteral("bad.json"), c.contents);
 
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("corner-rebound.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("corner-rebound.spherion.json")));
   type(QStringLiteral("txtMA"), QStringLiteral("typed"));
   const ShownScenario before = shown();
 
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadScenarioTest, ::testing::ValuesIn(kBadFiles),
 
 TEST_F(ScenarioOpenTest, AFileDroppedOnTheWindowOrAFieldOpens)
 {
-  const QString file = exampleScenario(QStringLiteral("glancing-blow.json"));
+  const QString file = exampleScenario(QStringLiteral("glancing-blow.spherion.json"));
   for (QWidget* target :
        std::initializer_list<QWidget*>{config(), field(QStringLiteral("txtVB"))}) {
     type(QStringLiteral("txtVB"), QStringLiteral("typed"));
@@ -133,9 +135,10 @@ TEST_F(ScenarioOpenTest, AFileDroppedOnTheWindowOrAFieldOpens)
 
 TEST_F(ScenarioOpenTest, DragsOfAnythingButOneLocalFileAreNotTaken)
 {
-  const QUrl file = QUrl::fromLocalFile(exampleScenario(QStringLiteral("glancing-blow.json")));
+  const QUrl file =
+      QUrl::fromLocalFile(exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
   const QList<QList<QUrl>> drags = {
-      {file, QUrl::fromLocalFile(exampleScenario(QStringLiteral("step-limit.json")))},
+      {file, QUrl::fromLocalFile(exampleScenario(QStringLiteral("step-limit.spherion.json")))},
       {QUrl(QStringLiteral("https://example.org/a.spherion.json"))},
       {},
   };
@@ -162,7 +165,7 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   EXPECT_EQ(texts, QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
                                 QString(), QStringLiteral("Graphs…")}));
 
-  fakes.files.answers << exampleScenario(QStringLiteral("step-limit.json"));
+  fakes.files.answers << exampleScenario(QStringLiteral("step-limit.spherion.json"));
   menu->actions().constFirst()->trigger();
   menu->close();
   ASSERT_EQ(fakes.files.asked.size(), 1u);

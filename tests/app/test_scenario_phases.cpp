@@ -49,7 +49,7 @@ TEST_P(ScenarioPhaseTest, OpenAndSaveWorkOnlyWhileIdle)
   const RunPhase phase = GetParam();
   reach(phase);
   ASSERT_EQ(app->phase(), phase);
-  const QString file = exampleScenario(QStringLiteral("glancing-blow.json"));
+  const QString file = exampleScenario(QStringLiteral("glancing-blow.spherion.json"));
   const ShownScenario before = shown();
 
   EXPECT_FALSE(config()->openScenarioAction()->isEnabled());

@@ -22,7 +22,7 @@ QByteArray contentsOf(const QString& file)
 
 TEST_F(ScenarioSaveTest, WhatIsSavedOpensAgainAsItWas)
 {
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
   typeSphere("A", QStringLiteral(" 2.5e1"), QStringLiteral("abc"),
              {QStringLiteral(""), QStringLiteral("-1"), QStringLiteral("0.1")});
   clickCheckBox();
@@ -46,10 +46,17 @@ TEST_F(ScenarioSaveTest, WhatIsSavedOpensAgainAsItWas)
   expected.posA = scenario::Centre{-100, 0, 0};
   expected.posB = scenario::Centre{50, 12, 0};
   expected.collisionSituation = true;
+  // The example's note goes with its fields into the new file.
+  expected.description =
+      scenario::readScenarioFile(
+          exampleScenario(QStringLiteral("glancing-blow.spherion.json")).toStdString())
+          .scenario.description;
+  EXPECT_FALSE(expected.description.empty());
   EXPECT_EQ(read.scenario, expected);
+  EXPECT_EQ(config()->windowTitle(), QStringLiteral("Spherion Configuration – run.spherion.json"));
 
   // Everything changed, then the saved file opened again.
-  press(QKeySequence::Open, exampleScenario(QStringLiteral("step-limit.json")));
+  press(QKeySequence::Open, exampleScenario(QStringLiteral("step-limit.spherion.json")));
   type(QStringLiteral("txtMB"), QStringLiteral("other"));
   ASSERT_NE(shown(), saved);
   press(QKeySequence::Open, file);

@@ -1,3 +1,4 @@
+#include "batch_args.h"
 #include "batch_cli.h"
 #include "tool_process.h"
 
@@ -185,13 +186,26 @@ TEST(BatchTool, CollisionInTheFirstStep)
             (std::vector<std::string>{"0.00000", "1.00000", "0.00000"}));
 }
 
-// Centres far outside the box, where the radii are lost to rounding: still only numbers.
+// Centres far outside the box, where the radii are lost to rounding: the tool refuses them,
+// and the run itself, asked for them all the same, still gives only numbers.
 TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
 {
   for (const auto& [a, b] : {std::pair{"-1e308,0,0", "1e308,0,0"},
                              std::pair{"1.000000000000004096e18,0,0", "1e18,0,0"}}) {
-    const json j = parseResult(runTool(
-        {"--pos-a", a, "--pos-b", b, "--speed-a", "1000", "--speed-b", "0", "--dir-a", "-1,0,0"}));
+    const std::vector<std::string> args = {
+        "--pos-a", a, "--pos-b", b, "--speed-a", "1000", "--speed-b", "0", "--dir-a", "-1,0,0"};
+    const auto refused = runTool(args);
+    EXPECT_EQ(refused.exitCode, 2) << a;
+    EXPECT_TRUE(refused.err.starts_with("spherion-batch: sphere A at (")) << refused.err;
+
+    std::vector<const char*> argv{"spherion-batch"};
+    for (const std::string& arg : args)
+      argv.push_back(arg.c_str());
+    const batch::ParsedArguments parsed =
+        batch::parseArguments(static_cast<int>(argv.size()), argv.data());
+    const batch::RunOutcome run = batch::runOneCase(parsed.request);
+    ASSERT_EQ(run.status, 0) << run.message;
+    const json j = json::parse(run.json);
     for (const char* key : {"posA", "posB", "velA", "velB", "dirA", "dirB", "vecN"})
       for (const json& v : j[key])
         EXPECT_TRUE(v.is_number()) << key << " from " << a; // NaN would print as null

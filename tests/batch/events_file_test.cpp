@@ -119,15 +119,17 @@ const std::string kScenarios = SPHERION_SCENARIOS_DIR;
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, EventRows,
-    testing::Values(
-        CountCase{"ProgramDefaults", {}, true},
-        CountCase{"ToTheStepLimit", {"--dir-a", "1,0,0", "--dir-b", "0,0,1"}},
-        CountCase{"CornerScenario", {"--scenario", kScenarios + "/corner-rebound.json"}, true},
-        CountCase{"CornerWithLightB",
-                  {"--scenario", kScenarios + "/corner-rebound.json", "--mass-b", "0.5",
-                   "--speed-b", "20"},
-                  true},
-        CountCase{"HeadOnScenario", {"--scenario", kScenarios + "/equal-masses-head-on.json"}}),
+    testing::Values(CountCase{"ProgramDefaults", {}, true},
+                    CountCase{"ToTheStepLimit", {"--dir-a", "1,0,0", "--dir-b", "0,0,1"}},
+                    CountCase{"CornerScenario",
+                              {"--scenario", kScenarios + "/corner-rebound.spherion.json"},
+                              true},
+                    CountCase{"CornerWithLightB",
+                              {"--scenario", kScenarios + "/corner-rebound.spherion.json",
+                               "--mass-b", "0.5", "--speed-b", "20"},
+                              true},
+                    CountCase{"HeadOnScenario",
+                              {"--scenario", kScenarios + "/equal-masses-head-on.spherion.json"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(EventsFile, CollisionRowHoldsTheElasticExchange)

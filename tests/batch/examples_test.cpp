@@ -148,8 +148,11 @@ TEST(Examples, EachDoesWhatItsNameSays)
   const std::string dir = test::freshDirectory();
   std::size_t seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SPHERION_SCENARIOS_DIR)) {
-    const std::string name = entry.path().stem().string();
+    // Named for the desktop, which opens *.spherion.json with the program.
+    std::string name = entry.path().filename().string();
     SCOPED_TRACE(name);
+    ASSERT_TRUE(name.ends_with(".spherion.json"));
+    name.erase(name.size() - std::string_view(".spherion.json").size());
     const auto check = checks().find(name);
     ASSERT_NE(check, checks().end()) << "an example without a check of what it shows";
     ++seen;
@@ -170,7 +173,7 @@ TEST(Examples, RunTogetherAsOneSweep)
   std::string lines;
   std::vector<std::string> singles;
   for (const auto& [name, check] : checks()) {
-    const std::string path = std::string(SPHERION_SCENARIOS_DIR) + "/" + name + ".json";
+    const std::string path = std::string(SPHERION_SCENARIOS_DIR) + "/" + name + ".spherion.json";
     json line = json::parse(test::readFile(path));
     line["id"] = name;
     lines += line.dump() + "\n";

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -61,7 +64,7 @@ TEST(OrderedPool, WritesResultsInInputOrderWithinItsWindow)
     std::atomic<long long> widest{0};
     {
       OrderedPool pool(
-          jobs, kWindow,
+          jobs, kWindow, std::size_t{1} << 20, [](std::size_t n) { return n + 32; },
           [&](const InputLine& line) {
             // Lines handed in but not yet out: never more than the window.
             const long long open = submitted.load() - buffer.lines.load();
@@ -92,12 +95,71 @@ TEST(OrderedPool, WritesResultsInInputOrderWithinItsWindow)
   }
 }
 
+// While the first line holds up the output, every later result waits in memory. Long results
+// (a long "id" comes back whole) would fill the window of ten thousand lines; the limit in
+// bytes stops the input first, whatever the number of workers.
+TEST(OrderedPool, HoldsNoMoreBytesThanItsLimitWhileTheHeadHoldsUp)
+{
+  constexpr std::size_t kBudget = 64 << 10, kLineBytes = 2000, kResultBytes = 4000;
+  constexpr long long kLines = 300;
+  for (unsigned jobs : {2u, 64u}) {
+    std::ostringstream out;
+    std::mutex mutex;
+    std::condition_variable allIn;
+    bool submittedAll = false;
+    OrderedPool pool(
+        jobs, 10000, kBudget, [](std::size_t) { return kResultBytes + 1; },
+        [&](const InputLine& line) {
+          if (line.number == 1) {
+            // Until the input is all in, or has waited a while for room: with a limit it
+            // never is, and the while only keeps the test from waiting for ever.
+            std::unique_lock lock(mutex);
+            allIn.wait_for(lock, std::chrono::seconds(2), [&] { return submittedAll; });
+          }
+          return LineResult{std::string(kResultBytes, 'r'), false};
+        },
+        out);
+    for (long long n = 1; n <= kLines; ++n)
+      ASSERT_TRUE(pool.submit(InputLine{std::string(kLineBytes, 'x'), n, false}));
+    {
+      std::lock_guard lock(mutex);
+      submittedAll = true;
+    }
+    allIn.notify_all();
+    const OrderedPool::Summary summary = pool.finish();
+    EXPECT_EQ(summary.written, static_cast<std::uint64_t>(kLines));
+    EXPECT_EQ(out.str().size(), kLines * (kResultBytes + 1));
+    EXPECT_LE(summary.mostBytesInFlight, kBudget) << jobs << " jobs";
+    // The accounting sees what the lines and results hold, and all of it comes back.
+    EXPECT_GT(summary.mostBytesInFlight, kBudget - 2 * (kResultBytes + kLineBytes + 1))
+        << jobs << " jobs";
+    EXPECT_EQ(pool.bytesInFlight(), 0u);
+  }
+}
+
+// A line larger than the whole limit still goes through, alone.
+TEST(OrderedPool, TakesALineLargerThanItsLimit)
+{
+  std::ostringstream out;
+  OrderedPool pool(
+      2, 8, 100, [](std::size_t n) { return n + 1; },
+      [](const InputLine& line) {
+        return LineResult{line.text, false};
+      },
+      out);
+  for (long long n = 1; n <= 3; ++n)
+    ASSERT_TRUE(pool.submit(InputLine{std::string(1000, static_cast<char>('a' + n)), n, false}));
+  EXPECT_EQ(pool.finish().written, 3u);
+  EXPECT_EQ(out.str(), std::string(1000, 'b') + "\n" + std::string(1000, 'c') + "\n" +
+                           std::string(1000, 'd') + "\n");
+}
+
 TEST(OrderedPool, StopsTakingLinesOnceTheOutputFails)
 {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   OrderedPool pool(
-      2, 4,
+      2, 4, std::size_t{1} << 20, [](std::size_t) { return 0; },
       [](const InputLine& line) {
         return LineResult{line.text, false};
       },

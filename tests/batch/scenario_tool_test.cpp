@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -136,6 +139,78 @@ TEST(ScenarioTool, EachBadFileGivesOneMessageNamingIt)
     const auto run = runTool({"--scenario", path, "--trajectory", dir + "/t.csv"});
     EXPECT_EQ(run.exitCode, c.status) << c.name;
     EXPECT_EQ(run.err, "spherion-batch: " + path + ": " + c.after + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::ifstream(dir + "/t.csv").good()) << "nothing is run";
+  }
+}
+
+// A pipe without a writer would hold the tool for ever: it is refused like a device, before
+// anything is read. The time limit turns a hang into a failure.
+TEST(ScenarioTool, OnlyARegularFileIsAScenarioFile)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string pipe = dir + "/pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  test::ToolSetup limited;
+  limited.timeLimit = 60;
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    for (const Args& more : {Args{}, Args{"--sweep", writeFile(dir, "lines.jsonl", "{}\n")}}) {
+      const auto run = runTool(concat({"--scenario", path}, more), limited);
+      EXPECT_EQ(run.exitCode, 66) << path;
+      EXPECT_EQ(run.err, "spherion-batch: " + path + ": not a regular file\n");
+      EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
+// A sphere must start wholly inside the box, apart from the other; touching is allowed. The
+// file at fault is named; the command line's centres are told by their coordinates.
+TEST(ScenarioTool, CentresThatNoRunCanStartFromAreRejected)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string outside = "sphere A at (1000, 0, 0) is not wholly inside the box: each "
+                              "coordinate of its centre must lie from -212.5 to 212.5";
+  const struct {
+    const char* file; // the scenario's text, or nullptr for none
+    Args options;
+    const char* problem; // nullptr: the run goes ahead
+  } cases[] = {
+      {R"({"posA": [1000, 0, 0]})", {}, "FILE: sphere A at (1000, 0, 0) is not wholly inside"},
+      {R"({"posA": [1e308, 0, 0]})", {}, "FILE: sphere A at (1e+308, 0, 0) is not wholly"},
+      {R"({"posB": [0, 0, -212.6]})", {}, "FILE: sphere B at (0, 0, -212.6) is not wholly"},
+      {R"({"posA": [0, 0, 5], "posB": [0, 0, -5]})",
+       {},
+       "FILE: the spheres overlap: their centres are 10 apart, less than 20"},
+      {R"({"posA": [0, 0, 10], "posB": [0, 0, -10]})", {}, nullptr},
+      {R"({"posA": [212.5, -212.5, 212.5]})", {}, nullptr},
+      {R"({"posA": [1000, 0, 0]})", {"--pos-a", "0,0,0"}, nullptr},
+      {nullptr, {"--pos-a", "1000,0,0"}, outside.c_str()},
+      {nullptr,
+       {"--pos-a", "0,5,0", "--pos-b", "0,-5,0"},
+       "the spheres overlap: their centres are 10 apart, less than 20"},
+      {R"({"posA": [0, 0, 0]})",
+       {"--pos-b", "0,0,1"},
+       "FILE: the spheres overlap: their centres are 1 apart, less than 20"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = c.file ? writeFile(dir, "centres.json", c.file) : "";
+    const Args args =
+        concat(c.file ? Args{"--scenario", file} : Args{},
+               concat(c.options, {"--mass-a", "bad", "--trajectory", dir + "/t.csv"}));
+    const auto run = runTool(args);
+    const std::string shown = c.file ? c.file : testing::PrintToString(c.options);
+    if (!c.problem) {
+      // Past the centres, the input check has its say.
+      EXPECT_EQ(run.exitCode, 2) << shown;
+      EXPECT_EQ(run.err, "Aの質量が不正です。\n") << shown;
+      continue;
+    }
+    std::string expected = c.problem;
+    if (expected.starts_with("FILE: "))
+      expected.replace(0, 4, file);
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_TRUE(run.err.starts_with("spherion-batch: " + expected)) << shown << "\n" << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::ifstream(dir + "/t.csv").good()) << "nothing is run";
   }

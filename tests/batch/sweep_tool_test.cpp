@@ -38,6 +38,9 @@ std::vector<std::string> mixedLines()
       R"({"formatVersion": 2, "id": "newer"})",
       R"({"dirB": ["1", "1"], "id": [1, "x"]})",
       R"({"id": {"k": 1}, "massA": "1e999"})",
+      R"({"id": "outside", "posA": [1000, 0, 0], "massA": "bad"})",
+      R"({"id": "overlapping", "posA": [0, 0, 5], "posB": [0, 0, -5]})",
+      R"({"id": "touching", "posA": [0, 0, 10], "posB": [0, 0, -10]})",
   };
   for (int degrees = 0; degrees <= 90; degrees += 10) {
     const double angle = degrees * std::acos(-1.0) / 180;

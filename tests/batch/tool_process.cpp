@@ -76,6 +76,16 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
       if (sigaction(SIGXFSZ, &byDefault, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
         _exit(126);
     }
+    for (const auto& [resource, bytes] :
+         {std::pair{RLIMIT_AS, setup.addressSpaceLimit}, std::pair{RLIMIT_STACK, setup.stackLimit}})
+      if (bytes) {
+        const rlimit limit{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
+        if (setrlimit(resource, &limit) != 0)
+          _exit(126);
+      }
+    // The alarm outlives exec, and its signal ends the tool.
+    if (setup.timeLimit > 0)
+      alarm(setup.timeLimit);
     execv(SPHERION_BATCH_TOOL, argv.data());
     _exit(127);
   }

@@ -20,6 +20,11 @@ struct ToolSetup {
   std::string stdinPath;                  // empty: the test's own standard input
   std::string workingDirectory;           // empty: the test's own
   std::optional<long long> fileSizeLimit; // bytes, with SIGXFSZ at its default, as ulimit -f
+  // Seconds after which the tool is killed (exitCode -1), so that a tool that hangs fails
+  // its test rather than stopping the suite; 0: no limit.
+  unsigned timeLimit = 0;
+  std::optional<long long> addressSpaceLimit; // bytes of virtual memory (RLIMIT_AS)
+  std::optional<long long> stackLimit;        // bytes of each thread's stack (RLIMIT_STACK)
 };
 
 // Runs the built spherion-batch with these arguments (no shell involved) and collects its

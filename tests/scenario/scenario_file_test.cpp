@@ -96,6 +96,34 @@ TEST_F(ScenarioFile, ProblemsNameTheFileAndSayWhatIsWrong)
   }
 }
 
+// Opening a pipe that no one writes would wait for ever, and a device is no scenario: both
+// are refused before a byte is read. Should the open block again, the alarm ends the test
+// as a failure rather than let it hang.
+TEST_F(ScenarioFile, OnlyARegularFileIsRead)
+{
+  ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0600), 0);
+  put(path("real.json"), "{\"massA\": \"2\"}");
+  fs::create_symlink(path("real.json"), path("link.json"));
+  fs::create_symlink(path("pipe.json"), path("pipe-link.json"));
+  const struct {
+    std::string file;
+    bool ok;
+  } cases[] = {
+      {path("pipe.json"), false}, {path("pipe-link.json"), false}, {"/dev/zero", false},
+      {"/dev/null", false},       {path("link.json"), true},
+  };
+  ::alarm(60);
+  for (const auto& c : cases) {
+    const ReadResult read = readScenarioFile(c.file);
+    EXPECT_EQ(read.ok(), c.ok) << c.file << ": " << read.message;
+    if (!c.ok) {
+      EXPECT_EQ(read.problem, Problem::Unreadable) << c.file;
+      EXPECT_EQ(read.message, c.file + ": not a regular file");
+    }
+  }
+  ::alarm(0);
+}
+
 TEST_F(ScenarioFile, ReplacesAnOldFileKeepingItsModeAndLinks)
 {
   const std::string target = path("target.json");

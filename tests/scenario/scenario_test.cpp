@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace spherion::scenario {
@@ -110,6 +111,12 @@ TEST(ScenarioRead, TextThatIsNotOneJsonValueIsNotJson)
       {"{\"massA\": \"\xff\"}", "ill-formed UTF-8"},
       {"{'massA': '1'}", "line 1, column 2"},
       {"{\"massA\": \"1\", // note\n}", "line 1, column 16"},
+      // The parser alone would stop at a NUL byte and take what came before.
+      {std::string("{}\0", 3), "a NUL byte at line 1, column 3"},
+      {std::string("{\"massA\": \"1\"}\n\0{\"massA\": \"2\"}", 30),
+       "a NUL byte at line 2, column 1"},
+      {std::string("{\"massA\": \"1\0\"}", 15), "a NUL byte at line 1, column 13"},
+      {"{} {\"massA\": \"2\"}", "line 1, column 4"},
   };
   for (const auto& c : cases) {
     const ReadResult read = parseScenario(c.text);
@@ -118,6 +125,43 @@ TEST(ScenarioRead, TextThatIsNotOneJsonValueIsNotJson)
     EXPECT_NE(read.message.find(c.where), std::string::npos) << read.message;
     EXPECT_EQ(read.message.find("[json.exception"), std::string::npos) << read.message;
   }
+}
+
+// Copying or printing a value recurses once per level; a deep "id" in a sweep line would
+// overflow the stack there, so the depth is limited while parsing, where nothing recurses.
+TEST(ScenarioRead, NestingDeeperThanTheLimitIsRefused)
+{
+  const auto nested = [](int depth) {
+    return "{\"id\": " + std::string(static_cast<std::size_t>(depth - 1), '[') +
+           std::string(static_cast<std::size_t>(depth - 1), ']') + "}";
+  };
+  std::string complaint;
+  const auto deepest = readJson(nested(kMaxJsonDepth), complaint);
+  ASSERT_TRUE(deepest) << complaint;
+  EXPECT_TRUE((*deepest)["id"].is_array());
+  for (int depth : {kMaxJsonDepth + 1, 32000, 1000000}) {
+    complaint.clear();
+    EXPECT_FALSE(readJson(nested(depth), complaint)) << depth;
+    EXPECT_EQ(complaint,
+              "not JSON: nested more than " + std::to_string(kMaxJsonDepth) + " levels deep")
+        << depth;
+  }
+  // Unclosed brackets too: the limit comes before the end of the text.
+  EXPECT_FALSE(readJson(std::string(100000, '['), complaint));
+  EXPECT_NE(complaint.find("levels deep"), std::string::npos) << complaint;
+}
+
+TEST(ScenarioRead, TheDescriptionIsKeptAndWrittenBack)
+{
+  const ReadResult read = parseScenario(R"({"description": "A meets B <head-on>."})");
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.scenario.description, "A meets B <head-on>.");
+  EXPECT_EQ(parseScenario(toText(read.scenario)).scenario, read.scenario);
+  EXPECT_EQ(toJson(read.scenario).begin().key(), "formatVersion");
+  EXPECT_EQ(std::next(toJson(read.scenario).begin()).key(), "description");
+  const ReadResult wrong = parseScenario(R"({"description": ["not", "a text"]})");
+  EXPECT_EQ(wrong.problem, Problem::Invalid);
+  EXPECT_EQ(wrong.message, "description: expected a text, found an array");
 }
 
 TEST(ScenarioWrite, TextReadsBackAsTheSameScenario)
@@ -131,6 +175,7 @@ TEST(ScenarioWrite, TextReadsBackAsTheSameScenario)
   s.dirB = {"1", "", "\t"};
   s.posA = Centre{-212.5, 1e-300, std::numeric_limits<double>::max()};
   s.collisionSituation = true;
+  s.description = "line one\nline \"two\"";
   for (const Scenario& scenario : {Scenario{}, s}) {
     const std::string text = toText(scenario);
     const ReadResult read = parseScenario(text);
@@ -149,6 +194,7 @@ TEST(ScenarioWrite, HoldsTheVersionAndTextsAndOnlyTheCentresThatAreSet)
   EXPECT_EQ(j["speedB"], "30.0");
   EXPECT_EQ(j["dirA"], json::array({"1", "1", "1"}));
   EXPECT_FALSE(j.contains("posA"));
+  EXPECT_FALSE(j.contains("description"));
   EXPECT_EQ(j["posB"], json::array({0.0, -100.0, 0.0}));
   EXPECT_EQ(j["collisionSituation"], false);
   EXPECT_EQ(j.size(), 9u);

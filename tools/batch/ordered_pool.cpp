@@ -2,12 +2,33 @@
 
 #include <cerrno>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 namespace spherion::batch {
 
-OrderedPool::OrderedPool(unsigned jobs, std::size_t window, Work work, std::ostream& out)
-    : work_(std::move(work)), out_(out), ring_(window < jobs ? jobs : window), jobs_(jobs)
+namespace {
+
+// What a text holds on to: its capacity, which its size alone would understate.
+std::size_t heldBytes(const std::string& text)
+{
+  return text.capacity();
+}
+
+// Gives the line's memory back. Assigning an empty line would keep its capacity, and a slot
+// of the window would hold on to the longest line that ever passed through it.
+void release(InputLine& line)
+{
+  InputLine gone = std::move(line);
+  line = InputLine{};
+}
+
+} // namespace
+
+OrderedPool::OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes,
+                         WorkBound workBound, Work work, std::ostream& out)
+    : workBound_(std::move(workBound)), work_(std::move(work)), out_(out),
+      ring_(window < jobs ? jobs : window), maxBytes_(maxBytes), jobs_(jobs)
 {
   writer_ = std::thread([this] { writeLoop(); });
 }
@@ -17,20 +38,50 @@ OrderedPool::~OrderedPool()
   finish();
 }
 
+bool OrderedPool::roomFor(std::size_t bytes) const
+{
+  return submitted_ - written_ < ring_.size() &&
+         (bytesInFlight_ == 0 || bytesInFlight_ + bytes <= maxBytes_);
+}
+
+void OrderedPool::charge(Slot& slot, std::size_t bytes)
+{
+  bytesInFlight_ = bytesInFlight_ - slot.bytes + bytes;
+  slot.bytes = bytes;
+  if (bytesInFlight_ > summary_.mostBytesInFlight)
+    summary_.mostBytesInFlight = bytesInFlight_;
+}
+
+std::size_t OrderedPool::bytesInFlight()
+{
+  std::lock_guard lock(mutex_);
+  return bytesInFlight_;
+}
+
 bool OrderedPool::submit(InputLine line)
 {
+  const std::size_t bytes = heldBytes(line.text) + workBound_(line.text.size());
   std::unique_lock lock(mutex_);
-  spaceFree_.wait(lock, [&] { return stopped_ || submitted_ - written_ < ring_.size(); });
+  spaceFree_.wait(lock, [&] { return stopped_ || roomFor(bytes); });
   if (stopped_)
     return false;
   Slot& slot = ring_[submitted_ % ring_.size()];
   slot.line = std::move(line);
   slot.done = false;
+  charge(slot, bytes);
   ++submitted_;
   lock.unlock();
-  // Workers start as lines come, so that a short sweep does not start them all.
-  if (workers_.size() < jobs_)
-    workers_.emplace_back([this] { workLoop(); });
+  // Workers start as lines come, so that a short sweep does not start them all. When the
+  // system has no room for another thread, those already running do the work.
+  if (workers_.size() < jobs_) {
+    try {
+      workers_.emplace_back([this] { workLoop(); });
+    } catch (const std::system_error&) {
+      if (workers_.empty())
+        throw;
+      jobs_ = static_cast<unsigned>(workers_.size());
+    }
+  }
   workAvailable_.notify_one();
   return true;
 }
@@ -76,9 +127,15 @@ void OrderedPool::workLoop()
     // The slot stays this worker's until its result is written.
     lock.unlock();
     LineResult result = work_(slot.line);
+    // The line has served; only its result waits for the output, as it will be written.
+    release(slot.line);
+    result.text += '\n';
+    result.text.shrink_to_fit();
+    const std::size_t bytes = heldBytes(result.text);
     lock.lock();
     slot.result = std::move(result);
     slot.done = true;
+    charge(slot, bytes);
     // Waking the writer costs a system call: under load it is woken for a batch of results,
     // and at once whenever the input has run dry, so that a slow input is answered at once.
     if (closing_ || taken_ == submitted_ || readyAtHead(kWriteBatch) == kWriteBatch)
@@ -91,7 +148,6 @@ void OrderedPool::writeLoop()
   bool unflushed = false;
   int error = 0;
   std::vector<LineResult> batch;
-  std::string text;
   std::unique_lock lock(mutex_);
   for (;;) {
     const std::size_t ready = readyAtHead(ring_.size());
@@ -108,11 +164,12 @@ void OrderedPool::writeLoop()
       headDone_.wait(lock, [&] { return headReady() || (closing_ && written_ == submitted_); });
       continue;
     }
-    error = writeBatch(lock, ready, batch, text);
+    std::uint64_t failed = 0;
+    error = writeBatch(lock, ready, batch, failed);
     unflushed = true;
     if (!out_)
       break;
-    releaseWritten(ready, batch);
+    releaseWritten(ready, failed);
   }
   summary_.outputFailed = true;
   summary_.outputError = error;
@@ -133,36 +190,37 @@ int OrderedPool::flushOutput(std::unique_lock<std::mutex>& lock)
 }
 
 int OrderedPool::writeBatch(std::unique_lock<std::mutex>& lock, std::size_t ready,
-                            std::vector<LineResult>& batch, std::string& text)
+                            std::vector<LineResult>& batch, std::uint64_t& failed)
 {
   // The slots stay taken until their lines are out, so the window bounds them all.
   batch.clear();
   for (std::size_t i = 0; i < ready; ++i)
     batch.push_back(std::move(ring_[(written_ + i) % ring_.size()].result));
   lock.unlock();
-  text.clear();
-  for (const LineResult& result : batch) {
-    text += result.text;
-    text += '\n';
-  }
   errno = 0;
-  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  failed = 0;
+  for (const LineResult& result : batch) {
+    out_.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
+    if (!out_)
+      break;
+    failed += result.failed ? 1 : 0;
+  }
   const int error = errno;
+  // Gone before the slots count as free, so that the limit on bytes holds.
+  batch.clear();
   lock.lock();
   return error;
 }
 
-void OrderedPool::releaseWritten(std::size_t ready, const std::vector<LineResult>& batch)
+void OrderedPool::releaseWritten(std::size_t ready, std::uint64_t failed)
 {
-  for (std::size_t i = 0; i < ready; ++i) {
-    Slot& slot = ring_[(written_ + i) % ring_.size()];
-    slot.line = InputLine{};
-    summary_.failed += batch[i].failed ? 1 : 0;
-  }
+  for (std::size_t i = 0; i < ready; ++i)
+    charge(ring_[(written_ + i) % ring_.size()], 0);
+  summary_.failed += failed;
   written_ += ready;
   summary_.written += ready;
   // The reader is woken once half the window is free, not for every line.
-  if (submitted_ - written_ <= ring_.size() / 2)
+  if (submitted_ - written_ <= ring_.size() / 2 || bytesInFlight_ <= maxBytes_ / 2)
     spaceFree_.notify_one();
 }
 

@@ -2,6 +2,8 @@
 
 #include "batch_cli.h"
 #include "scenario_file.h"
+#include "sim_state.h"
+#include "start_places.h"
 
 #include <unistd.h>
 
@@ -26,6 +28,22 @@ BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArgument
   return request;
 }
 
+std::optional<std::string> startPlaceProblem(const BatchRequest& request)
+{
+  SimState s;
+  applyStartupConstants(s);
+  for (int k = 1; k <= 3; ++k) {
+    if (request.posA)
+      s.posA[k] = (*request.posA)[k - 1];
+    if (request.posB)
+      s.posB[k] = (*request.posB)[k - 1];
+  }
+  const auto problem = checkStartPlaces(s);
+  if (!problem)
+    return std::nullopt;
+  return describeStartPlaceProblem(*problem);
+}
+
 BaseScenario loadBaseScenario(const ScenarioOptions& options)
 {
   BaseScenario base;
@@ -46,12 +64,20 @@ BaseScenario loadBaseScenario(const ScenarioOptions& options)
 
 PreparedRequest prepareRequest(const ParsedArguments& args)
 {
-  if (!args.options.scenarioPath)
-    return PreparedRequest{args.request, kExitDone, {}};
-  BaseScenario base = loadBaseScenario(args.options);
-  if (base.status != kExitDone)
-    return PreparedRequest{{}, base.status, std::move(base.message)};
-  return PreparedRequest{requestFor(base.scenario, args), kExitDone, {}};
+  PreparedRequest prepared{args.request, kExitDone, {}};
+  std::string source; // where a centre at fault may come from, besides the options
+  if (args.options.scenarioPath) {
+    BaseScenario base = loadBaseScenario(args.options);
+    if (base.status != kExitDone)
+      return PreparedRequest{{}, base.status, std::move(base.message)};
+    prepared.request = requestFor(base.scenario, args);
+    const GivenOnCommandLine& given = args.options.given;
+    if ((base.scenario.posA && !given.posA) || (base.scenario.posB && !given.posB))
+      source = (*args.options.scenarioPath == "-" ? "(stdin)" : *args.options.scenarioPath) + ": ";
+  }
+  if (auto problem = startPlaceProblem(prepared.request))
+    return PreparedRequest{{}, kExitRejected, "spherion-batch: " + source + *problem};
+  return prepared;
 }
 
 } // namespace spherion::batch

@@ -3,6 +3,7 @@
 #include "batch_args.h"
 #include "scenario.h"
 
+#include <optional>
 #include <string>
 
 namespace spherion::batch {
@@ -11,6 +12,10 @@ namespace spherion::batch {
 // command line's trajectory and events files. The collision-situation box plays no part in a
 // batch run.
 BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArguments& args);
+
+// Why the request's spheres cannot start where it puts them (outside the box, overlapping),
+// in English; nothing when they can.
+std::optional<std::string> startPlaceProblem(const BatchRequest& request);
 
 // What a run starts from: the window's defaults, or the --scenario file over them.
 struct BaseScenario {
@@ -21,7 +26,8 @@ struct BaseScenario {
 BaseScenario loadBaseScenario(const ScenarioOptions& options);
 
 // The single run's request: the scenario file with the command line over it, or the command
-// line alone. status and message as above.
+// line alone. status and message as above; centres that no run can start from are refused
+// with kExitRejected, naming the scenario file when it gave one of them.
 struct PreparedRequest {
   BatchRequest request;
   int status = 0;

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "batch_cli.h"
+#include "direct_output.h"
 #include "scenario_request.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <ostream>
 #include <thread>
 
@@ -53,6 +55,14 @@ std::string failure(const std::string& what, const std::string& path, int error)
 
 } // namespace
 
+std::size_t sweepWorkBound(std::size_t lineBytes)
+{
+  // The parsed line, the parser's own copy of a text, the id taken out of it, and the result
+  // being put together: each at most as long as the line, or three times as long where bytes
+  // that are not UTF-8 come back as U+FFFD. The run itself and its object need a few KiB.
+  return 8 * lineBytes + 16384;
+}
+
 LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
                      const ParsedArguments& args)
 {
@@ -73,7 +83,10 @@ LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
   const scenario::ReadResult read = scenario::fromJson(*value, base);
   if (!read.ok())
     return errorLine(id, kExitDataError, read.message);
-  const RunOutcome run = runOneCase(requestFor(read.scenario, args));
+  const BatchRequest request = requestFor(read.scenario, args);
+  if (auto problem = startPlaceProblem(request))
+    return errorLine(id, kExitRejected, *problem);
+  const RunOutcome run = runOneCase(request);
   if (run.status != kExitDone)
     return errorLine(id, run.status, run.message);
   // The single run's object, byte for byte, after the id.
@@ -99,9 +112,17 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
       args.options.jobs > 0 ? args.options.jobs : std::max(1u, std::thread::hardware_concurrency());
   const Shard shard = args.options.shard;
   LineReader reader(fd, kMaxSweepLineBytes);
+  // The tool's own standard output is written around the C library's buffer, which would
+  // cut lines at its size: an interrupted sweep leaves whole lines only.
+  DirectOutput direct(STDOUT_FILENO);
+  std::ostream directOut(&direct);
+  const bool toStdout = &out == &std::cout;
+  if (toStdout)
+    out.flush();
   OrderedPool pool(
-      jobs, kWindowPerJob * jobs,
-      [&](const InputLine& line) { return sweepLine(line, base.scenario, args); }, out);
+      jobs, kWindowPerJob * jobs, kSweepBytesInFlight, sweepWorkBound,
+      [&](const InputLine& line) { return sweepLine(line, base.scenario, args); },
+      toStdout ? directOut : out);
   InputLine line;
   while (reader.next(line)) {
     if (!shard.takes(line.number) || (!line.tooLong && blank(line.text)))
