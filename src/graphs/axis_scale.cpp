@@ -39,8 +39,13 @@ AxisScale ticksInside(double lo, double hi)
   out.step = roundStepAtLeast((hi - lo) / (kMaxTicks - 1));
   out.decimals = decimalsOf(out.step);
   const double slack = 1e-9 * out.step;
-  for (double k = std::ceil(lo / out.step - 1e-9); k * out.step <= hi + slack; ++k) {
-    const double t = k * out.step;
+  const double first = std::ceil(lo / out.step - 1e-9);
+  // Counted, not stepped until past hi: a step far below the values' own rounding could
+  // never get there.
+  for (int k = 0; k < kMaxTicks; ++k) {
+    const double t = (first + k) * out.step;
+    if (t > hi + slack || (!out.ticks.empty() && t <= out.ticks.back()))
+      break;
     out.ticks.push_back(std::abs(t) < slack ? 0.0 : t);
   }
   return out;
