@@ -55,6 +55,8 @@ AboutWindow::AboutWindow(const SysInfoServices& services, QWidget* owner)
   setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報"));
   setFixedSize(ui::px(kWidth), ui::px(kHeight));
   ui::placeWhenShown(this, QPoint(ui::px(kLeft), ui::px(kTop)));
+  // Not modal: the configuration window's buttons stay in use beside it.
+  ui::keepClearOfOwnersButtons(this);
   buildControls();
   showTitleAndVersion();
 }

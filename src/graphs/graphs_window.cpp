@@ -1,21 +1,23 @@
 #include "graphs_window.h"
 
-#include "accessibility.h"
+#include "axis_scale.h"
 #include "event_log.h"
+#include "graph_description.h"
+#include "graph_plot.h"
+#include "program_style.h"
 #include "run_history.h"
+#include "window_place.h"
 
 #include <QAction>
-#include <QChart>
 #include <QChartView>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <charconv>
@@ -26,25 +28,21 @@ namespace spherion {
 
 namespace {
 
-double valueOf(const RunSample& s, GraphSeries which)
-{
-  switch (which) {
-  case GraphSeries::SpeedA: return s.speedA;
-  case GraphSeries::SpeedB: return s.speedB;
-  case GraphSeries::Energy: return s.energy;
-  case GraphSeries::MomentumX: return s.momentum[0];
-  case GraphSeries::MomentumY: return s.momentum[1];
-  case GraphSeries::MomentumZ: return s.momentum[2];
-  }
-  return 0;
-}
-
 constexpr GraphSeries kAllSeries[] = {GraphSeries::SpeedA,    GraphSeries::SpeedB,
                                       GraphSeries::Energy,    GraphSeries::MomentumX,
                                       GraphSeries::MomentumY, GraphSeries::MomentumZ};
-const char* const kSeriesNames[] = {"speed A",    "speed B",    "kinetic energy",
-                                    "momentum x", "momentum y", "momentum z"};
+// Which plot each series is on, and which line of it.
 constexpr int kPlotOf[] = {0, 0, 1, 2, 2, 2};
+constexpr int kLineOf[] = {0, 1, 0, 0, 1, 2};
+
+// Lines that may lie on one another differ in width and dashes as well as colour, so the
+// one below still shows beside and between those of the one above.
+QPen linePen(const QColor& colour, qreal width, Qt::PenStyle style)
+{
+  QPen pen(colour, width, style);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
 
 QString number(double value)
 {
@@ -57,6 +55,16 @@ void appendNumber(std::string& out, double value)
   out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+// The latest kMaxMarkers moments.
+std::vector<double> latestTimes(const std::vector<Jump>& jumps, std::size_t most)
+{
+  const std::size_t first = jumps.size() > most ? jumps.size() - most : 0;
+  std::vector<double> out;
+  for (std::size_t i = first; i < jumps.size(); ++i)
+    out.push_back(jumps[i].time);
+  return out;
+}
+
 } // namespace
 
 GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidget* parent)
@@ -65,38 +73,114 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
   setObjectName(QStringLiteral("frmGraphs"));
   setWindowTitle(QStringLiteral("Spherion Graphs"));
   ui::setSpokenRole(this, ui::SpokenRole::Window);
-  resize(900, 720);
+  resize(900, 900);
+  setMinimumSize(560, 400);
+  // Beside the trace window, level with the configuration window; moved and shrunk from
+  // there as the screen and the controls in use need.
+  ui::placeResizableWhenShown(this, ui::twipRect(14775, 615, 0, 0).topLeft());
 
-  plots_ = new QWidget(this);
-  auto* plotColumn = new QVBoxLayout(plots_);
-  plotColumn->setContentsMargins(0, 0, 0, 0);
-  plot_[0] = addPlot(QStringLiteral("Speeds"), QStringLiteral("speed"),
-                     {GraphSeries::SpeedA, GraphSeries::SpeedB}, 0);
-  plot_[1] = addPlot(QStringLiteral("Total kinetic energy"), QStringLiteral("energy"),
-                     {GraphSeries::Energy}, 1);
-  plot_[2] = addPlot(QStringLiteral("Total momentum"), QStringLiteral("momentum"),
-                     {GraphSeries::MomentumX, GraphSeries::MomentumY, GraphSeries::MomentumZ}, 2);
-  for (QChart* chart : {plot_[0].chart, plot_[1].chart, plot_[2].chart}) {
-    auto* view = new QChartView(chart, plots_);
-    view->setRenderHint(QPainter::Antialiasing, false);
-    plotColumn->addWidget(view);
+  const QColor blue = ui::paletteColour(PaletteColour::Blue);
+  const QColor red(192, 0, 0);
+  plots_[0] = std::make_unique<GraphPlot>(
+      tr("Speeds"), tr("speed /<br>(px per 1/3 s)"),
+      QList<GraphPlot::Line>{{GraphSeries::SpeedA, tr("A"), linePen(blue, 4, Qt::SolidLine)},
+                             {GraphSeries::SpeedB, tr("B"), linePen(red, 2, Qt::DashLine)}},
+      false, this);
+  plots_[1] = std::make_unique<GraphPlot>(
+      tr("Total kinetic energy"), tr("energy /<br>(mass × speed²)"),
+      QList<GraphPlot::Line>{
+          {GraphSeries::Energy, tr("total"), linePen(QColor(0, 128, 0), 2, Qt::SolidLine)}},
+      false, this);
+  plots_[2] = std::make_unique<GraphPlot>(
+      tr("Total momentum"), tr("momentum /<br>(mass × speed)"),
+      QList<GraphPlot::Line>{
+          {GraphSeries::MomentumX, tr("x"), linePen(QColor(0, 150, 150), 5, Qt::SolidLine)},
+          {GraphSeries::MomentumY, tr("y"), linePen(QColor(230, 120, 0), 3, Qt::DashLine)},
+          {GraphSeries::MomentumZ, tr("z"), linePen(QColor(120, 0, 160), 2, Qt::DotLine)}},
+      true, this);
+  side_ = new QWidget(this);
+  buildSide(side_);
+  grid_ = new QGridLayout(this);
+  arrange();
+
+  pace_ = new QTimer(this);
+  pace_->setSingleShot(true);
+  pace_->setInterval(kRefreshMs);
+  connect(pace_, &QTimer::timeout, this, &GraphsWindow::refresh);
+  // A description held back by the pace goes out once the pace allows.
+  speak_ = new QTimer(this);
+  speak_->setSingleShot(true);
+  speak_->setInterval(ui::DescriptionPace::kInterval);
+  connect(speak_, &QTimer::timeout, this, [this] {
+    descriptionPace_.release();
+    describe();
+  });
+  refresh();
+}
+
+GraphsWindow::~GraphsWindow() = default;
+
+void GraphsWindow::arrange()
+{
+  // A wide window holds the plots two by two, the read-outs in the fourth place; a tall one
+  // one below the other, the read-outs below them. Either way each plot keeps room for its
+  // labels.
+  const bool wide = width() * 10 >= height() * 11;
+  if (grid_->count() > 0 && wide == wide_)
+    return;
+  wide_ = wide;
+  for (const auto& p : plots_)
+    grid_->removeWidget(p->view());
+  grid_->removeWidget(side_);
+  for (int i = 0; i < 4; ++i) {
+    grid_->setRowStretch(i, 0);
+    grid_->setColumnStretch(i, 0);
   }
+  for (int i = 0; i < kPlots; ++i) {
+    const int row = wide ? i / 2 : i, column = wide ? i % 2 : 0;
+    grid_->addWidget(plots_[i]->view(), row, column);
+    grid_->setRowStretch(row, 1);
+    grid_->setColumnStretch(column, 1);
+  }
+  if (wide)
+    grid_->addWidget(side_, 1, 1, Qt::AlignTop);
+  else
+    grid_->addWidget(side_, kPlots, 0);
+}
 
-  auto* side = new QWidget(this);
+void GraphsWindow::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  arrange();
+}
+
+void GraphsWindow::buildSide(QWidget* side)
+{
   auto* form = new QFormLayout(side);
+  form->setContentsMargins(0, 0, 0, 0);
   energyChange_ = new QLineEdit(side);
   energyChange_->setObjectName(QStringLiteral("txtEnergyChange"));
+  energyDrift_ = new QLineEdit(side);
+  energyDrift_->setObjectName(QStringLiteral("txtEnergyDrift"));
   momentumChange_ = new QLineEdit(side);
   momentumChange_->setObjectName(QStringLiteral("txtMomentumChange"));
-  for (QLineEdit* readout : {energyChange_, momentumChange_})
-    readout->setReadOnly(true);
-  form->addRow(QStringLiteral("Largest relative change of\nkinetic energy at a collision:"),
-               energyChange_);
-  form->addRow(QStringLiteral("Largest change of\nmomentum at a collision:"), momentumChange_);
+  const auto addReadout = [form](const QString& caption, QLineEdit* field) {
+    ui::makeOutputField(field);
+    field->setAccessibleName(ui::spokenCaption(caption));
+    form->addRow(caption, field);
+  };
+  addReadout(tr("Largest relative change of\nkinetic energy at a collision:"), energyChange_);
+  addReadout(tr("Relative drift of kinetic\nenergy over the run:"), energyDrift_);
+  addReadout(tr("Largest change of\nmomentum at a collision:"), momentumChange_);
+  auto* note = new QLabel(tr("A change smaller than a billionth of a plot's values is "
+                             "rounding: the plot draws it flat, these fields show its size."),
+                          side);
+  note->setWordWrap(true);
+  form->addRow(note);
 
-  savePlots_ = new QAction(QStringLiteral("Save plots…"), this);
+  savePlots_ = new QAction(tr("Save plots…"), this);
   savePlots_->setShortcut(QKeySequence::Save);
-  exportData_ = new QAction(QStringLiteral("Export data…"), this);
+  exportData_ = new QAction(tr("Export data…"), this);
   for (QAction* action : {savePlots_, exportData_}) {
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
@@ -106,48 +190,27 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
   }
   connect(savePlots_, &QAction::triggered, this, &GraphsWindow::savePlotsRequested);
   connect(exportData_, &QAction::triggered, this, &GraphsWindow::exportDataRequested);
-
-  auto* row = new QHBoxLayout(this);
-  row->addWidget(plots_, 1);
-  row->addWidget(side, 0, Qt::AlignTop);
-
-  pace_ = new QTimer(this);
-  pace_->setSingleShot(true);
-  pace_->setInterval(kRefreshMs);
-  connect(pace_, &QTimer::timeout, this, &GraphsWindow::refresh);
-  refresh();
 }
 
-GraphsWindow::Plot GraphsWindow::addPlot(const QString& title, const QString& unit,
-                                         std::initializer_list<GraphSeries> which, int index)
+QLineSeries* GraphsWindow::series(GraphSeries which) const
 {
-  Plot p{new QChart, new QValueAxis, new QValueAxis};
-  p.chart->setTitle(title);
-  p.chart->setAnimationOptions(QChart::NoAnimation);
-  // The legend beside the plot and thin margins leave the plot tall enough for its axis
-  // title: with the legend above, "momentum" did not fit.
-  p.chart->legend()->setAlignment(Qt::AlignRight);
-  p.chart->setMargins(QMargins(4, 4, 4, 4));
-  p.x->setTitleText(QStringLiteral("time / s"));
-  p.y->setTitleText(unit);
-  p.chart->addAxis(p.x, Qt::AlignBottom);
-  p.chart->addAxis(p.y, Qt::AlignLeft);
-  for (GraphSeries s : which) {
-    auto* line = new QLineSeries;
-    line->setName(QLatin1String(kSeriesNames[static_cast<int>(s)]));
-    series_[static_cast<int>(s)] = line;
-    p.chart->addSeries(line);
-    line->attachAxis(p.x);
-    line->attachAxis(p.y);
-  }
-  auto* marks = new QLineSeries;
-  marks->setName(QStringLiteral("collisions"));
-  marks->setPen(QPen(Qt::gray, 1, Qt::DashLine));
-  markers_[index] = marks;
-  p.chart->addSeries(marks);
-  marks->attachAxis(p.x);
-  marks->attachAxis(p.y);
-  return p;
+  const int i = static_cast<int>(which);
+  return plots_[kPlotOf[i]]->series(kLineOf[i]);
+}
+
+QLineSeries* GraphsWindow::markers(int plot) const
+{
+  return plots_[plot]->collisionMarkers();
+}
+
+QScatterSeries* GraphsWindow::reboundMarkers() const
+{
+  return plots_[2]->reboundMarkers();
+}
+
+void GraphsWindow::setDescriptionClock(ui::DescriptionPace::Clock clock)
+{
+  descriptionPace_ = ui::DescriptionPace(std::move(clock));
 }
 
 void GraphsWindow::requestRefresh()
@@ -165,12 +228,14 @@ bool GraphsWindow::refreshPending() const
 void GraphsWindow::showEvent(QShowEvent* event)
 {
   QWidget::showEvent(event);
+  descriptionPace_.release();
   refresh();
 }
 
 void GraphsWindow::hideEvent(QHideEvent* event)
 {
   pace_->stop();
+  speak_->stop();
   QWidget::hideEvent(event);
 }
 
@@ -178,73 +243,104 @@ void GraphsWindow::refresh()
 {
   pace_->stop();
   const std::vector<RunSample>& samples = history_.samples();
-  const double end = samples.empty() ? 1 : std::max(samples.back().time, 0.1);
+  const std::vector<Jump> collisions = collisionJumps(log_);
+  const std::vector<Jump> rebounds = reboundJumps(log_);
+  const std::vector<Jump> both = mergedJumps(collisions, rebounds);
+  const AxisScale time = timeScale(samples.empty() ? 0 : samples.back().time);
 
-  std::array<double, 3> lo, hi;
+  std::array<double, kPlots> lo, hi, scale{};
   lo.fill(std::numeric_limits<double>::infinity());
   hi.fill(-std::numeric_limits<double>::infinity());
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(samples.size()));
   for (GraphSeries which : kAllSeries) {
     const int plot = kPlotOf[static_cast<int>(which)];
-    points.clear();
-    for (const RunSample& s : samples) {
-      const double v = valueOf(s, which);
-      points.append(QPointF(s.time, v));
-      lo[plot] = std::min(lo[plot], v);
-      hi[plot] = std::max(hi[plot], v);
+    // Speeds and energy change at collisions, momentum at the walls.
+    const std::vector<Jump>& jumps = plot == 0 ? collisions : (plot == 1 ? both : rebounds);
+    const std::vector<LinePoint> line = stepLine(samples, which, jumps);
+    for (const LinePoint& p : line) {
+      lo[plot] = std::min(lo[plot], p.value);
+      hi[plot] = std::max(hi[plot], p.value);
     }
-    series(which)->replace(points);
+    plots_[plot]->setLine(kLineOf[static_cast<int>(which)], line);
+  }
+  for (const RunSample& s : samples) {
+    scale[0] = std::max({scale[0], s.speedA, s.speedB});
+    scale[1] = std::max(scale[1], std::abs(s.energy));
+    scale[2] = std::max(scale[2], s.momentumScale);
   }
 
-  const auto& collisions = log_.collisions();
-  const std::size_t first = collisions.size() > kMaxMarkers ? collisions.size() - kMaxMarkers : 0;
-  markerCount_ = static_cast<int>(collisions.size() - first);
-  for (int plot = 0; plot < 3; ++plot) {
-    if (!(lo[plot] <= hi[plot]))
-      lo[plot] = hi[plot] = 0;
-    const double pad = lo[plot] == hi[plot] ? 1 : (hi[plot] - lo[plot]) * 0.05;
-    const double bottom = lo[plot] - pad, top = hi[plot] + pad;
-    plot_[plot].x->setRange(0, end);
-    plot_[plot].y->setRange(bottom, top);
-    // One polyline up and down each marker's time, along the bottom edge between them.
-    points.clear();
-    for (std::size_t i = first; i < collisions.size(); ++i) {
-      const double t = collisions[i].time;
-      points << QPointF(t, bottom) << QPointF(t, top) << QPointF(t, bottom);
-    }
-    markers_[plot]->replace(points);
+  const std::vector<double> collisionTimes = latestTimes(collisions, kMaxMarkers);
+  const std::vector<double> reboundTimes = latestTimes(rebounds, kMaxMarkers);
+  markerCount_ = static_cast<int>(collisionTimes.size());
+  for (int plot = 0; plot < kPlots; ++plot) {
+    const bool empty = !(lo[plot] <= hi[plot]);
+    plots_[plot]->setScales(
+        time, valueScale(empty ? 0 : lo[plot], empty ? 0 : hi[plot], scale[plot], plot == 0));
+    plots_[plot]->setMarkers(collisionTimes, plot == 2 ? reboundTimes : std::vector<double>{});
   }
   showReadouts();
+  if (descriptionPace_.due())
+    describe();
+  else if (!speak_->isActive())
+    speak_->start();
 }
 
 void GraphsWindow::showReadouts()
 {
-  const CollisionChanges changes = largestChanges(log_);
-  if (changes.collisions == 0) {
-    energyChange_->setText(QStringLiteral("no collision"));
-    momentumChange_->setText(QStringLiteral("no collision"));
+  const std::vector<RunSample>& samples = history_.samples();
+  const ConservationFigures figures = conservationFigures(samples, log_);
+  energyDrift_->setText(samples.empty() ? QString() : number(figures.energyDrift));
+  if (figures.collisions == 0) {
+    energyChange_->setText(tr("no collision"));
+    momentumChange_->setText(tr("no collision"));
     return;
   }
-  energyChange_->setText(number(changes.relativeEnergy));
-  momentumChange_->setText(number(changes.momentum));
+  energyChange_->setText(number(figures.energyChange));
+  momentumChange_->setText(number(figures.momentumChange));
+}
+
+void GraphsWindow::describe()
+{
+  speak_->stop();
+  const std::array<QString, kPlots> words = describePlots(history_.samples(), log_);
+  for (int plot = 0; plot < kPlots; ++plot)
+    plots_[plot]->view()->setAccessibleDescription(words[plot]);
 }
 
 QImage GraphsWindow::plotsImage() const
 {
-  return plots_->grab().toImage();
+  // One below the other, whatever the window's arrangement.
+  QList<QImage> pictures;
+  QSize size;
+  for (const auto& p : plots_) {
+    pictures << p->view()->grab().toImage();
+    size = QSize(std::max(size.width(), pictures.back().width()),
+                 size.height() + pictures.back().height());
+  }
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter painter(&out);
+  int top = 0;
+  for (const QImage& picture : pictures) {
+    painter.drawImage(QPoint(0, top), picture);
+    top += picture.height();
+  }
+  return out;
 }
 
 std::string GraphsWindow::dataCsv() const
 {
-  std::string out = "time,speed_a,speed_b,energy,momentum_x,momentum_y,momentum_z\n";
-  for (const RunSample& s : history_.samples()) {
-    appendNumber(out, s.time);
+  const std::vector<RunSample>& samples = history_.samples();
+  const std::vector<int> collisions = jumpsPerSample(samples, collisionJumps(log_));
+  const std::vector<int> rebounds = jumpsPerSample(samples, reboundJumps(log_));
+  std::string out = "time,speed_a,speed_b,energy,momentum_x,momentum_y,momentum_z,collisions,"
+                    "wall_rebounds\n";
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    appendNumber(out, samples[i].time);
     for (GraphSeries which : kAllSeries) {
       out += ',';
-      appendNumber(out, valueOf(s, which));
+      appendNumber(out, valueOf(samples[i], which));
     }
-    out += '\n';
+    out += ',' + std::to_string(collisions[i]) + ',' + std::to_string(rebounds[i]) + '\n';
   }
   return out;
 }

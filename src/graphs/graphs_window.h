@@ -1,30 +1,31 @@
 #pragma once
 
+#include "accessibility.h"
+#include "graph_lines.h"
+
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
+#include <memory>
 #include <string>
 
 class QAction;
-class QChart;
-class QChartView;
+class QGridLayout;
 class QLineEdit;
 class QLineSeries;
+class QScatterSeries;
 class QTimer;
-class QValueAxis;
 
 namespace spherion {
 
 class EventLog;
+class GraphPlot;
 class RunHistory;
 
-enum class GraphSeries { SpeedA, SpeedB, Energy, MomentumX, MomentumY, MomentumZ };
-inline constexpr int kGraphSeriesCount = 6;
-
 // Three plots against the run's elapsed time (the speeds, the total kinetic energy, the total
-// momentum's components), a vertical marker at every collision, and beside them the largest
-// changes across a collision. It reads the run's history and event log; it never changes them.
+// momentum's components), a marker at every collision and on the momentum plot at every wall
+// rebound, and beside them how well energy and momentum were kept. It reads the run's history
+// and event log; it never changes them.
 //
 // Redrawing is paced: requestRefresh() coalesces into one redraw at most every kRefreshMs, and
 // none while the window is hidden, so a tick costs the recording alone. With the history
@@ -33,10 +34,13 @@ class GraphsWindow : public QWidget {
   Q_OBJECT
 public:
   static constexpr int kRefreshMs = 250;
-  // Markers for the latest collisions only; older ones are left off the plots.
+  // Markers for the latest collisions and rebounds only; older ones are left off the plots.
   static constexpr int kMaxMarkers = 500;
+  // The plots: 0 speeds, 1 energy, 2 momentum.
+  static constexpr int kPlots = 3;
 
   GraphsWindow(const RunHistory& history, const EventLog& log, QWidget* parent = nullptr);
+  ~GraphsWindow() override;
 
   // The run changed; the plots follow within kRefreshMs.
   void requestRefresh();
@@ -44,18 +48,24 @@ public:
   // Brings the plots and the read-outs up to date at once.
   void refresh();
 
-  QLineSeries* series(GraphSeries which) const { return series_[static_cast<int>(which)]; }
-  // The marker series of plot 0 (speeds), 1 (energy) or 2 (momentum).
-  QLineSeries* markers(int plot) const { return markers_[plot]; }
+  const GraphPlot& plot(int index) const { return *plots_[index]; }
+  QLineSeries* series(GraphSeries which) const;
+  // The collision markers of a plot.
+  QLineSeries* markers(int plot) const;
+  QScatterSeries* reboundMarkers() const;
   int markerCount() const { return markerCount_; }
   QLineEdit* energyReadout() const { return energyChange_; }
   QLineEdit* momentumReadout() const { return momentumChange_; }
+  QLineEdit* energyDriftReadout() const { return energyDrift_; }
   QAction* savePlotsAction() const { return savePlots_; }
   QAction* exportDataAction() const { return exportData_; }
+  // What the plots tell a screen reader from now on: a new description at most once a second.
+  void setDescriptionClock(ui::DescriptionPace::Clock clock);
 
   // The three plots as one picture.
   QImage plotsImage() const;
-  // The history as CSV: a header, then one row per kept sample.
+  // The history as CSV: a header, then one row per kept sample with the collisions and wall
+  // rebounds since the row before.
   std::string dataCsv() const;
 
 signals:
@@ -65,29 +75,29 @@ signals:
 protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
-  struct Plot {
-    QChart* chart;
-    QValueAxis* x;
-    QValueAxis* y;
-  };
-  Plot addPlot(const QString& title, const QString& unit, std::initializer_list<GraphSeries> which,
-               int index);
+  void buildSide(QWidget* side);
+  void arrange();
   void showReadouts();
+  void describe();
 
   const RunHistory& history_;
   const EventLog& log_;
-  QWidget* plots_ = nullptr;
-  std::array<QLineSeries*, kGraphSeriesCount> series_{};
-  std::array<QLineSeries*, 3> markers_{};
-  std::array<Plot, 3> plot_{};
+  QGridLayout* grid_ = nullptr;
+  QWidget* side_ = nullptr;
+  bool wide_ = true;
+  std::array<std::unique_ptr<GraphPlot>, kPlots> plots_;
   int markerCount_ = 0;
   QLineEdit* energyChange_ = nullptr;
   QLineEdit* momentumChange_ = nullptr;
+  QLineEdit* energyDrift_ = nullptr;
   QAction* savePlots_ = nullptr;
   QAction* exportData_ = nullptr;
   QTimer* pace_ = nullptr;
+  QTimer* speak_ = nullptr;
+  ui::DescriptionPace descriptionPace_;
 };
 
 } // namespace spherion

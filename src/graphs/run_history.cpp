@@ -11,6 +11,7 @@ namespace spherion {
 RunSample sampleOf(const SimState& s)
 {
   RunSample r;
+  r.step = s.stepCount;
   r.time = static_cast<double>(s.stepCount) / kStepsPerSecond;
   r.speedA = s.velA[0];
   r.speedB = s.velB[0];
@@ -21,6 +22,7 @@ RunSample sampleOf(const SimState& s)
     squareB += s.velB[k] * s.velB[k];
   }
   r.energy = 0.5 * s.massA * squareA + 0.5 * s.massB * squareB;
+  r.momentumScale = std::abs(s.massA) * std::sqrt(squareA) + std::abs(s.massB) * std::sqrt(squareB);
   return r;
 }
 

@@ -11,10 +11,14 @@ class EventLog;
 // What the graphs show at one step: the speeds, the total kinetic energy and the three
 // components of the total momentum, against the run's elapsed time.
 struct RunSample {
+  std::int64_t step = 0;
   double time = 0;
   double speedA = 0, speedB = 0;
   double energy = 0;
   double momentum[3] = {0, 0, 0};
+  // The lengths of both spheres' own momenta added: what rounding in the total momentum is
+  // relative to, even where the total is near zero.
+  double momentumScale = 0;
 };
 
 RunSample sampleOf(const SimState& s);

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace spherion::ui {
 
 namespace {
 
 constexpr const char* kKeepUncovered = "spherionKeepUncovered";
+constexpr const char* kClearOfOwnersButtons = "spherionClearOfOwnersButtons";
 
 // One axis: the start that keeps [start, start + length) inside [low, low + size), or low
 // when it cannot fit, so that the title bar stays reachable.
@@ -46,6 +50,39 @@ qint64 hiddenArea(const QRect& frame, const QList<QRect>& controls)
   return area;
 }
 
+// The place nearest `start` for a frame of `size` that covers no control to keep clear:
+// `start` itself, or below, beside or above one such control, hiding least of the others.
+std::optional<QPoint> clearPlace(const QSize& size, const QPoint& start,
+                                 const PlaceRequest& request)
+{
+  if (!coversAny(QRect(start, size), request.keepClear))
+    return start;
+  std::optional<QPoint> best;
+  qint64 bestHidden = std::numeric_limits<qint64>::max();
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const QRect& control : request.keepClear) {
+    const QPoint candidates[] = {
+        {start.x(), control.bottom() + 1},
+        {control.right() + 1, start.y()},
+        {start.x(), control.top() - size.height()},
+        {control.left() - size.width(), start.y()},
+    };
+    for (const QPoint& candidate : candidates) {
+      const QRect frame(onScreen(QRect(candidate, size), request.available), size);
+      if (coversAny(frame, request.keepClear))
+        continue;
+      const qint64 hidden = hiddenArea(frame, request.otherControls);
+      const int distance = (frame.topLeft() - start).manhattanLength();
+      if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
+        best = frame.topLeft();
+        bestHidden = hidden;
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
+}
+
 QMargins frameMarginsOf(const QWidget* window)
 {
   const QRect frame = window->frameGeometry();
@@ -72,18 +109,24 @@ QMargins expectedFrame(const QWidget* window)
 }
 
 // The controls of the program's other windows on show, on the screen: those marked to
-// keep uncovered while they can be used, and all the others (anything that takes the
-// focus).
-void otherControls(const QWidget* window, QList<QRect>& keepClear, QList<QRect>& others)
+// keep uncovered while they can be used, the buttons of the window's owner if it keeps clear
+// of them, and all the others (anything that takes the focus).
+void otherControls(const QWidget* window, QList<QRect>& keepClear, QList<QRect>& others,
+                   QList<QRect>& windows)
 {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  const bool clearOfOwner = owner && window->property(kClearOfOwnersButtons).toBool();
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     if (other == window || !other->isVisible())
       continue;
+    windows << other->frameGeometry();
     for (const QWidget* control : other->findChildren<QWidget*>()) {
       if (!control->isVisible())
         continue;
       const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
-      if (control->property(kKeepUncovered).toBool() && control->isEnabled())
+      const bool ownersButton =
+          clearOfOwner && other == owner && qobject_cast<const QPushButton*>(control);
+      if ((control->property(kKeepUncovered).toBool() || ownersButton) && control->isEnabled())
         keepClear << place;
       else if (control->focusPolicy() != Qt::NoFocus)
         others << place;
@@ -93,7 +136,8 @@ void otherControls(const QWidget* window, QList<QRect>& keepClear, QList<QRect>&
 
 class Placer final : public QObject {
 public:
-  Placer(QWidget* window, const QPoint& wanted) : QObject(window), window_(window), wanted_(wanted)
+  Placer(QWidget* window, const QPoint& wanted, bool resizable)
+      : QObject(window), window_(window), wanted_(wanted), resizable_(resizable)
   {
     window->installEventFilter(this);
   }
@@ -104,9 +148,16 @@ public:
       return false;
     if (event->type() == QEvent::Show && !shown_) {
       shown_ = true;
+      preferred_ = window_->size();
       place(expectedFrame(window_));
       // Set after placing: the move just made is no news about the frame.
       awaitingFrame_ = true;
+    } else if (event->type() == QEvent::Show && resizable_) {
+      // Shown again, where the user left it, as long as that is on the screen and clear of
+      // the controls in use now.
+      wanted_ = window_->frameGeometry().topLeft();
+      preferred_ = window_->size();
+      place(frameMarginsOf(window_));
     } else if (event->type() == QEvent::Move && awaitingFrame_) {
       // While the window manager reparents the window, Qt may see no frame or a bogus one.
       const QMargins frame = frameMarginsOf(window_);
@@ -129,9 +180,20 @@ private:
       screen = window_->screen();
     if (!screen)
       return;
-    PlaceRequest request{wanted_, window_->size(), frame, screen->availableGeometry(), {}, {}};
-    otherControls(window_, request.keepClear, request.otherControls);
-    const QPoint corner = placeWindow(request);
+    PlaceRequest request;
+    request.wanted = wanted_;
+    request.inside = resizable_ ? preferred_ : window_->size();
+    request.frame = frame;
+    request.available = screen->availableGeometry();
+    otherControls(window_, request.keepClear, request.otherControls, request.otherWindows);
+    QPoint corner;
+    if (resizable_) {
+      const QRect placed = placeResizable(request, window_->minimumSize());
+      window_->resize(placed.size().shrunkBy(frame));
+      corner = placed.topLeft();
+    } else {
+      corner = placeWindow(request);
+    }
     // Qt puts the frame at the point as far as it knows the frame, which is not at all
     // until the window manager has framed the window: the frame assumed here counts instead.
     const QMargins known = frameMarginsOf(window_);
@@ -140,6 +202,8 @@ private:
 
   QWidget* window_;
   QPoint wanted_;
+  bool resizable_;
+  QSize preferred_;
   QMargins assumedFrame_;
   bool shown_ = false;
   bool awaitingFrame_ = false;
@@ -151,29 +215,52 @@ QPoint placeWindow(const PlaceRequest& request)
 {
   const QSize size = request.inside.grownBy(request.frame);
   const QPoint start = onScreen(QRect(request.wanted, size), request.available);
-  if (!coversAny(QRect(start, size), request.keepClear))
-    return start;
+  return clearPlace(size, start, request).value_or(start);
+}
 
-  QPoint best = start;
-  qint64 bestHidden = std::numeric_limits<qint64>::max();
-  int bestDistance = std::numeric_limits<int>::max();
-  for (const QRect& control : request.keepClear) {
-    const QPoint candidates[] = {
-        {start.x(), control.bottom() + 1},
-        {control.right() + 1, start.y()},
-        {start.x(), control.top() - size.height()},
-        {control.left() - size.width(), start.y()},
-    };
-    for (const QPoint& candidate : candidates) {
-      const QRect frame(onScreen(QRect(candidate, size), request.available), size);
-      if (coversAny(frame, request.keepClear))
-        continue;
-      const qint64 hidden = hiddenArea(frame, request.otherControls);
-      const int distance = (frame.topLeft() - start).manhattanLength();
-      if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
-        best = frame.topLeft();
-        bestHidden = hidden;
-        bestDistance = distance;
+QRect placeResizable(const PlaceRequest& request, const QSize& least)
+{
+  const QSize most = request.inside.grownBy(request.frame).boundedTo(request.available.size());
+  const QSize smallest = least.grownBy(request.frame).boundedTo(most);
+  const QPoint start = onScreen(QRect(request.wanted, most), request.available);
+  if (const std::optional<QPoint> place = clearPlace(most, start, request))
+    return QRect(*place, most);
+
+  QList<int> lefts{request.available.left()}, rights{request.available.right()};
+  QList<int> tops{request.available.top()}, bottoms{request.available.bottom()};
+  for (const QList<QRect>* edges : {&request.keepClear, &request.otherWindows}) {
+    for (const QRect& r : *edges) {
+      lefts << r.right() + 1;
+      rights << r.left() - 1;
+      tops << r.bottom() + 1;
+      bottoms << r.top() - 1;
+    }
+  }
+  QRect best(start, most);
+  qint64 bestHidden = std::numeric_limits<qint64>::max(), bestArea = 0;
+  int bestDistance = 0;
+  for (int left : lefts) {
+    for (int right : rights) {
+      for (int top : tops) {
+        for (int bottom : bottoms) {
+          const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)) & request.available;
+          if (box.width() < smallest.width() || box.height() < smallest.height() ||
+              coversAny(box, request.keepClear))
+            continue;
+          const QSize size = most.boundedTo(box.size());
+          const QRect frame(onScreen(QRect(start, size), box), size);
+          const qint64 area = qint64(size.width()) * size.height();
+          const qint64 hidden = hiddenArea(frame, request.otherControls);
+          const int distance = (frame.topLeft() - start).manhattanLength();
+          // Hiding less of the other windows first: a smaller plot beats a covered one.
+          if (std::tuple(hidden, -area, distance) <
+              std::tuple(bestHidden, -bestArea, bestDistance)) {
+            best = frame;
+            bestArea = area;
+            bestHidden = hidden;
+            bestDistance = distance;
+          }
+        }
       }
     }
   }
@@ -185,10 +272,21 @@ void keepUncovered(QWidget* control)
   control->setProperty(kKeepUncovered, true);
 }
 
+void keepClearOfOwnersButtons(QWidget* window)
+{
+  window->setProperty(kClearOfOwnersButtons, true);
+}
+
 void placeWhenShown(QWidget* window, const QPoint& wanted)
 {
   window->move(wanted);
-  new Placer(window, wanted);
+  new Placer(window, wanted, false);
+}
+
+void placeResizableWhenShown(QWidget* window, const QPoint& wanted)
+{
+  window->move(wanted);
+  new Placer(window, wanted, true);
 }
 
 } // namespace spherion::ui

@@ -3,10 +3,18 @@
 #include "scenario_fixture.h"
 
 #include "event_log.h"
+#include "graph_plot.h"
 #include "graphs_window.h"
+#include "run_history.h"
 #include "run_tools.h"
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QLineSeries>
+
+#include <algorithm>
+#include <limits>
 
 namespace spherion::testing {
 
@@ -44,6 +52,45 @@ protected:
 
   // The points of a series of the graphs window.
   QList<QPointF> points(GraphSeries which) const { return graphs()->series(which)->points(); }
+
+  const std::vector<RunSample>& samples() const { return tools().history().samples(); }
+
+  // Where a plot draws pixels of one colour: in how many columns of its plot area, and the
+  // highest and lowest row and the rightmost column, in the plot area's own pixels.
+  struct Drawn {
+    int columns = 0;
+    int top = std::numeric_limits<int>::max(), bottom = -1, right = -1;
+    int height = 0, width = 0; // of the plot area
+  };
+  Drawn drawn(int plot, const QColor& colour) const
+  {
+    const GraphPlot& p = graphs()->plot(plot);
+    const QImage picture = p.view()->grab().toImage();
+    const QRect area = p.view()->mapFromScene(p.chart()->plotArea()).boundingRect();
+    Drawn out;
+    out.height = area.height();
+    out.width = area.width();
+    for (int x = area.left(); x <= area.right(); ++x) {
+      bool found = false;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (picture.pixelColor(x, y) != colour)
+          continue;
+        found = true;
+        out.top = std::min(out.top, y - area.top());
+        out.bottom = std::max(out.bottom, y - area.top());
+        out.right = x - area.left();
+      }
+      out.columns += found ? 1 : 0;
+    }
+    return out;
+  }
+  QColor colourOf(GraphSeries which) const { return graphs()->series(which)->pen().color(); }
+
+  // The labels of a plot's value axis, bottom to top.
+  QStringList valueLabels(int plot) const
+  {
+    return graphs()->plot(plot).valueAxis()->categoriesLabels();
+  }
 
   // The graphs window caught up with the run through its own paced redraw.
   bool waitForRedraw()

@@ -30,25 +30,38 @@ TEST_F(GraphsTest, TheSeriesFollowTheHeadOnRunAndMarkItsCollision)
   ASSERT_TRUE(waitForRedraw());
 
   // The starting state, then one sample per step: time, speeds, totals in closed form.
-  const QList<QPointF> speedA = points(GraphSeries::SpeedA);
-  ASSERT_EQ(speedA.size(), kTicks + 1);
+  ASSERT_EQ(samples().size(), kTicks + 1u);
   for (int i = 0; i <= kTicks; ++i) {
-    const double t = i / kStepsPerSecond;
+    const RunSample& s = samples()[static_cast<std::size_t>(i)];
     const bool after = i >= kCollisionStep;
-    EXPECT_DOUBLE_EQ(speedA[i].x(), t) << i;
-    EXPECT_NEAR(speedA[i].y(), after ? 10 : 40, 1e-9) << i;
-    EXPECT_NEAR(points(GraphSeries::SpeedB)[i].y(), after ? 70 : 20, 1e-9) << i;
-    EXPECT_NEAR(points(GraphSeries::Energy)[i].y(), 2600, 1e-9) << i;
-    EXPECT_NEAR(points(GraphSeries::MomentumX)[i].y(), 0, 1e-9) << i;
-    EXPECT_NEAR(points(GraphSeries::MomentumY)[i].y(), -100, 1e-9) << i;
-    EXPECT_NEAR(points(GraphSeries::MomentumZ)[i].y(), 0, 1e-9) << i;
+    EXPECT_EQ(s.step, i);
+    EXPECT_DOUBLE_EQ(s.time, i / kStepsPerSecond) << i;
+    EXPECT_NEAR(s.speedA, after ? 10 : 40, 1e-9) << i;
+    EXPECT_NEAR(s.speedB, after ? 70 : 20, 1e-9) << i;
+    EXPECT_NEAR(s.energy, 2600, 1e-9) << i;
+    EXPECT_NEAR(s.momentum[0], 0, 1e-9) << i;
+    EXPECT_NEAR(s.momentum[1], -100, 1e-9) << i;
+    EXPECT_NEAR(s.momentum[2], 0, 1e-9) << i;
   }
   // Against the log: the samples either side of the collision hold its before and after.
   const Collision& c = log().collisions().front();
-  EXPECT_NEAR(points(GraphSeries::SpeedA)[kCollisionStep - 1].y(), std::abs(c.velocityBeforeA[1]),
-              1e-12);
-  EXPECT_NEAR(points(GraphSeries::SpeedB)[kCollisionStep].y(), std::abs(c.velocityAfterB[1]),
-              1e-12);
+  EXPECT_NEAR(samples()[kCollisionStep - 1].speedA, std::abs(c.velocityBeforeA[1]), 1e-12);
+  EXPECT_NEAR(samples()[kCollisionStep].speedB, std::abs(c.velocityAfterB[1]), 1e-12);
+
+  // Each speed is drawn level up to the moment of touch, upright there, and level after:
+  // no ramp across the step.
+  for (GraphSeries which : {GraphSeries::SpeedA, GraphSeries::SpeedB}) {
+    const bool a = which == GraphSeries::SpeedA;
+    const QList<QPointF> line = points(which);
+    ASSERT_EQ(line.size(), 4) << a;
+    EXPECT_EQ(line[0],
+              QPointF(0, samples().front().*(a ? &RunSample::speedA : &RunSample::speedB)));
+    EXPECT_DOUBLE_EQ(line[1].x(), touch);
+    EXPECT_DOUBLE_EQ(line[2].x(), touch);
+    EXPECT_NEAR(line[1].y(), a ? 40 : 20, 1e-9);
+    EXPECT_NEAR(line[2].y(), a ? 10 : 70, 1e-9);
+    EXPECT_DOUBLE_EQ(line[3].x(), kTicks / kStepsPerSecond);
+  }
 
   // One marker, on every plot, at the moment of touch and spanning the plot's height.
   EXPECT_EQ(graphs()->markerCount(), 1);
@@ -82,13 +95,15 @@ TEST_F(GraphsTest, AFinishedBatchRunShowsWholeAndTheNextRunStartsAfresh)
   ASSERT_NE(app->statusWindow(), nullptr);
   // Shown at once: the batch run never returned to the event loop.
   EXPECT_FALSE(graphs()->refreshPending());
-  ASSERT_EQ(points(GraphSeries::Energy).size(), kCollisionStep + 1);
+  ASSERT_EQ(samples().size(), kCollisionStep + 1u);
   EXPECT_NEAR(points(GraphSeries::SpeedB).back().y(), 70, 1e-9);
+  EXPECT_DOUBLE_EQ(points(GraphSeries::SpeedB).back().x(), kCollisionStep / kStepsPerSecond);
   EXPECT_EQ(graphs()->markerCount(), 1);
   EXPECT_NE(graphs()->energyReadout()->text(), "no collision");
 
   QTest::mouseClick(app->statusWindow()->closeButton(), Qt::LeftButton);
   click("cmdStart");
+  EXPECT_EQ(samples().size(), 1u);
   EXPECT_EQ(points(GraphSeries::Energy).size(), 1);
   EXPECT_EQ(graphs()->markerCount(), 0);
   EXPECT_EQ(graphs()->momentumReadout()->text(), "no collision");
@@ -144,7 +159,8 @@ TEST_F(GraphsTest, ClosingTheGraphsLeavesTheRunGoing)
   EXPECT_EQ(app->state().stepCount, 2);
   // Hidden, it kept its records and catches up when shown.
   pressGraphs(trace()->picTrace());
-  EXPECT_EQ(points(GraphSeries::SpeedA).size(), 3);
+  EXPECT_EQ(samples().size(), 3u);
+  EXPECT_DOUBLE_EQ(points(GraphSeries::SpeedA).back().x(), 0.2);
   endRun();
 }
 
@@ -158,9 +174,11 @@ TEST_F(GraphsTest, ALongRunKeepsTheWindowsPointsBounded)
   for (int n = 0; n < ticks; ++n)
     ASSERT_TRUE(tick());
   graphs()->refresh();
-  const int count = static_cast<int>(points(GraphSeries::Energy).size());
-  EXPECT_LE(count, static_cast<int>(RunHistory::kCapacity));
-  EXPECT_GE(count, static_cast<int>(RunHistory::kCapacity) / 2);
+  EXPECT_LE(samples().size(), RunHistory::kCapacity);
+  EXPECT_GE(samples().size(), RunHistory::kCapacity / 2);
+  // A line has at most a corner either side of every sample.
+  for (GraphSeries which : {GraphSeries::SpeedA, GraphSeries::Energy, GraphSeries::MomentumZ})
+    EXPECT_LE(points(which).size(), 2 * static_cast<qsizetype>(RunHistory::kCapacity) + 1);
   EXPECT_EQ(tools().history().stride(), 4);
   EXPECT_LE(graphs()->markerCount(), GraphsWindow::kMaxMarkers);
   // Still the whole run, from its start to within one stride of its end.

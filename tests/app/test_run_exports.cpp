@@ -136,9 +136,10 @@ TEST_F(RunExportsTest, PicturesOfBothSurfacesAndThePlotsAreSavedAsPng)
   fakes.files.answers << path(QStringLiteral("data.csv"));
   graphs()->exportDataAction()->trigger();
   const QList<QByteArray> rows = contents(path(QStringLiteral("data.csv"))).split('\n');
-  EXPECT_EQ(rows[0], "time,speed_a,speed_b,energy,momentum_x,momentum_y,momentum_z");
+  EXPECT_EQ(rows[0], "time,speed_a,speed_b,energy,momentum_x,momentum_y,momentum_z,collisions,"
+                     "wall_rebounds");
   EXPECT_EQ(rows.size(), 1 + tools().history().samples().size() + 1);
-  EXPECT_EQ(rows[1], "0,40,20,2600,0,-100,0");
+  EXPECT_EQ(rows[1], "0,40,20,2600,0,-100,0,0,0");
   EXPECT_EQ(boxes(), 0u);
   // Every export went into the folder; nothing else was left there.
   EXPECT_EQ(entries(),

@@ -1,6 +1,8 @@
 #include "about_launcher.h"
 #include "about_window.h"
+#include "graphs_window.h"
 #include "run_fixture.h"
+#include "run_tools.h"
 
 #include <QScreen>
 
@@ -13,10 +15,11 @@ class WindowPlacesTest : public RunTest {
 protected:
   QRect available() const { return config()->screen()->availableGeometry(); }
 
-  QRect checkBoxOnScreen() const
+  static QRect onScreen(const QWidget* control)
   {
-    return QRect(chkCS()->mapToGlobal(QPoint(0, 0)), chkCS()->size());
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
   }
+  QRect checkBoxOnScreen() const { return onScreen(chkCS()); }
 
   // Windows wider than the room beside the check box cannot keep clear of it here.
   enum class CheckBox { KeptClear, MayBeCovered };
@@ -68,6 +71,43 @@ TEST_F(WindowPlacesTest, TheBatchRunsStatusWindowAndTheVersionWindowStayOnTheScr
 
   click("cmdVersion");
   expectOnScreen(app->about().window(), "frmAbout", CheckBox::KeptClear);
+  // Not modal: the configuration window's buttons stay in use, and in sight, beside it.
+  for (const char* name : {"cmdStart", "cmdQuit", "cmdVersion", "cmdHelp", "cmdSimulation"})
+    EXPECT_FALSE(app->about().window()->frameGeometry().intersects(onScreen(button(name))))
+        << "frmAbout covers " << name;
+}
+
+TEST_F(WindowPlacesTest, TheGraphsWindowFitsOnTheScreenClearOfTheRunsControls)
+{
+  typeSphere("A", "10", "200", {"0", "-1", "0.1"});
+  click("cmdStart");
+  expectRunning();
+  trace()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trace()));
+  QTest::keySequence(trace()->picTrace(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  GraphsWindow* graphs = app->runTools().graphsWindow();
+  expectOnScreen(graphs, "frmGraphs", CheckBox::KeptClear);
+  for (const char* name : {"cmdStop", "cmdEnd", "cmdQuit"})
+    EXPECT_FALSE(graphs->frameGeometry().intersects(onScreen(traceButton(name))))
+        << "frmGraphs covers " << name;
+  // Shrunk to fit, not below its least size; its read-outs are inside it.
+  EXPECT_GE(graphs->width(), graphs->minimumWidth());
+  EXPECT_GE(graphs->height(), graphs->minimumHeight());
+  QLineEdit* readout = graphs->momentumReadout();
+  EXPECT_TRUE(
+      graphs->rect().contains(QRect(readout->mapTo(graphs, QPoint(0, 0)), readout->size())));
+
+  // Closed and opened again once the run is paused: still clear of what can be pressed.
+  graphs->close();
+  QTest::mouseClick(traceButton("cmdStop"), Qt::LeftButton);
+  trace()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trace()));
+  QTest::keySequence(trace()->picTrace(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  for (const char* name : {"cmdStop", "cmdEnd", "cmdQuit"})
+    EXPECT_FALSE(graphs->frameGeometry().intersects(onScreen(traceButton(name))))
+        << "frmGraphs covers " << name << " when shown again";
+  endRun();
 }
 
 } // namespace

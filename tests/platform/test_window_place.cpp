@@ -79,7 +79,7 @@ TEST_P(PlaceWindow, GivesTheFramesCorner)
 {
   const PlaceCase& c = GetParam();
   const QPoint place =
-      placeWindow({c.wanted, c.inside, c.frame, c.available, c.keepClear, c.otherControls});
+      placeWindow({c.wanted, c.inside, c.frame, c.available, c.keepClear, c.otherControls, {}});
   EXPECT_EQ(place, c.expected);
   const QRect frame(place, c.inside.grownBy(c.frame));
   const bool fits = frame.width() <= c.available.width() && frame.height() <= c.available.height();
@@ -89,6 +89,58 @@ TEST_P(PlaceWindow, GivesTheFramesCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlaceWindow, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ResizableCase {
+  const char* name;
+  QRect available;
+  QPoint wanted;
+  QSize inside, least;
+  QList<QRect> keepClear, otherControls, otherWindows;
+  QRect expected; // the frame
+};
+
+void PrintTo(const ResizableCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+// A bar of buttons across the screen's middle, as a run's buttons can be at twice the scale.
+const QRect kBar(0, 500, 1000, 20);
+const QRect kScreen(0, 0, 1000, 800);
+
+// clang-format off
+const ResizableCase kResizableCases[] = {
+    {"RoomEnoughKeepsTheWholeSizeAndPlace", kScreen, QPoint(50, 40), QSize(400, 300),
+     QSize(200, 100), {kBar}, {}, {}, QRect(50, 40, 402, 330)},
+    {"LargerThanTheScreenShrinksToIt", QRect(0, 0, 800, 600), QPoint(985, 41), QSize(900, 900),
+     QSize(500, 400), {}, {}, {}, QRect(0, 0, 800, 600)},
+    {"ShrunkAboveTheBarWhereMostRoomIs", kScreen, QPoint(0, 0), QSize(900, 700), QSize(300, 200),
+     {kBar}, {}, {}, QRect(0, 0, 902, 500)},
+    {"BesideAnotherWindowRatherThanOverItsControls", kScreen, QPoint(0, 0), QSize(900, 700),
+     QSize(300, 200), {kBar}, {QRect(10, 10, 380, 380)}, {QRect(0, 0, 400, 400)},
+     QRect(400, 0, 600, 500)},
+    {"BelowTheBarWhereTheLargestClearBoxIs", kScreen, QPoint(0, 0), QSize(900, 700),
+     QSize(300, 200), {kBar, QRect(500, 250, 10, 10)}, {}, {}, QRect(0, 520, 902, 280)},
+    {"NoBoxHoldsTheLeastSizeSoTheScreenWins", QRect(0, 0, 400, 300), QPoint(0, 0),
+     QSize(390, 290), QSize(380, 280), {QRect(100, 100, 50, 20)}, {}, {}, QRect(0, 0, 392, 300)},
+};
+// clang-format on
+
+class PlaceResizable : public ::testing::TestWithParam<ResizableCase> {};
+
+TEST_P(PlaceResizable, GivesTheFrame)
+{
+  const ResizableCase& c = GetParam();
+  const QMargins frame(1, 28, 1, 2);
+  const QRect placed = placeResizable(
+      {c.wanted, c.inside, frame, c.available, c.keepClear, c.otherControls, c.otherWindows},
+      c.least);
+  EXPECT_EQ(placed, c.expected);
+  EXPECT_TRUE(c.available.contains(placed)) << "off the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlaceResizable, ::testing::ValuesIn(kResizableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Real windows on the test screen: one whose layout puts it partly below the screen, and

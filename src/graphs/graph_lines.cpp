@@ -1,0 +1,90 @@
+#include "graph_lines.h"
+
+#include "event_log.h"
+
+#include <algorithm>
+
+namespace spherion {
+
+double valueOf(const RunSample& s, GraphSeries which)
+{
+  switch (which) {
+  case GraphSeries::SpeedA: return s.speedA;
+  case GraphSeries::SpeedB: return s.speedB;
+  case GraphSeries::Energy: return s.energy;
+  case GraphSeries::MomentumX: return s.momentum[0];
+  case GraphSeries::MomentumY: return s.momentum[1];
+  case GraphSeries::MomentumZ: return s.momentum[2];
+  }
+  return 0;
+}
+
+std::vector<Jump> collisionJumps(const EventLog& log)
+{
+  std::vector<Jump> out;
+  out.reserve(log.collisions().size());
+  for (const Collision& c : log.collisions())
+    out.push_back({c.step, c.time});
+  return out;
+}
+
+std::vector<Jump> reboundJumps(const EventLog& log)
+{
+  std::vector<Jump> out;
+  out.reserve(log.rebounds().size());
+  for (const WallRebound& r : log.rebounds())
+    out.push_back({r.step, r.time});
+  return out;
+}
+
+std::vector<Jump> mergedJumps(const std::vector<Jump>& a, const std::vector<Jump>& b)
+{
+  std::vector<Jump> out(a.size() + b.size());
+  std::merge(a.begin(), a.end(), b.begin(), b.end(), out.begin(),
+             [](const Jump& x, const Jump& y) { return x.step < y.step; });
+  return out;
+}
+
+std::vector<LinePoint> stepLine(const std::vector<RunSample>& samples, GraphSeries which,
+                                const std::vector<Jump>& jumps)
+{
+  std::vector<LinePoint> out;
+  if (samples.empty())
+    return out;
+  out.push_back({samples.front().time, valueOf(samples.front(), which)});
+  std::size_t next = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const RunSample& before = samples[i - 1];
+    const RunSample& now = samples[i];
+    while (next < jumps.size() && jumps[next].step <= before.step)
+      ++next;
+    const double from = valueOf(before, which);
+    const double to = valueOf(now, which);
+    if (from == to)
+      continue;
+    double at = now.time;
+    if (next < jumps.size() && jumps[next].step <= now.step)
+      at = std::clamp(jumps[next].time, before.time, now.time);
+    out.push_back({at, from});
+    out.push_back({at, to});
+  }
+  if (out.back().time < samples.back().time)
+    out.push_back({samples.back().time, valueOf(samples.back(), which)});
+  return out;
+}
+
+std::vector<int> jumpsPerSample(const std::vector<RunSample>& samples,
+                                const std::vector<Jump>& jumps)
+{
+  std::vector<int> out(samples.size(), 0);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    while (next < jumps.size() && jumps[next].step <= samples[i].step) {
+      ++out[i];
+      ++next;
+    }
+  }
+  return out;
+}
+
+} // namespace spherion
