@@ -7,17 +7,24 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 scripts/deps.sh --fuzz
 build=${SPHERION_FUZZ_BUILD_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ scripts/configure.sh "$build" RelWithDebInfo \
   -DSPHERION_FUZZ=ON -DSPHERION_GUI=OFF -DSPHERION_TESTS=OFF -DSPHERION_BENCH=OFF >/dev/null
 cmake --build "$build"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in "$build"/fuzz/fuzz_*; do
+# One fuzzer per core at a time; each writes its summary to a log shown when it ends.
+fuzz_one() {
+  local target=$1 name
   name=$(basename "$target")
-  corpus=fuzz/corpus/${name#fuzz_}
   mkdir -p "$scratch/$name"
-  echo "== $name for ${seconds}s"
+  local status=0
   "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/$name-" \
-    "$scratch/$name" "$corpus" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss|.*ERROR|.*cov:)' | tail -4
-  test "${PIPESTATUS[0]}" -eq 0
-done
+    "$scratch/$name" "fuzz/corpus/${name#fuzz_}" >"$scratch/$name.log" 2>&1 || status=$?
+  echo "== $name for ${seconds}s"
+  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss|.*ERROR|.*cov:)' \
+    "$scratch/$name.log" | tail -4
+  return "$status"
+}
+export -f fuzz_one
+export seconds build scratch
+printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P"$(nproc)" -I{} bash -c 'fuzz_one "$@"' _ {}

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${SPHERION_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${SPHERION_BUILD_TYPE:-RelWithDebInfo}
+scripts/configure.sh "$build" "${SPHERION_BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$build" --target spherion spherion-batch
 if [ -x "$build/src/app/spherion" ]; then
   exec "$build/src/app/spherion" "$@"

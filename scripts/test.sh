@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${SPHERION_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${SPHERION_BUILD_TYPE:-RelWithDebInfo} "$@"
+scripts/configure.sh "$build" "${SPHERION_BUILD_TYPE:-RelWithDebInfo}" "$@"
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
