@@ -7,6 +7,21 @@
 
 namespace spherion::batch {
 
+// How the threads wake one another. One mutex guards the window and its counters
+// (submitted_ >= taken_ >= written_), and each condition variable has one kind of waiter; every
+// wait tests its condition again under the mutex, so a notification nobody waits for is harmless.
+// - workAvailable_: workers wait for a line not yet taken, or for the end. submit() wakes one
+//   per line; finish() and a failed output wake them all.
+// - headDone_: the writer waits for the result at the head of the window. A worker wakes it,
+//   after storing its result under the mutex, only when closing, when every submitted line has
+//   been taken (the input has run dry, so no later result would wake it), or when kWriteBatch
+//   results lie ready in order at the head. The last result of a full window always meets the
+//   second case, so the writer cannot sleep on results it could write.
+// - spaceFree_: submit() waits for a free slot and room under the byte limit. The writer wakes
+//   it once half the window, or half the bytes, are free again, not per line; an empty window
+//   always meets that, so a waiting reader is always woken. A failed output wakes it for good,
+//   and submit() then returns false.
+
 namespace {
 
 // What a text holds on to: its capacity, which its size alone would understate.
