@@ -48,12 +48,12 @@ done
 
 # Debian's hardening: read-only relocations bound at start-up, and libc's checked calls.
 for program in spherion spherion-batch; do
-  binary=$root/usr/bin/$program
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
-  readelf -dW "$binary" | grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' || fail "$program is not bound now"
-  readelf -hW "$binary" | grep -q 'DYN (' || fail "$program is not position-independent"
-  readelf --dyn-syms -W "$binary" | grep -q '__[a-z_]*_chk' ||
-    fail "$program calls no fortified libc function"
+  # Read whole before grep, which would otherwise end readelf early under pipefail.
+  elf=$(readelf -hldW --dyn-syms "$root/usr/bin/$program")
+  grep -q GNU_RELRO <<<"$elf" || fail "$program has no read-only relocations"
+  grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$elf" || fail "$program is not bound now"
+  grep -q 'DYN (' <<<"$elf" || fail "$program is not position-independent"
+  grep -q '__[a-z_]*_chk' <<<"$elf" || fail "$program calls no fortified libc function"
 done
 echo "hardening: relro, bind now, PIE and fortified calls in both programs"
 
