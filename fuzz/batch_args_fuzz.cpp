@@ -1,10 +1,17 @@
 // spherion-batch's whole argument handling on arbitrary argument lists: whatever comes in,
 // the tool ends with one of its exit statuses, prints JSON only on success and a message
-// only otherwise. The bytes are split at NUL into arguments; a trajectory file goes nowhere.
+// only otherwise. The bytes are split at NUL into arguments. Every file the tool would read
+// or write is the null device, and a run leaves the current folder as it found it.
 #include "batch_cli.h"
+#include "tool_options.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,17 +40,82 @@ Outcome run(const std::vector<std::string>& args)
   return {status, out.str(), err.str()};
 }
 
-// Every "--name=" before the end of options as "--name" and an empty argument.
-std::vector<std::string> emptyValuesApart(const std::vector<std::string>& args)
+using spherion::test::ToolOption;
+
+// The tool's options that take a value, from its own definitions; those named FILE are files.
+const std::vector<ToolOption>& valueOptions()
+{
+  static const std::vector<ToolOption> options = spherion::test::optionsTakingAValue();
+  return options;
+}
+
+const ToolOption* valueOption(const std::string& name)
+{
+  for (const ToolOption& option : valueOptions()) {
+    if (option.name == name)
+      return &option;
+  }
+  return nullptr;
+}
+
+bool isFile(const ToolOption* option)
+{
+  return option && option->type == "FILE";
+}
+
+// "-" is standard input for a file the tool reads, and refused for one it writes.
+bool readsStandardInput(const ToolOption& option)
+{
+  return option.description.find("- for stdin") != std::string::npos;
+}
+
+struct Files {
+  bool outputToStandardOutput = false;
+};
+
+// Every file option's name becomes the null device, so no input names a file that is read or
+// written; "-" stays, as the tool's standard input is the null device too.
+Files toTheNullDevice(std::vector<std::string>& args)
+{
+  Files files;
+  const auto redirect = [&](const ToolOption& option, std::string& value) {
+    if (value == "-")
+      files.outputToStandardOutput = files.outputToStandardOutput || !readsStandardInput(option);
+    else if (!value.empty())
+      value = "/dev/null";
+  };
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    const std::size_t equals = args[i].find('=');
+    if (equals == std::string::npos) {
+      if (const ToolOption* option = valueOption(args[i]); isFile(option) && i + 1 < args.size())
+        redirect(*option, args[i + 1]);
+      continue;
+    }
+    if (const ToolOption* option = valueOption(args[i].substr(0, equals)); isFile(option)) {
+      std::string value = args[i].substr(equals + 1);
+      redirect(*option, value);
+      args[i] = option->name + "=" + value;
+    }
+  }
+  return files;
+}
+
+// Every "--name=value" of an option that takes a value, before the end of options, as
+// "--name" and "value"; a value that looks like an option cannot stand apart, and right after
+// an option's name the whole argument may be that option's value.
+std::vector<std::string> valuesApart(const std::vector<std::string>& args)
 {
   std::vector<std::string> apart{args[0]};
   bool options = true;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     options = options && a != "--";
-    if (options && a.size() > 3 && a.rfind("--", 0) == 0 && a.find('=') == a.size() - 1) {
-      apart.push_back(a.substr(0, a.size() - 1));
-      apart.emplace_back();
+    const std::size_t equals = a.find('=');
+    const std::string value = equals == std::string::npos ? "" : a.substr(equals + 1);
+    if (options && equals != std::string::npos && valueOption(a.substr(0, equals)) &&
+        !value.starts_with('-') && !valueOption(args[i - 1])) {
+      apart.push_back(a.substr(0, equals));
+      apart.push_back(value);
     } else {
       apart.push_back(a);
     }
@@ -51,7 +123,33 @@ std::vector<std::string> emptyValuesApart(const std::vector<std::string>& args)
   return apart;
 }
 
+std::set<std::string> currentFolder()
+{
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+const std::set<std::string>& folderAtStart()
+{
+  static const std::set<std::string> names = currentFolder();
+  return names;
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  // The null device as standard input, which "-" reads.
+  const int null = ::open("/dev/null", O_RDONLY);
+  require(null >= 0 && ::dup2(null, STDIN_FILENO) == STDIN_FILENO);
+  ::close(null);
+  folderAtStart();
+  require(isFile(valueOption("--trajectory")) && isFile(valueOption("--events")) &&
+          isFile(valueOption("--scenario")) && isFile(valueOption("--sweep")));
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -66,37 +164,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     start = end + 1;
   }
-  // Never write files from the fuzzer: a trajectory goes to the null device. "-" stays, since
-  // the tool refuses it before anything is written.
-  bool dash = false;
-  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
-    if (args[i].rfind("--trajectory", 0) == 0) {
-      dash = dash || (args[i] == "--trajectory" && args[i + 1] == "-");
-      if (args[i + 1] != "-")
-        args[i + 1] = "/dev/null";
-    }
-  }
-  for (auto& a : args) {
-    dash = dash || a == "--trajectory=-";
-    if (a.rfind("--trajectory=", 0) == 0 && a != "--trajectory=" && a != "--trajectory=-")
-      a = "--trajectory=/dev/null";
-  }
-
-  // Scenario and sweep files come from the null device: never the fuzzer's own standard
-  // input, nor an endless device. Their contents have a fuzzer of their own.
+  const Files files = toTheNullDevice(args);
   bool sweep = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    for (const char* name : {"--scenario", "--sweep"}) {
-      const std::string option = name;
-      if (args[i] == option && i + 1 < args.size() && !args[i + 1].empty())
-        args[i + 1] = "/dev/null";
-      if (args[i].rfind(option + "=", 0) == 0 && args[i] != option + "=")
-        args[i] = option + "=/dev/null";
-      sweep = sweep || (option == "--sweep" && args[i].rfind(option, 0) == 0);
-    }
-  }
+  for (const std::string& a : args)
+    sweep = sweep || a.starts_with("--sweep");
 
   const Outcome outcome = run(args);
+  // A file named by the input, which slipped past the null device, shows up here.
+  require(currentFolder() == folderAtStart());
   const int status = outcome.status;
   require(status == kExitDone || status == kExitRejected || status == kExitUsage ||
           status == kExitDataError || status == kExitNoInput || status == kExitCantCreate ||
@@ -109,12 +184,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (outcome.out.find("nan") != std::string::npos || outcome.out.find("inf") != std::string::npos)
     require(outcome.out.find("\"end\"") == std::string::npos);
-  // Standard output carries the result, so no run writes its trajectory there.
-  if (dash)
+  // Standard output carries the result, so no run writes a file there.
+  if (files.outputToStandardOutput)
     require(outcome.out.find("\"end\"") == std::string::npos);
 
-  // An empty value reads the same after an equals sign as on its own.
-  const std::vector<std::string> apart = emptyValuesApart(args);
+  // A value reads the same after an equals sign as on its own, the empty one too.
+  const std::vector<std::string> apart = valuesApart(args);
   if (apart != args) {
     const Outcome same = run(apart);
     require(same.status == status && same.out == outcome.out && same.err == outcome.err);

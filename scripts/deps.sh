@@ -20,7 +20,7 @@ for extra in "$@"; do
     --valgrind) packages+=(valgrind) ;;
     --icons) packages+=(librsvg2-bin) ;;
     --lint) packages+=(clang-format clang-tidy) ;;
-    --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace) ;;
+    --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace lintian) ;;
   esac
 done
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a configured build folder and checks it as a user gets it:
-# what it holds, what it depends on, its desktop metadata and manual pages, and the programs
-# run from the unpacked tree.
+# what it holds, what it depends on, its hardening, what lintian says of it, its desktop
+# metadata and manual pages, and the programs run from the unpacked tree.
 #   scripts/package-check.sh [build-folder]     (default: $SPHERION_BUILD_DIR or build)
 # Needs: scripts/deps.sh --package.
 set -euo pipefail
@@ -34,7 +34,8 @@ for file in bin/spherion bin/spherion-batch \
   share/mime/packages/org.example.spherion.scenario.xml \
   share/metainfo/org.example.spherion.metainfo.xml \
   share/man/man1/spherion.1.gz share/man/man1/spherion-batch.1.gz \
-  share/icons/hicolor/scalable/apps/spherion.svg share/icons/hicolor/48x48/apps/spherion.png; do
+  share/icons/hicolor/scalable/apps/spherion.svg share/icons/hicolor/48x48/apps/spherion.png \
+  share/doc/spherion/copyright share/doc/spherion/changelog.gz; do
   [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 
@@ -44,6 +45,26 @@ for program in spherion spherion-batch; do
     fail "$program carries a run path"
   fi
 done
+
+# Debian's hardening: read-only relocations bound at start-up, and libc's checked calls.
+for program in spherion spherion-batch; do
+  # Read whole before grep, which would otherwise end readelf early under pipefail.
+  elf=$(readelf -hldW --dyn-syms "$root/usr/bin/$program")
+  grep -q GNU_RELRO <<<"$elf" || fail "$program has no read-only relocations"
+  grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$elf" || fail "$program is not bound now"
+  grep -q 'DYN (' <<<"$elf" || fail "$program is not position-independent"
+  grep -q '__[a-z_]*_chk' <<<"$elf" || fail "$program calls no fortified libc function"
+done
+echo "hardening: relro, bind now, PIE and fortified calls in both programs"
+
+echo "== lintian"
+status=0
+report=$(lintian --display-info --fail-on error "$deb" 2>&1) || status=$?
+[ -z "$report" ] || echo "$report"
+if [ "$status" -ne 0 ] || grep -q '^E: ' <<<"$report"; then
+  fail "lintian reports errors (status $status)"
+fi
+echo "no errors"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

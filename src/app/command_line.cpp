@@ -4,9 +4,15 @@
 
 namespace spherion {
 
-CommandLine parseCommandLine(const QStringList& arguments)
+namespace {
+
+// `unknownOption` tells whether an option the program does not know stood on the line.
+CommandLine read(const QStringList& arguments, bool& unknownOption)
 {
   QCommandLineParser parser;
+  // Whole words after one dash, so that a toolkit option such as -stylesheet is never read
+  // as a run of one-letter options with -h among them.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral("Two elastic spheres in a closed box."));
   const QCommandLineOption help = parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -25,14 +31,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     result.text = complaint + QLatin1Char('\n') + parser.helpText();
     return result;
   };
-  if (!parser.parse(arguments))
-    return usage(parser.errorText());
+  const bool parsed = parser.parse(arguments);
+  unknownOption = !parser.unknownOptionNames().isEmpty();
   // --help-all comes with the help option; the toolkit's options are in the manual page.
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     result.action = CommandLine::Action::ShowHelp;
     result.text = parser.helpText();
     return result;
   }
+  if (!parsed)
+    return usage(parser.errorText());
   if (parser.isSet(lang)) {
     result.language = languageFromOption(parser.value(lang));
     if (!result.language)
@@ -44,6 +52,23 @@ CommandLine parseCommandLine(const QStringList& arguments)
   if (!files.isEmpty())
     result.scenarioPath = files.constFirst();
   return result;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+  bool unknownOption = false;
+  return read(arguments, unknownOption);
+}
+
+std::optional<CommandLine> parseBeforeToolkit(const QStringList& arguments)
+{
+  bool unknownOption = false;
+  CommandLine line = read(arguments, unknownOption);
+  if (unknownOption && line.action != CommandLine::Action::ShowHelp)
+    return std::nullopt;
+  return line;
 }
 
 } // namespace spherion

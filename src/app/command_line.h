@@ -26,4 +26,9 @@ struct CommandLine {
 // arguments[0] is the program's name.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// The command line as main() gets it, before the toolkit has taken its own options away, read
+// where the answer cannot depend on them: help asked for anywhere, or a line with no option
+// unknown here (so none of the toolkit's). Otherwise nothing, and the toolkit reads it first.
+std::optional<CommandLine> parseBeforeToolkit(const QStringList& arguments);
+
 } // namespace spherion

@@ -21,6 +21,14 @@ namespace {
 
 constexpr const char* kBaseName = "spherion";
 
+// Help on stdout, ending well; a complaint on stderr.
+int answer(const CommandLine& commandLine)
+{
+  const bool help = commandLine.action == CommandLine::Action::ShowHelp;
+  std::fputs(commandLine.text.toLocal8Bit().constData(), help ? stdout : stderr);
+  return help ? 0 : kExitUsage;
+}
+
 } // namespace
 
 QStringList versionCheckArguments()
@@ -62,14 +70,24 @@ bool Application::start(const CommandLine& commandLine)
   return true;
 }
 
+std::optional<int> answerWithoutDisplay(int& argc, char** argv)
+{
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  const std::optional<CommandLine> early = parseBeforeToolkit(arguments);
+  if (!early || early->action == CommandLine::Action::Run)
+    return std::nullopt;
+  // A core application only, for the program's name in the usage.
+  const QCoreApplication core(argc, argv);
+  return answer(parseBeforeToolkit(QCoreApplication::arguments()).value_or(*early));
+}
+
 int runProgram(QApplication& qtApp)
 {
   const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
-  if (commandLine.action != CommandLine::Action::Run) {
-    const bool help = commandLine.action == CommandLine::Action::ShowHelp;
-    std::fputs(commandLine.text.toLocal8Bit().constData(), help ? stdout : stderr);
-    return help ? 0 : kExitUsage;
-  }
+  if (commandLine.action != CommandLine::Action::Run)
+    return answer(commandLine);
   installLanguage(qtApp, chooseLanguage(commandLine.language, QLocale::system()));
 
   QApplication::setWindowIcon(programIcon());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QApplication;
 
 namespace spherion {
@@ -21,6 +23,10 @@ void launchVersionCheck(ProcessLauncher& launcher);
 
 // The exit status of a command line the program cannot make sense of.
 inline constexpr int kExitUsage = 2;
+
+// Help and misuse answered before any window system is opened, so they work without a
+// display; the exit status, or nothing when the program is to start.
+std::optional<int> answerWithoutDisplay(int& argc, char** argv);
 
 // The program from start-up to its end, with the desktop's real services, in the Qt
 // application the caller made; returns the exit status.

@@ -57,16 +57,56 @@ TEST(CommandLine, LangPicksTheLanguageBesideAFile)
   EXPECT_EQ(parseCommandLine({"spherion"}).language, std::nullopt);
 }
 
+// Before the toolkit takes its options away, the line is answered only where they cannot
+// change the answer; help wins whatever else is there.
+TEST(CommandLine, HelpAndMisuseAreReadBeforeTheToolkitsOptionsAreTakenAway)
+{
+  struct EarlyCase {
+    QStringList arguments;
+    std::optional<Action> action; // none: left to the toolkit
+  };
+  const EarlyCase cases[] = {
+      {{}, Action::Run},
+      {{"run.json"}, Action::Run},
+      {{"--help"}, Action::ShowHelp},
+      {{"-h"}, Action::ShowHelp},
+      {{"-platform", "xcb", "--help"}, Action::ShowHelp},
+      {{"--help", "-style", "fusion"}, Action::ShowHelp},
+      {{"a.json", "b.json"}, Action::Usage},
+      {{"--lang", "fr"}, Action::Usage},
+      {{"-style", "fusion"}, std::nullopt},
+      {{"-platform", "offscreen", "a.json", "b.json"}, std::nullopt},
+      // One word after one dash, not -s -t -y -l -e -s -h...: no help hides in it.
+      {{"-stylesheet", "x.qss"}, std::nullopt},
+      {{"--", "--help"}, Action::Run},
+  };
+  for (const EarlyCase& c : cases) {
+    const QString shown = c.arguments.join(QLatin1Char(' '));
+    const std::optional<CommandLine> line =
+        parseBeforeToolkit(QStringList{QStringLiteral("spherion")} + c.arguments);
+    ASSERT_EQ(line.has_value(), c.action.has_value()) << shown.toStdString();
+    if (line) {
+      EXPECT_EQ(line->action, *c.action) << shown.toStdString();
+    }
+  }
+}
+
 struct Ran {
   int status;
   QString out, err;
 };
 
-Ran runProgram(const QStringList& arguments)
+// Without a display, on `platform` (none: the desktop's default).
+Ran runProgram(const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"))
 {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (platform.isEmpty())
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  else
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(SPHERION_PROGRAM), arguments);
   if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
@@ -118,6 +158,30 @@ TEST(CommandLine, TheProgramRefusesAPipeWithoutWaitingForIt)
   EXPECT_EQ(program.state(), QProcess::Running);
   program.kill();
   program.waitForFinished(60000);
+}
+
+// As the manual page says, the usage prints where no window system can be reached, with the
+// desktop's platform and no display; so does a complaint about the command line.
+TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithNoDisplay)
+{
+  for (const QString& platform : {QStringLiteral("xcb"), QString()}) {
+    SCOPED_TRACE(platform.toStdString());
+    for (const QString& asked : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+      const Ran help = runProgram({asked}, platform);
+      EXPECT_EQ(help.status, 0) << help.err.toStdString();
+      EXPECT_TRUE(help.out.contains(QLatin1String("[FILE]"))) << help.out.toStdString();
+      EXPECT_TRUE(help.out.contains(QLatin1String("spherion"))) << help.out.toStdString();
+    }
+    const Ran withQtOption = runProgram({"-style", "fusion", "--help"}, platform);
+    EXPECT_EQ(withQtOption.status, 0) << withQtOption.err.toStdString();
+    EXPECT_TRUE(withQtOption.out.contains(QLatin1String("--lang")))
+        << withQtOption.out.toStdString();
+
+    const Ran wrongLanguage = runProgram({"--lang", "fr"}, platform);
+    EXPECT_EQ(wrongLanguage.status, 2);
+    EXPECT_TRUE(wrongLanguage.err.contains(QLatin1String("--lang takes ja or en")))
+        << wrongLanguage.err.toStdString();
+  }
 }
 
 } // namespace

@@ -147,5 +147,55 @@ TEST(Metainfo, NewestReleaseIsTheProjectVersion)
   EXPECT_EQ(match[1].str(), std::string(SPHERION_VERSION));
 }
 
+// The package's release history starts with this version, on the day the AppStream file
+// gives it.
+TEST(Changelog, NewestEntryIsTheProjectVersionOnTheMetainfosDay)
+{
+  const std::string changelog = readFile(kDataDir + "/changelog");
+  static const std::regex entry(R"(^spherion \(([^)]+)\) \S+; urgency=\S+\n)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(changelog, match, entry)) << changelog.substr(0, 80);
+  EXPECT_EQ(match[1].str(), std::string(SPHERION_VERSION));
+
+  static const std::regex trailer(R"(\n -- [^<\n]+<[^>\n]+>  \w{3}, (\d{1,2}) (\w{3}) (\d{4}) )");
+  ASSERT_TRUE(std::regex_search(changelog, match, trailer)) << "no trailer line";
+  static const std::map<std::string, std::string> months = {
+      {"Jan", "01"}, {"Feb", "02"}, {"Mar", "03"}, {"Apr", "04"}, {"May", "05"}, {"Jun", "06"},
+      {"Jul", "07"}, {"Aug", "08"}, {"Sep", "09"}, {"Oct", "10"}, {"Nov", "11"}, {"Dec", "12"}};
+  ASSERT_TRUE(months.contains(match[2].str())) << match[2];
+  const std::string day = match[1].str().size() == 1 ? "0" + match[1].str() : match[1].str();
+  const std::string date = match[3].str() + "-" + months.at(match[2].str()) + "-" + day;
+
+  const std::string metainfo = readFile(kDataDir + "/org.example.spherion.metainfo.xml");
+  static const std::regex release(R"re(<release\s+version="([^"]+)"\s+date="([^"]+)")re");
+  ASSERT_TRUE(std::regex_search(metainfo, match, release));
+  EXPECT_EQ(match[1].str(), std::string(SPHERION_VERSION));
+  EXPECT_EQ(match[2].str(), date);
+}
+
+// Debian's machine-readable copyright: every licence a paragraph names has its text.
+TEST(Copyright, EveryLicenceNamedHasItsText)
+{
+  const std::string copyright = readFile(kDataDir + "/copyright");
+  EXPECT_TRUE(copyright.starts_with(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  std::set<std::string> named, withText;
+  static const std::regex files(R"(\nFiles: [^\n]+\n(?:[^\n]+\n)*?License: ([^\n]+)\n)");
+  for (std::sregex_iterator it(copyright.begin(), copyright.end(), files), end; it != end; ++it) {
+    std::istringstream names((*it)[1].str());
+    for (std::string name; names >> name;) {
+      if (name != "and" && name != "or")
+        named.insert(name);
+    }
+  }
+  static const std::regex text(R"(\n\nLicense: (\S+)\n )");
+  for (std::sregex_iterator it(copyright.begin(), copyright.end(), text), end; it != end; ++it)
+    withText.insert((*it)[1].str());
+  EXPECT_TRUE(named.contains("IPA-1")) << "the embedded IPAGothic glyphs";
+  EXPECT_TRUE(named.contains("none-granted")) << "the project's own files";
+  for (const std::string& name : named)
+    EXPECT_TRUE(withText.contains(name)) << name << " has no text";
+}
+
 } // namespace
 } // namespace spherion::test

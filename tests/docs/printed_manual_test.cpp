@@ -4,6 +4,8 @@
 #include "manual_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QSet>
@@ -41,7 +43,7 @@ Print printed(const QString& markdownPath)
   return print;
 }
 
-TEST(PrintedManual, EveryCharacterOfBothEditionsHasAGlyphFromTheStylesFaces)
+void expectEveryCharacterPrintedInTheStylesFaces()
 {
   const PrintStyle style;
   QSet<QString> named;
@@ -58,6 +60,27 @@ TEST(PrintedManual, EveryCharacterOfBothEditionsHasAGlyphFromTheStylesFaces)
     for (const QString& family : print.families)
       EXPECT_TRUE(named.contains(family)) << "printed in " << family.toStdString();
   }
+}
+
+TEST(PrintedManual, EveryCharacterOfBothEditionsHasAGlyphFromTheStylesFaces)
+{
+  expectEveryCharacterPrintedInTheStylesFaces();
+}
+
+// Run by ctest under a font configuration whose default faces are foreign to the style
+// (foreign_faces.conf), which names that face here.
+TEST(PrintedManual, TheMachinesDefaultFacesPrintNothing)
+{
+  const QString foreign = qEnvironmentVariable("SPHERION_FOREIGN_FACE");
+  if (foreign.isEmpty())
+    GTEST_SKIP() << "needs the font configuration of foreign_faces.conf";
+  // What an unstyled run would get: the system's fixed and general fonts.
+  for (const QFontDatabase::SystemFont kind :
+       {QFontDatabase::FixedFont, QFontDatabase::GeneralFont})
+    ASSERT_EQ(QFontInfo(QFontDatabase::systemFont(kind)).family().toStdString(),
+              foreign.toStdString())
+        << "the font configuration did not take";
+  expectEveryCharacterPrintedInTheStylesFaces();
 }
 
 TEST(PrintedManual, TheJapaneseEditionPrintsItsKanjiAndKanaInAJapaneseFace)

@@ -109,13 +109,9 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       format.setTopMargin(level == 1 ? 0 : 16 - 2 * level);
       format.setBottomMargin(6);
       QTextCharFormat heading;
-      heading.setFontFamilies(style.headingFamilies);
       heading.setForeground(kHeadingColour);
       mergeIntoBlock(block, heading);
     } else if (isCode(block)) {
-      QTextCharFormat code;
-      code.setFontFamilies(style.codeFamilies);
-      mergeIntoBlock(block, code);
       format.setBackground(kCodeBackground);
       format.setLeftMargin(12);
       format.setNonBreakableLines(true);
@@ -135,6 +131,45 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
     }
     afterFigure = isFigure(block);
     QTextCursor(block).setBlockFormat(format);
+  }
+}
+
+const QStringList& familiesFor(const QTextBlock& block, const QTextCharFormat& format,
+                               const PrintStyle& style)
+{
+  // The Markdown reader marks inline code as fixed pitch and hands it the system's monospace
+  // font, which differs from one machine to the next.
+  if (isCode(block) || format.fontFixedPitch())
+    return style.codeFamilies;
+  if (block.blockFormat().headingLevel() > 0)
+    return style.headingFamilies;
+  return style.bodyFamilies;
+}
+
+// Every run of text gets the faces of its style by name, so that the print looks the same
+// whatever fonts the machine that builds it has.
+void nameFaces(QTextDocument& doc, const PrintStyle& style)
+{
+  struct Run {
+    int position;
+    int length;
+    const QStringList* families;
+  };
+  std::vector<Run> runs;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      runs.push_back({fragment.position(), fragment.length(),
+                      &familiesFor(block, fragment.charFormat(), style)});
+    }
+  }
+  QTextCursor cursor(&doc);
+  for (const Run& run : runs) {
+    QTextCharFormat faces;
+    faces.setFontFamilies(*run.families);
+    cursor.setPosition(run.position);
+    cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(faces);
   }
 }
 
@@ -182,6 +217,7 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);
+  nameFaces(doc, style);
   styleTables(doc.rootFrame());
   return {};
 }
