@@ -115,7 +115,7 @@ void GraphPlot::setMarkers(const std::vector<double>& collisions,
   const double bottom = y_->min(), top = y_->max();
   // One polyline up and down each marker's time, along the bottom edge between them.
   QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(3 * collisions.size()));
+  points.reserve(3 * static_cast<qsizetype>(collisions.size()));
   for (double t : collisions)
     points << QPointF(t, bottom) << QPointF(t, top) << QPointF(t, bottom);
   collisions_->replace(points);
