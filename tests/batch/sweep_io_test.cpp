@@ -142,8 +142,8 @@ TEST(SweepTool, WritesEachResultLineInOneWrite)
 // and no slot of the window keeps a line it has served.
 TEST(SweepTool, MemoryStaysBoundedWhateverTheJobs)
 {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer reserves far more address space than the limit";
 #endif
   const std::string dir = test::freshDirectory();
   const std::string outPath = dir + "/out.jsonl", errPath = dir + "/err.txt";
