@@ -1,4 +1,5 @@
 #include "file_set.h"
+#include "scratch_folder.h"
 #include "small_disk.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileSetTest : public testing::Test {
+class FileSetTest : public test::ScratchFolderTest {
 protected:
   void SetUp() override
   {
-    static std::atomic<int> counter{0};
-    dir = (fs::path(testing::TempDir()) /
-           ("spherion-fileset-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-              .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(path("a.csv")) << "old a";
-    std::ofstream(path("b.csv")) << "old b";
+    ScratchFolderTest::SetUp();
+    put(path("a.csv"), "old a");
+    put(path("b.csv"), "old b");
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  static std::string contents(const std::string& file)
-  {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> names() const
-  {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir))
-      found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
-  std::string dir;
 };
 
 TEST_F(FileSetTest, AllAreWritten)

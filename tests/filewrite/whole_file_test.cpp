@@ -1,3 +1,4 @@
+#include "scratch_folder.h"
 #include "small_disk.h"
 #include "whole_file.h"
 
@@ -22,48 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WholeFileTest : public testing::Test {
+class WholeFileTest : public test::ScratchFolderTest {
 protected:
-  void SetUp() override
-  {
-    static std::atomic<int> counter{0};
-    dir = (fs::path(testing::TempDir()) /
-           ("spherion-filewrite-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-              .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-
-  static void put(const std::string& file, const std::string& text)
-  {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static std::string contents(const std::string& file)
-  {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> names(const std::string& folder = {}) const
-  {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder.empty() ? dir : folder))
-      found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-  }
   static mode_t modeOf(const std::string& file)
   {
     struct stat st {};
     EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
     return st.st_mode & 07777;
   }
-
-  std::string dir;
 };
 
 // Streamed in small pieces and large ones, past the buffer: every byte arrives, in order.

@@ -1,4 +1,5 @@
 #include "scenario_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,42 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScenarioFile : public testing::Test {
-protected:
-  void SetUp() override
-  {
-    dir_ = fs::path(testing::TempDir()) /
-           ("spherion-scenario-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  static void put(const std::string& file, const std::string& text)
-  {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static std::string contents(const std::string& file)
-  {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  // Every name in the folder: a temporary file left behind shows here.
-  std::vector<std::string> names() const
-  {
-    std::vector<std::string> all;
-    for (const auto& entry : fs::directory_iterator(dir_))
-      all.push_back(entry.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
-  fs::path dir_;
-};
+class ScenarioFile : public test::ScratchFolderTest {};
 
 TEST_F(ScenarioFile, WrittenFileReadsBackIdentical)
 {
