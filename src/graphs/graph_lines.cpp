@@ -19,22 +19,29 @@ double valueOf(const RunSample& s, GraphSeries which)
   return 0;
 }
 
-std::vector<Jump> collisionJumps(const EventLog& log)
+namespace {
+
+// Collisions and wall rebounds alike: each event is a jump at its step and time.
+template <typename Events>
+std::vector<Jump> jumpsOf(const Events& events)
 {
   std::vector<Jump> out;
-  out.reserve(log.collisions().size());
-  for (const Collision& c : log.collisions())
-    out.push_back({c.step, c.time});
+  out.reserve(events.size());
+  for (const auto& event : events)
+    out.push_back({event.step, event.time});
   return out;
+}
+
+} // namespace
+
+std::vector<Jump> collisionJumps(const EventLog& log)
+{
+  return jumpsOf(log.collisions());
 }
 
 std::vector<Jump> reboundJumps(const EventLog& log)
 {
-  std::vector<Jump> out;
-  out.reserve(log.rebounds().size());
-  for (const WallRebound& r : log.rebounds())
-    out.push_back({r.step, r.time});
-  return out;
+  return jumpsOf(log.rebounds());
 }
 
 std::vector<Jump> mergedJumps(const std::vector<Jump>& a, const std::vector<Jump>& b)
