@@ -1,5 +1,6 @@
 // Closing a finished batch run's status window, by its button, its frame or Enter: the
-// fields show the entered directions again with the angles cleared.
+// fields show the entered directions again with the angles cleared. An animated run's status
+// window is the run's own: its frame does nothing, and "end" closes it.
 #include "app_fixture.h"
 
 #include "sim_state.h"
@@ -46,6 +47,21 @@ TEST_F(BatchCloseTest, TheWindowFrameClosesAFinishedRunLikeItsCloseButton)
   EXPECT_EQ(runButtons(), allRunButtons(true));
   EXPECT_EQ(field("txtDA(0)")->text(), "1.00000");
   EXPECT_EQ(quits, 0);
+}
+
+TEST_F(BatchCloseTest, TheFrameLeavesAnAnimatedRunsStatusWindowOpen)
+{
+  click("cmdStart");
+  StatusWindow* status = app->statusWindow();
+  ASSERT_NE(status, nullptr);
+  ASSERT_TRUE(status->isVisible());
+  status->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(app->statusWindow(), status);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(app->phase(), RunPhase::AnimatedRunning);
+  endRun();
+  EXPECT_EQ(app->statusWindow(), nullptr);
 }
 
 TEST_F(BatchCloseTest, EnterInTheStatusWindowPressesClose)
