@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${SPHERION_TSAN_BUILD_DIR:-build-tsan}
 scripts/configure.sh "$build" Debug -DSPHERION_TSAN=ON -DSPHERION_GUI=OFF -DSPHERION_BENCH=OFF \
-  -DSPHERION_WERROR=ON "$@" >/dev/null
+  -DSPHERION_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
 cmake --build "$build" --target spherion_batch_tests spherion-batch
 # A race found in the tool run by a test fails that test through the tool's exit status.
 TSAN_OPTIONS="halt_on_error=1 exitcode=66 ${TSAN_OPTIONS:-}" "$build/tests/batch/spherion_batch_tests"

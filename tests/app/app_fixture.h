@@ -5,6 +5,7 @@
 #include "batch_tool.h"
 #include "config_window.h"
 #include "fake_desktop.h"
+#include "number_format.h"
 #include "start.h"
 #include "status_window.h"
 #include "trace_window.h"
@@ -25,6 +26,12 @@ namespace spherion::testing {
 inline QString indexed(const char* name, int k)
 {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
+}
+
+// A value as the status window shows it.
+inline QString oneDecimal(double value)
+{
+  return QString::fromStdString(formatNumber(value, Pattern::OneDecimal));
 }
 
 // A started program with fake desktop services: start-up has run and frmConfig is shown.

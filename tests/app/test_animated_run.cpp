@@ -13,11 +13,6 @@ namespace {
 const QColor kLightBlue(0, 0, 255);
 const QColor kLightRed(255, 0, 0);
 
-QString oneDecimal(double value)
-{
-  return QString::fromStdString(formatNumber(value, Pattern::OneDecimal));
-}
-
 bool topLevelShown(const char* name)
 {
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -14,11 +14,6 @@ namespace {
 
 const QColor kYellow(255, 255, 0);
 
-QString oneDecimal(double value)
-{
-  return QString::fromStdString(formatNumber(value, Pattern::OneDecimal));
-}
-
 // A oblique to B's path: they touch in the second step and again near step 235; walls
 // are hit in between.
 class CollisionRunTest : public RunTest {

@@ -32,11 +32,6 @@ const char* const kInvalidTexts[] = {"",    "abc",   "1,5", "1..2", "--1", "0x10
 const char* const kExtremeTexts[] = {"1e100",  "1e50",  "9.99e49", "1e-300", "1e-320",
                                      "-1e308", "1e308", "4e-3",    "1e300"};
 
-std::string nameOf(const QWidget* w)
-{
-  return w->objectName().toStdString();
-}
-
 } // namespace
 
 std::vector<EventDriver::Candidate> EventDriver::candidates()

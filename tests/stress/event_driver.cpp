@@ -10,11 +10,17 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWidget>
 
 #include <sstream>
 #include <stdexcept>
 
 namespace spherion::stress {
+
+std::string nameOf(const QWidget* w)
+{
+  return w->objectName().toStdString();
+}
 
 void Tally::add(const Tally& other)
 {

@@ -21,6 +21,9 @@ class Application;
 
 namespace spherion::stress {
 
+// A widget's object name, as the tallies and messages name it.
+std::string nameOf(const QWidget* w);
+
 // What a stress run did: events per kind, phases entered, programs started.
 struct Tally {
   std::map<std::string, long> events;

@@ -38,11 +38,6 @@ QWidget* keyTarget(QWidget* window)
   return focused && focused->isVisible() && focused->isEnabled() ? focused : window;
 }
 
-std::string nameOf(const QWidget* w)
-{
-  return w->objectName().toStdString();
-}
-
 } // namespace
 
 void EventDriver::pressEnter(QWidget* window)

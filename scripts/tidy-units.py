@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Prints what clang-tidy must read so that it sees every source file of src/ and tools/ once.
+
+A build that compiles files in batches lists the batch files, not the sources, in its
+compile_commands.json; a batch is checked as one unit, its sources as the headers it includes.
+A source that no listed unit covers is printed by name, for clang-tidy to find flags for it.
+    scripts/tidy-units.py BUILD_FOLDER
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+build = os.path.realpath(sys.argv[1])
+listed = subprocess.run(["git", "-C", root, "ls-files", "src/*.cpp", "tools/*.cpp"],
+                        capture_output=True, text=True, check=True).stdout.split()
+sources = {os.path.join(root, name) for name in listed}
+batch = re.compile(re.escape(build) + r"/(src|tools)/.*/Unity/unity_[0-9]+_cxx\.cxx$")
+
+units, covered = [], set()
+with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as db:
+    for entry in json.load(db):
+        name = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        if name in sources:
+            units.append(name)
+            covered.add(name)
+        elif batch.match(name):
+            units.append(name)
+            with open(name, encoding="utf-8") as unit:
+                covered.update(re.findall(r'#include "([^"]+)"', unit.read()))
+units.extend(sorted(sources - covered))
+print("\n".join(dict.fromkeys(units)))
