@@ -109,9 +109,26 @@ QString examplesFolderIn(const QStringList& dataFolders)
 }
 
 ScenarioFiles::ScenarioFiles(SimState& state, ConfigWindow& window, MessageSink& messages,
-                             FileChooser& files)
-    : state_(state), window_(window), messages_(messages), files_(files)
-{}
+                             FileChooser& files, std::function<bool()> allowed)
+    : state_(state), window_(window), messages_(messages), files_(files),
+      allowed_(std::move(allowed))
+{
+  QObject::connect(&window, &ConfigWindow::openScenarioRequested, &window, [this] {
+    if (allowed_())
+      chooseAndOpen();
+  });
+  QObject::connect(&window, &ConfigWindow::saveScenarioRequested, &window, [this] {
+    if (allowed_())
+      chooseAndSave();
+  });
+  QObject::connect(&window, &ConfigWindow::scenarioDropped, &window,
+                   [this](const QString& path) { openIfAllowed(path); });
+}
+
+bool ScenarioFiles::openIfAllowed(const QString& path)
+{
+  return allowed_() && open(path);
+}
 
 void ScenarioFiles::fail(const QString& action, const QString& detail, Told told)
 {
