@@ -1,7 +1,9 @@
 // spherion-batch's whole argument handling on arbitrary argument lists: whatever comes in,
 // the tool ends with one of its exit statuses, prints JSON only on success and a message
-// only otherwise. The bytes are split at NUL into arguments. Every file the tool would read
-// or write is the null device, and a run leaves the current folder as it found it.
+// only otherwise, and an argument list it runs gives each field the text its option was
+// given. The bytes are split at NUL into arguments. Every file the tool would read or write
+// is the null device, and a run leaves the current folder as it found it.
+#include "batch_args.h"
 #include "batch_cli.h"
 #include "tool_options.h"
 
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -102,7 +105,8 @@ Files toTheNullDevice(std::vector<std::string>& args)
 
 // Every "--name=value" of an option that takes a value, before the end of options, as
 // "--name" and "value"; a value that looks like an option cannot stand apart, and right after
-// an option's name the whole argument may be that option's value.
+// an option's name the whole argument may be that option's value. An empty value stays: the
+// tool itself parts those before its parser sees them.
 std::vector<std::string> valuesApart(const std::vector<std::string>& args)
 {
   std::vector<std::string> apart{args[0]};
@@ -113,7 +117,7 @@ std::vector<std::string> valuesApart(const std::vector<std::string>& args)
     const std::size_t equals = a.find('=');
     const std::string value = equals == std::string::npos ? "" : a.substr(equals + 1);
     if (options && equals != std::string::npos && valueOption(a.substr(0, equals)) &&
-        !value.starts_with('-') && !valueOption(args[i - 1])) {
+        !value.empty() && !value.starts_with('-') && !valueOption(args[i - 1])) {
       apart.push_back(a.substr(0, equals));
       apart.push_back(value);
     } else {
@@ -121,6 +125,49 @@ std::vector<std::string> valuesApart(const std::vector<std::string>& args)
     }
   }
   return apart;
+}
+
+// The text the option `name` was given, read off the arguments before "--": after its equals
+// sign (an empty text too), or the next argument. A run takes each option once at most.
+std::optional<std::string> givenText(const std::vector<std::string>& args, const std::string& name)
+{
+  std::optional<std::string> text;
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == name && i + 1 < args.size())
+      text = args[++i];
+    else if (args[i].starts_with(name + "="))
+      text = args[i].substr(name.size() + 1);
+  }
+  return text;
+}
+
+// The ten field texts parseArguments made of a list it accepts for a run are the ones given,
+// or the fields' defaults.
+void checkFieldTexts(const std::vector<std::string>& args)
+{
+  using namespace spherion::batch;
+  std::vector<const char*> argv;
+  for (const auto& a : args)
+    argv.push_back(a.c_str());
+  const ParsedArguments parsed = parseArguments(static_cast<int>(argv.size()), argv.data());
+  if (parsed.kind != ParsedArguments::Kind::Run)
+    return;
+  const spherion::ParameterTexts defaults;
+  const spherion::ParameterTexts& got = parsed.request.texts;
+  const auto same = [&](const char* name, const std::string& field, const std::string& fallback) {
+    require(field == givenText(args, name).value_or(fallback));
+  };
+  same("--mass-a", got.massA, defaults.massA);
+  same("--mass-b", got.massB, defaults.massB);
+  same("--speed-a", got.speedA, defaults.speedA);
+  same("--speed-b", got.speedB, defaults.speedB);
+  const auto sameDirection = [&](const char* name, const spherion::TextTriple& field,
+                                 const spherion::TextTriple& fallback) {
+    const std::optional<std::string> text = givenText(args, name);
+    require(field == (text ? splitTriple(*text).value_or(spherion::TextTriple{}) : fallback));
+  };
+  sameDirection("--dir-a", got.dirA, defaults.dirA);
+  sameDirection("--dir-b", got.dirB, defaults.dirB);
 }
 
 std::set<std::string> currentFolder()
@@ -188,7 +235,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (files.outputToStandardOutput)
     require(outcome.out.find("\"end\"") == std::string::npos);
 
-  // A value reads the same after an equals sign as on its own, the empty one too.
+  checkFieldTexts(args);
+
+  // A value reads the same after an equals sign as on its own.
   const std::vector<std::string> apart = valuesApart(args);
   if (apart != args) {
     const Outcome same = run(apart);

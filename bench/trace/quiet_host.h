@@ -7,9 +7,15 @@
 namespace spherion::bench {
 
 // A host that accepts fixed parameters and shows nothing, so only the run itself costs.
-class QuietHost final : public RunHost {
+class QuietHost final : public PhaseKeeper,
+                        public RunInput,
+                        public StatusDisplay,
+                        public RunSurroundings,
+                        public RunRecorder {
 public:
   explicit QuietHost(SimState& s) : s_(s) {}
+
+  RunHost parts() { return {*this, *this, *this, *this, *this}; }
 
   bool checkInput() override
   {
@@ -33,6 +39,9 @@ public:
   bool collisionSituationWanted() override { return false; }
   void showCollisionScene(const StepResult&) override {}
   void quit() override {}
+  void runStarted(const SimState&) override {}
+  void stepTaken(const SimState&) override {}
+  void traceWindowMade(TraceWindow&) override {}
 
 private:
   SimState& s_;

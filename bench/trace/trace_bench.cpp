@@ -32,7 +32,7 @@ void BM_AnimatedTick(benchmark::State& state)
   applyStartupConstants(s);
   bench::QuietHost host(s);
   EventLog log;
-  AnimatedRun run(s, host, log);
+  AnimatedRun run(s, host.parts(), log);
   // The host never starts the timer and nothing runs the event loop: ticks come from the
   // loop below only, with the run in its running phase.
   run.start();

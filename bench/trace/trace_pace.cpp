@@ -27,7 +27,7 @@ int main(int argc, char** argv)
   applyStartupConstants(s);
   bench::QuietHost host(s);
   EventLog log;
-  AnimatedRun run(s, host, log);
+  AnimatedRun run(s, host.parts(), log);
 
   QElapsedTimer clock;
   double worstLateMs = 0, worstEarlyMs = 0;

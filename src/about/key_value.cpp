@@ -36,20 +36,18 @@ QString dwordText(const QByteArray& buffer)
 bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyName,
                   const QString& valueName, QString& value)
 {
-  Registry::Key key{};
-  if (registry.openKey(keyRoot, keyName.toLocal8Bit(), kKeyValueAccess, key) !=
-      registry::kSuccess) {
+  const Registry::Opened opened = registry.openKey(keyRoot, keyName.toLocal8Bit(), kKeyValueAccess);
+  if (opened.status != RegistryStatus::Success) {
     value.clear();
     return false;
   }
-  const OpenKey open(registry, key);
+  const OpenKey open(registry, opened.key);
 
   QByteArray buffer(kKeyValueBufferSize, '\0');
-  std::uint32_t type = 0;
-  std::uint32_t size = 0;
   const std::span<std::byte> bytes(reinterpret_cast<std::byte*>(buffer.data()),
                                    static_cast<std::size_t>(buffer.size()));
-  if (registry.queryValue(key, valueName.toLocal8Bit(), type, bytes, size) != registry::kSuccess) {
+  const Registry::ValueRead read = registry.queryValue(opened.key, valueName.toLocal8Bit(), bytes);
+  if (read.status != RegistryStatus::Success) {
     value.clear();
     return false;
   }
@@ -58,7 +56,7 @@ bool readKeyValue(Registry& registry, std::uint32_t keyRoot, const QString& keyN
   if (end < 0) {
     throw RegistryValueError("registry value fills the buffer without a terminating zero");
   }
-  switch (type) {
+  switch (read.type) {
   case registry::kTypeString: value = QString::fromLocal8Bit(buffer.constData(), end); break;
   case registry::kTypeDword: value = dwordText(buffer); break;
   default: break;

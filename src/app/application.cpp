@@ -5,15 +5,16 @@
 #include "batch_display.h"
 #include "batch_run.h"
 #include "collision_view.h"
+#include "config_input.h"
 #include "config_window.h"
 #include "data_files.h"
 #include "draw_window.h"
 #include "file_chooser.h"
 #include "model_file.h"
-#include "parameter_check.h"
 #include "program_language.h"
 #include "run_start.h"
 #include "scenario_files.h"
+#include "status_panel.h"
 #include "status_window.h"
 #include "trace_window.h"
 
@@ -35,25 +36,14 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
   QObject::connect(&w, &ConfigWindow::quitClicked, &w, [this] { quit(); });
   // Closing the main window through its frame ends the program as "quit" does.
   QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this] { quit(); });
+  input_ = std::make_unique<ConfigInput>(state_, w, desktop_.messages);
+  status_ = std::make_unique<StatusPanel>(state_, [this] { closeBatchStatus(); });
 
-  FileChooser* files = desktop_.files;
-  if (!files) {
-    systemFiles_ = std::make_unique<SystemFileChooser>();
-    files = systemFiles_.get();
-  }
-  scenarios_ = std::make_unique<ScenarioFiles>(state_, w, desktop_.messages, *files);
-  tools_ = std::make_unique<RunTools>(eventLog_, desktop_.messages, *files);
+  scenarios_ = std::make_unique<ScenarioFiles>(state_, w, desktop_.messages, fileChooser(), [this] {
+    return controlsFor(phase_).scenarioActionsEnabled;
+  });
+  tools_ = std::make_unique<RunTools>(eventLog_, desktop_.messages, fileChooser());
   tools_->attachToConfig(w);
-  QObject::connect(&w, &ConfigWindow::openScenarioRequested, &w, [this] {
-    if (phase_ == RunPhase::Idle)
-      scenarios_->chooseAndOpen();
-  });
-  QObject::connect(&w, &ConfigWindow::saveScenarioRequested, &w, [this] {
-    if (phase_ == RunPhase::Idle)
-      scenarios_->chooseAndSave();
-  });
-  QObject::connect(&w, &ConfigWindow::scenarioDropped, &w,
-                   [this](const QString& path) { openScenario(path); });
 }
 
 Application::~Application()
@@ -70,13 +60,23 @@ ConfigWindow* Application::configWindow() const
 
 StatusWindow* Application::statusWindow() const
 {
-  return status_.get();
+  return status_->window();
+}
+
+FileChooser& Application::fileChooser()
+{
+  if (desktop_.files)
+    return *desktop_.files;
+  if (!systemFiles_)
+    systemFiles_ = std::make_unique<SystemFileChooser>();
+  return *systemFiles_;
 }
 
 void Application::createTraceWindow()
 {
   if (!run_)
-    run_ = std::make_unique<AnimatedRun>(state_, *this, eventLog_);
+    run_ = std::make_unique<AnimatedRun>(state_, RunHost{*this, *input_, *status_, *this, *tools_},
+                                         eventLog_);
 }
 
 void Application::createCollisionWindow()
@@ -113,17 +113,17 @@ void Application::startAnimatedRun()
 
 void Application::runBatchSimulation()
 {
-  if (!checkInput())
+  if (!input_->checkInput())
     return;
-  beginBatchRun(state_, configDisplay());
+  beginBatchRun(state_, config_.get());
   eventLog_.restart();
   tools_->restart(state_);
-  refreshStatus();
+  status_->refreshStatus();
   enterPhase(RunPhase::BatchRunning);
-  showStatus();
+  status_->showStatus();
 
   // The whole run happens here, without returning to the event loop.
-  BatchDisplay display(*config_, *status_);
+  BatchDisplay display(*config_, *status_->window());
   RecordedHooks recorded(*tools_, display);
   LoggedHooks logged(eventLog_, recorded);
   runBatch(state_, logged);
@@ -136,7 +136,7 @@ void Application::runBatchSimulation()
 
 bool Application::openScenario(const QString& path)
 {
-  return phase_ == RunPhase::Idle && scenarios_->open(path);
+  return scenarios_->openIfAllowed(path);
 }
 
 void Application::showVersionWindow()
@@ -148,28 +148,13 @@ void Application::closeBatchStatus()
 {
   if (phase_ != RunPhase::BatchFinished)
     return;
-  closeStatus();
+  status_->closeStatus();
   // The batch run was a preview: the spheres go back to where it found them, and the
   // fields show the entered values with the angles cleared.
   restoreSnapshot(state_);
   config_->showConfig(configValuesWithoutAngles(state_));
   enterPhase(RunPhase::Idle);
-  showConfig();
-}
-
-bool Application::checkInput()
-{
-  const auto message = checkParameters(state_, config_->parameterTexts());
-  if (!message)
-    return true;
-  desktop_.messages.error(config_.get(), QStringLiteral("error"),
-                          QCoreApplication::translate("InputCheck", message->c_str()));
-  return false;
-}
-
-ConfigObserver* Application::configDisplay()
-{
-  return config_.get();
+  input_->showConfig();
 }
 
 void Application::enterPhase(RunPhase phase)
@@ -178,57 +163,16 @@ void Application::enterPhase(RunPhase phase)
   phase_ = phase;
   const PhaseControls controls = controlsFor(phase);
   config_->setRunButtonsEnabled(controls.configButtonsEnabled);
-  // A scenario replaces the fields and the spheres' places, which a run owns meanwhile.
-  config_->setScenarioActionsEnabled(phase == RunPhase::Idle);
+  config_->setScenarioActionsEnabled(controls.scenarioActionsEnabled);
   if (TraceWindow* trace = run_ ? run_->window() : nullptr)
     trace->showPhase(controls);
-  if (status_)
-    status_->setCloseEnabled(controls.statusCloseEnabled);
-}
-
-void Application::showConfig()
-{
-  config_->show();
-  config_->raise();
-  config_->activateWindow();
-}
-
-void Application::refreshStatus()
-{
-  if (!status_) {
-    StatusWindow& w = status_.adopt(new StatusWindow);
-    QObject::connect(&w, &StatusWindow::closeClicked, &w, [this] { closeBatchStatus(); });
-    // A close through the frame means "close" once the batch run has finished.
-    QObject::connect(&w, &ProgramWindow::closeRequested, &w, [this] { closeBatchStatus(); });
-  }
-  status_->showState(state_);
-}
-
-void Application::showStatus()
-{
-  if (status_)
-    status_->show();
-}
-
-void Application::closeStatus()
-{
-  status_.close();
-}
-
-void Application::showContacts(const ContactResult& contact)
-{
-  if (status_)
-    status_->showContacts(contact);
+  if (StatusWindow* status = status_->window())
+    status->setCloseEnabled(controls.statusCloseEnabled);
 }
 
 void Application::beep()
 {
   desktop_.beeper.beep();
-}
-
-bool Application::collisionSituationWanted()
-{
-  return config_->collisionSituationTicked();
 }
 
 void Application::showCollisionScene(const StepResult& step)

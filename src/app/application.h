@@ -16,15 +16,18 @@ namespace spherion {
 class AboutLauncher;
 class AnimatedRun;
 class CollisionView;
+class ConfigInput;
 class ConfigWindow;
 class FileChooser;
 class ScenarioFiles;
+class StatusPanel;
 class StatusWindow;
 
-// The running program: the one simulation state, the desktop services and the windows,
-// with the handlers that reach across windows (the runs and the status window's "close")
-// and the button protocol between them. Tests build it with fake desktop services.
-class Application final : public RunHost {
+// The running program: the one simulation state, the run's phase, the desktop services and
+// the windows, with the handlers that reach across windows (the runs and the status window's
+// "close") and the button protocol between them. Each feature wires itself to the windows
+// it serves. Tests build it with fake desktop services.
+class Application final : public PhaseKeeper, public RunSurroundings {
 public:
   using EndProgram = std::function<void()>;
 
@@ -73,32 +76,25 @@ public:
   // opened; a file at fault has been reported.
   bool openScenario(const QString& path);
 
-  // RunHost
-  bool checkInput() override;
-  ConfigObserver* configDisplay() override;
-  void showConfig() override;
+  // PhaseKeeper
   RunPhase phase() const override { return phase_; }
   void enterPhase(RunPhase phase) override;
-  void refreshStatus() override;
-  void showStatus() override;
-  void closeStatus() override;
-  void showContacts(const ContactResult& contact) override;
+  // RunSurroundings
   void beep() override;
-  bool collisionSituationWanted() override;
   void showCollisionScene(const StepResult& step) override;
   void quit() override;
-  void runStarted(const SimState& s) override { tools_->restart(s); }
-  void stepTaken(const SimState& s) override { tools_->record(s); }
-  void traceWindowMade(TraceWindow& w) override { tools_->attachToTrace(w); }
 
 private:
+  FileChooser& fileChooser();
+
   SimState state_;
   EventLog eventLog_;
   RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;
   OwnedWindow<ConfigWindow> config_;
-  OwnedWindow<StatusWindow> status_;
+  std::unique_ptr<ConfigInput> input_;
+  std::unique_ptr<StatusPanel> status_;
   std::unique_ptr<AboutLauncher> about_;
   std::unique_ptr<FileChooser> systemFiles_; // when the desktop brings no file dialogs
   std::unique_ptr<ScenarioFiles> scenarios_;

@@ -110,12 +110,7 @@ void ConfigWindow::setParameterTexts(const ParameterTexts& t)
 void ConfigWindow::showConfig(const ConfigValues& values)
 {
   const ConfigTexts t = formatConfig(values);
-  form_.txtMA->setText(QString::fromStdString(t.txtMA));
-  form_.txtMB->setText(QString::fromStdString(t.txtMB));
-  form_.txtVA->setText(QString::fromStdString(t.txtVA));
-  form_.txtVB->setText(QString::fromStdString(t.txtVB));
-  setTexts(form_.txtDA, t.txtDA);
-  setTexts(form_.txtDB, t.txtDB);
+  setParameterTexts(t.parameters);
   setTexts(form_.txtAA, t.txtAA);
   setTexts(form_.txtAB, t.txtAB);
   setTexts(form_.txtDN, t.txtDN);

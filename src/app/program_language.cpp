@@ -1,6 +1,7 @@
 #include "program_language.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTranslator>
 
 #include <memory>
@@ -14,7 +15,9 @@ const char* const kEnglishTranslation = ":/i18n/spherion_en.qm";
 
 // Japanese until told otherwise: the program's texts are written in it.
 ProgramLanguage installed = ProgramLanguage::Japanese;
-QTranslator* english = nullptr;
+// The application owns the English translator once it is loaded, installed or not; this
+// only finds it again, and forgets it with the application.
+QPointer<QTranslator> english;
 
 } // namespace
 
@@ -38,21 +41,21 @@ ProgramLanguage chooseLanguage(std::optional<ProgramLanguage> option, const QLoc
 
 bool installLanguage(QCoreApplication& app, ProgramLanguage language)
 {
+  if (language == installed && (language == ProgramLanguage::Japanese || english))
+    return true;
   if (language == ProgramLanguage::Japanese) {
-    if (english)
-      QCoreApplication::removeTranslator(english);
-    delete english;
-    english = nullptr;
+    QCoreApplication::removeTranslator(english);
     installed = language;
     return true;
   }
   if (!english) {
-    auto translator = std::make_unique<QTranslator>(&app);
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QString::fromLatin1(kEnglishTranslation)))
       return false;
+    translator->setParent(&app);
     english = translator.release();
-    QCoreApplication::installTranslator(english);
   }
+  QCoreApplication::installTranslator(english);
   installed = language;
   return true;
 }

@@ -4,6 +4,7 @@
 #include "graphs_window.h"
 #include "owned_window.h"
 #include "run_history.h"
+#include "run_host.h"
 #include "run_trajectory.h"
 #include "time_step.h"
 
@@ -22,10 +23,10 @@ struct Desktop;
 // What the program does with a run beyond showing it: the graphs window, and the exports of
 // the pictures and of the run's records. Both kinds of run feed it from their first state
 // to their last step; it never changes the run.
-class RunTools {
+class RunTools final : public RunRecorder {
 public:
   RunTools(const EventLog& log, MessageSink& messages, FileChooser& files);
-  ~RunTools();
+  ~RunTools() override;
   RunTools(const RunTools&) = delete;
   RunTools& operator=(const RunTools&) = delete;
 
@@ -35,6 +36,11 @@ public:
   void record(const SimState& s);
   // The whole run is done (a batch run): the graphs show it at once.
   void showFinished();
+
+  // The animated run's records, and the actions of its trace window.
+  void runStarted(const SimState& s) override { restart(s); }
+  void stepTaken(const SimState& s) override { record(s); }
+  void traceWindowMade(TraceWindow& w) override { attachToTrace(w); }
 
   // "Graphs…" (Ctrl+G) on the configuration window, in its background's menu too.
   void attachToConfig(ConfigWindow& w);

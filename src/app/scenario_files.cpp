@@ -43,18 +43,6 @@ QString failed(const QString& action, const QString& detail)
   return QStringLiteral("The scenario could not be %1.\n\n%2").arg(action, detail);
 }
 
-ParameterTexts textsOf(const scenario::Scenario& s)
-{
-  ParameterTexts t;
-  t.massA = s.massA;
-  t.massB = s.massB;
-  t.speedA = s.speedA;
-  t.speedB = s.speedB;
-  t.dirA = s.dirA;
-  t.dirB = s.dirB;
-  return t;
-}
-
 void place(MagVector& pos, const MagVector& startUp, const std::optional<scenario::Centre>& at)
 {
   for (int k = 1; k <= 3; ++k)
@@ -109,9 +97,26 @@ QString examplesFolderIn(const QStringList& dataFolders)
 }
 
 ScenarioFiles::ScenarioFiles(SimState& state, ConfigWindow& window, MessageSink& messages,
-                             FileChooser& files)
-    : state_(state), window_(window), messages_(messages), files_(files)
-{}
+                             FileChooser& files, std::function<bool()> allowed)
+    : state_(state), window_(window), messages_(messages), files_(files),
+      allowed_(std::move(allowed))
+{
+  QObject::connect(&window, &ConfigWindow::openScenarioRequested, &window, [this] {
+    if (allowed_())
+      chooseAndOpen();
+  });
+  QObject::connect(&window, &ConfigWindow::saveScenarioRequested, &window, [this] {
+    if (allowed_())
+      chooseAndSave();
+  });
+  QObject::connect(&window, &ConfigWindow::scenarioDropped, &window,
+                   [this](const QString& path) { openIfAllowed(path); });
+}
+
+bool ScenarioFiles::openIfAllowed(const QString& path)
+{
+  return allowed_() && open(path);
+}
 
 void ScenarioFiles::fail(const QString& action, const QString& detail, Told told)
 {
@@ -137,7 +142,7 @@ bool ScenarioFiles::open(const QString& path, Told told)
     fail(QStringLiteral("opened"), path + QStringLiteral(": ") + fault, told);
     return false;
   }
-  window_.setParameterTexts(textsOf(s));
+  window_.setParameterTexts(scenario::parameterTextsOf(s));
   window_.setCollisionSituationTicked(s.collisionSituation);
   state_.posA = placed.posA;
   state_.posB = placed.posB;
@@ -152,14 +157,8 @@ bool ScenarioFiles::open(const QString& path, Told told)
 
 bool ScenarioFiles::save(const QString& path)
 {
-  const ParameterTexts t = window_.parameterTexts();
   scenario::Scenario s;
-  s.massA = t.massA;
-  s.massB = t.massB;
-  s.speedA = t.speedA;
-  s.speedB = t.speedB;
-  s.dirA = t.dirA;
-  s.dirB = t.dirB;
+  scenario::setParameterTexts(s, window_.parameterTexts());
   s.posA = centreOf(state_.posA);
   s.posB = centreOf(state_.posB);
   s.collisionSituation = window_.collisionSituationTicked();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace spherion {
 
 class ConfigWindow;
@@ -15,10 +17,13 @@ struct SimState;
 // start-up does; the fields meet the input check only when a run starts, as typed ones do,
 // but centres that no run could start from refuse the file. Saving writes the fields as they
 // read now, where the spheres would start, and the description of the scenario opened.
-// Whoever owns this decides when either is allowed.
+// Whoever owns this decides when the window's requests are answered.
 class ScenarioFiles {
 public:
-  ScenarioFiles(SimState& state, ConfigWindow& window, MessageSink& messages, FileChooser& files);
+  // Answers the window's Ctrl+O and Ctrl+S (and their menu entries) and a file dropped onto
+  // it, each only while `allowed` says so.
+  ScenarioFiles(SimState& state, ConfigWindow& window, MessageSink& messages, FileChooser& files,
+                std::function<bool()> allowed);
 
   // Who hears of a file that cannot be used: the window, and for a file named on the command
   // line, the terminal that named it too (before the message box waits for its OK).
@@ -27,6 +32,8 @@ public:
   // False, after one message naming the file and what is wrong, when the file cannot be
   // used; then the fields and the spheres stay as they were.
   bool open(const QString& path, Told told = Told::InWindow);
+  // open(), or false at once while not allowed.
+  bool openIfAllowed(const QString& path);
   // False, after one message, when the file could not be written; then it is as it was.
   bool save(const QString& path);
 
@@ -42,6 +49,7 @@ private:
   ConfigWindow& window_;
   MessageSink& messages_;
   FileChooser& files_;
+  std::function<bool()> allowed_;
   QString current_;     // the file opened or saved last, suggested for the next save
   QString description_; // of the scenario opened last, written back when it is saved
 };

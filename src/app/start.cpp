@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "command_line.h"
+#include "config_input.h"
 #include "desktop.h"
 #include "file_chooser.h"
 #include "program_icon.h"
@@ -40,7 +41,6 @@ QStringList versionCheckArguments()
 
 void launchVersionCheck(ProcessLauncher& launcher)
 {
-  // By full path: a bare name would let Windows start whatever lies in the current folder.
   const QString tool = findProgram(QLatin1String(kVersionCheckTool));
   if (tool.isEmpty())
     return;
@@ -62,7 +62,7 @@ bool Application::start(const CommandLine& commandLine)
     return false;
 
   enterPhase(RunPhase::Idle);
-  showConfig();
+  input_->showConfig();
   // A file that cannot be used has been reported; the program goes on with its defaults. The
   // terminal that named it, if any, hears of it too.
   if (commandLine.scenarioPath)

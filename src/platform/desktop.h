@@ -23,6 +23,8 @@ using OpenFailed = std::function<void(const QString& reason)>;
 class ProcessLauncher {
 public:
   virtual ~ProcessLauncher() = default;
+  // The system looks a bare `program` name up, Windows in the current folder first, where
+  // anything may lie under that name; findProgram gives a full path that leaves it out.
   virtual bool startDetached(const QString& program, const QStringList& arguments,
                              WindowMode mode) = 0;
   // Opens a file or a web address in the desktop's default application. False when that

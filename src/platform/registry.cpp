@@ -9,20 +9,19 @@
 
 namespace spherion {
 
-std::int32_t EmptyRegistry::openKey(std::uint32_t, const QByteArray&, std::uint32_t, Key&)
+Registry::Opened EmptyRegistry::openKey(std::uint32_t, const QByteArray&, std::uint32_t)
 {
-  return registry::kFileNotFound;
+  return {RegistryStatus::FileNotFound};
 }
 
-std::int32_t EmptyRegistry::queryValue(Key, const QByteArray&, std::uint32_t&, std::span<std::byte>,
-                                       std::uint32_t&)
+Registry::ValueRead EmptyRegistry::queryValue(Key, const QByteArray&, std::span<std::byte>)
 {
-  return registry::kInvalidHandle;
+  return {RegistryStatus::InvalidHandle};
 }
 
-std::int32_t EmptyRegistry::closeKey(Key)
+RegistryStatus EmptyRegistry::closeKey(Key)
 {
-  return registry::kInvalidHandle;
+  return RegistryStatus::InvalidHandle;
 }
 
 #ifdef _WIN32
@@ -38,34 +37,31 @@ HKEY rootHandle(std::uint32_t root)
 
 } // namespace
 
-std::int32_t WindowsRegistry::openKey(std::uint32_t root, const QByteArray& path,
-                                      std::uint32_t access, Key& key)
+Registry::Opened WindowsRegistry::openKey(std::uint32_t root, const QByteArray& path,
+                                          std::uint32_t access)
 {
   HKEY opened = nullptr;
   const LONG status =
       RegOpenKeyExA(rootHandle(root), path.constData(), 0, static_cast<REGSAM>(access), &opened);
-  if (status == ERROR_SUCCESS) {
-    key = reinterpret_cast<Key>(opened);
-  }
-  return status;
+  if (status != ERROR_SUCCESS)
+    return {static_cast<RegistryStatus>(status)};
+  return {RegistryStatus::Success, reinterpret_cast<Key>(opened)};
 }
 
-std::int32_t WindowsRegistry::queryValue(Key key, const QByteArray& name, std::uint32_t& type,
-                                         std::span<std::byte> buffer, std::uint32_t& size)
+Registry::ValueRead WindowsRegistry::queryValue(Key key, const QByteArray& name,
+                                                std::span<std::byte> buffer)
 {
   DWORD valueType = 0;
   DWORD valueSize = static_cast<DWORD>(buffer.size());
   const LONG status =
       RegQueryValueExA(reinterpret_cast<HKEY>(key), name.constData(), nullptr, &valueType,
                        reinterpret_cast<LPBYTE>(buffer.data()), &valueSize);
-  type = valueType;
-  size = valueSize;
-  return status;
+  return {static_cast<RegistryStatus>(status), valueType, valueSize};
 }
 
-std::int32_t WindowsRegistry::closeKey(Key key)
+RegistryStatus WindowsRegistry::closeKey(Key key)
 {
-  return RegCloseKey(reinterpret_cast<HKEY>(key));
+  return static_cast<RegistryStatus>(RegCloseKey(reinterpret_cast<HKEY>(key)));
 }
 
 std::unique_ptr<Registry> systemRegistry()

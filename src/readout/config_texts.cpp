@@ -32,12 +32,13 @@ Triple anglesOf(const MagVector& v, double pi)
 ConfigTexts formatConfig(const ConfigValues& v)
 {
   ConfigTexts t;
-  t.txtMA = formatNumber(v.massA, Pattern::OneDecimal);
-  t.txtMB = formatNumber(v.massB, Pattern::OneDecimal);
-  t.txtVA = formatNumber(v.speedA, Pattern::ThreeDecimals);
-  t.txtVB = formatNumber(v.speedB, Pattern::ThreeDecimals);
-  t.txtDA = formatTriple(v.dirA, Pattern::FiveDecimals);
-  t.txtDB = formatTriple(v.dirB, Pattern::FiveDecimals);
+  ParameterTexts& p = t.parameters;
+  p.massA = formatNumber(v.massA, Pattern::OneDecimal);
+  p.massB = formatNumber(v.massB, Pattern::OneDecimal);
+  p.speedA = formatNumber(v.speedA, Pattern::ThreeDecimals);
+  p.speedB = formatNumber(v.speedB, Pattern::ThreeDecimals);
+  p.dirA = formatTriple(v.dirA, Pattern::FiveDecimals);
+  p.dirB = formatTriple(v.dirB, Pattern::FiveDecimals);
   t.txtAA = formatTriple(v.angleA, Pattern::OneDecimal);
   t.txtAB = formatTriple(v.angleB, Pattern::OneDecimal);
   t.txtDN = formatTriple(v.dirN, Pattern::FiveDecimals);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "motion_setup.h"
+#include "parameter_texts.h"
 
 #include <array>
 #include <string>
@@ -21,10 +22,11 @@ struct ConfigValues {
   Triple dirN{}, dirT{}, dirC{}, angleN{}, angleT{}, angleC{};
 };
 
-// The thirty-four field texts, named after their fields.
+// The thirty-four field texts: the ten parameter fields, as the input check reads them, and
+// the read-outs, named after their fields.
 struct ConfigTexts {
-  std::string txtMA, txtMB, txtVA, txtVB;
-  TextTriple txtDA, txtDB, txtAA, txtAB;
+  ParameterTexts parameters;
+  TextTriple txtAA, txtAB;
   TextTriple txtDN, txtDT, txtDC, txtAN, txtAT, txtAC;
 };
 

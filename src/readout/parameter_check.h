@@ -1,19 +1,13 @@
 #pragma once
 
-#include <array>
+#include "parameter_texts.h"
+
 #include <optional>
 #include <string>
 
 namespace spherion {
 
 struct SimState;
-
-// The ten parameter texts as typed, element k of a direction standing for its x, y, z.
-struct ParameterTexts {
-  std::string massA = "10.0", massB = "10.0";
-  std::string speedA = "50.0", speedB = "30.0";
-  std::array<std::string, 3> dirA{"1", "1", "1"}, dirB{"1", "1", "1"};
-};
 
 // The messages of the input check.
 namespace messages {

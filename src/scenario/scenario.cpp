@@ -122,6 +122,26 @@ Json textsJson(const Texts3& texts)
 
 } // namespace
 
+ParameterTexts parameterTextsOf(const Scenario& s)
+{
+  return {.massA = s.massA,
+          .massB = s.massB,
+          .speedA = s.speedA,
+          .speedB = s.speedB,
+          .dirA = s.dirA,
+          .dirB = s.dirB};
+}
+
+void setParameterTexts(Scenario& s, const ParameterTexts& t)
+{
+  s.massA = t.massA;
+  s.massB = t.massB;
+  s.speedA = t.speedA;
+  s.speedB = t.speedB;
+  s.dirA = t.dirA;
+  s.dirB = t.dirB;
+}
+
 ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
 {
   ReadResult result{base, Problem::None, {}};

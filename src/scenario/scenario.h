@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parameter_texts.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -36,6 +38,11 @@ struct Scenario {
 
   bool operator==(const Scenario&) const = default;
 };
+
+// The ten parameter texts of a scenario as the input check reads them, and the other way:
+// the one place where a scenario's fields meet the program's.
+ParameterTexts parameterTextsOf(const Scenario& scenario);
+void setParameterTexts(Scenario& scenario, const ParameterTexts& texts);
 
 // Why a scenario could not be had.
 enum class Problem {

@@ -20,27 +20,27 @@ class AnimatedRun::Hooks final : public StepHooks {
 public:
   explicit Hooks(AnimatedRun& run) : run_(run) {}
 
-  SetUpObserver* setUpObserver() override { return run_.host_.configDisplay(); }
+  SetUpObserver* setUpObserver() override { return run_.host_.input.configDisplay(); }
 
   void afterWalls(SimState&) override
   {
     run_.drawAndShow();
-    run_.host_.refreshStatus();
+    run_.host_.status.refreshStatus();
   }
 
   void afterImpact(SimState&, const ContactResult& contact) override
   {
-    run_.host_.beep();
+    run_.host_.surroundings.beep();
     run_.drawAndShow();
-    run_.host_.refreshStatus();
-    run_.host_.showContacts(contact);
+    run_.host_.status.refreshStatus();
+    run_.host_.status.showContacts(contact);
   }
 
 private:
   AnimatedRun& run_;
 };
 
-AnimatedRun::AnimatedRun(SimState& state, RunHost& host, EventLog& log)
+AnimatedRun::AnimatedRun(SimState& state, const RunHost& host, EventLog& log)
     : s_(state), host_(host), log_(log)
 {
   ensureWindow();
@@ -57,7 +57,7 @@ TraceWindow& AnimatedRun::ensureWindow()
   QObject::connect(w.cmdEnd(), &QPushButton::clicked, &w, [this] { endRun(); });
   QObject::connect(w.cmdQuit(), &QPushButton::clicked, &w, [this] { quitProgram(); });
   QObject::connect(&w, &TraceWindow::closeRequested, &w, [this] { frameCloseRequested(); });
-  host_.traceWindowMade(w);
+  host_.recorder.traceWindowMade(w);
   return w;
 }
 
@@ -72,56 +72,56 @@ void AnimatedRun::drawAndShow()
 
 void AnimatedRun::start()
 {
-  if (!host_.checkInput())
+  if (!host_.input.checkInput())
     return;
   ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
-  beginAnimatedRun(s_, host_.configDisplay());
+  beginAnimatedRun(s_, host_.input.configDisplay());
   log_.restart();
-  host_.runStarted(s_);
+  host_.recorder.runStarted(s_);
   drawAndShow();
-  host_.refreshStatus();
+  host_.status.refreshStatus();
   // The first step comes one period from now; until then the starting picture shows.
-  host_.enterPhase(RunPhase::AnimatedRunning);
-  host_.showStatus();
+  host_.phases.enterPhase(RunPhase::AnimatedRunning);
+  host_.status.showStatus();
 }
 
 void AnimatedRun::advanceOneTick()
 {
   // A tick queued before the run paused or ended must not move anything.
-  if (!window_ || host_.phase() != RunPhase::AnimatedRunning)
+  if (!window_ || host_.phases.phase() != RunPhase::AnimatedRunning)
     return;
   Hooks hooks(*this);
   LoggedHooks logged(log_, hooks);
   const StepResult step = timeStep(s_, RunMode::Animated, logged);
-  host_.stepTaken(s_);
-  if (step.contact.touched() && host_.collisionSituationWanted()) {
+  host_.recorder.stepTaken(s_);
+  if (step.contact.touched() && host_.input.collisionSituationWanted()) {
     describeStill();
-    host_.enterPhase(RunPhase::CollisionView);
-    host_.showCollisionScene(step);
+    host_.phases.enterPhase(RunPhase::CollisionView);
+    host_.surroundings.showCollisionScene(step);
   }
 }
 
 void AnimatedRun::togglePause()
 {
-  switch (host_.phase()) {
+  switch (host_.phases.phase()) {
   case RunPhase::AnimatedRunning:
     describeStill();
-    host_.enterPhase(RunPhase::AnimatedPaused);
+    host_.phases.enterPhase(RunPhase::AnimatedPaused);
     break;
-  case RunPhase::AnimatedPaused: host_.enterPhase(RunPhase::AnimatedRunning); break;
+  case RunPhase::AnimatedPaused: host_.phases.enterPhase(RunPhase::AnimatedRunning); break;
   default: break;
   }
 }
 
 void AnimatedRun::endRun()
 {
-  if (!window_ || !animatedRunEndable(host_.phase()))
+  if (!window_ || !animatedRunEndable(host_.phases.phase()))
     return;
-  host_.enterPhase(RunPhase::Idle);
+  host_.phases.enterPhase(RunPhase::Idle);
   window_.close();
-  host_.closeStatus();
-  host_.showConfig();
+  host_.status.closeStatus();
+  host_.input.showConfig();
 }
 
 void AnimatedRun::quitProgram()
@@ -129,13 +129,13 @@ void AnimatedRun::quitProgram()
   // No tick may follow, however the host ends the program.
   if (window_)
     window_->tmrTrace()->stop();
-  host_.quit();
+  host_.surroundings.quit();
 }
 
 void AnimatedRun::resumeAfterCollisionView()
 {
-  if (host_.phase() == RunPhase::CollisionView)
-    host_.enterPhase(RunPhase::AnimatedRunning);
+  if (host_.phases.phase() == RunPhase::CollisionView)
+    host_.phases.enterPhase(RunPhase::AnimatedRunning);
 }
 
 void AnimatedRun::describeStill()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "owned_window.h"
+#include "run_host.h"
 #include "trace_window.h"
 
 namespace spherion {
 
 struct SimState;
 class EventLog;
-class RunHost;
 
 // The animated run: "start" on the configuration window, one time step per tick of
 // tmrTrace with the trace view and the status window following it, "stop"/"resume",
@@ -16,7 +16,7 @@ class RunHost;
 // start restarts the event log, and every step feeds it.
 class AnimatedRun {
 public:
-  AnimatedRun(SimState& state, RunHost& host, EventLog& log);
+  AnimatedRun(SimState& state, const RunHost& host, EventLog& log);
   AnimatedRun(const AnimatedRun&) = delete;
   AnimatedRun& operator=(const AnimatedRun&) = delete;
 
@@ -47,7 +47,7 @@ private:
   void describeStill();
 
   SimState& s_;
-  RunHost& host_;
+  RunHost host_;
   EventLog& log_;
   OwnedWindow<TraceWindow> window_;
 };

@@ -7,7 +7,10 @@ PhaseControls controlsFor(RunPhase phase)
   switch (phase) {
   case RunPhase::Idle:
     // The trace window is on its way out: everything in it off, the caption reset.
-    return {.configButtonsEnabled = true, .trace = TraceControls{}, .timerRunning = false};
+    return {.configButtonsEnabled = true,
+            .trace = TraceControls{},
+            .timerRunning = false,
+            .scenarioActionsEnabled = true};
   case RunPhase::AnimatedRunning:
     return {.configButtonsEnabled = false,
             .trace = TraceControls{.stopEnabled = true, .endEnabled = true, .quitEnabled = true},

@@ -21,6 +21,8 @@ struct TraceControls {
   bool stopReadsResume = false;
   bool endEnabled = false;
   bool quitEnabled = false;
+
+  bool operator==(const TraceControls&) const = default;
 };
 
 // What a phase asks of every control of the program. A batch run leaves the trace window
@@ -30,6 +32,9 @@ struct PhaseControls {
   std::optional<TraceControls> trace;
   bool timerRunning = false;
   bool statusCloseEnabled = false;
+  // Opening and saving a scenario: a scenario replaces the fields and the spheres' places,
+  // which a run owns meanwhile.
+  bool scenarioActionsEnabled = false;
 };
 
 PhaseControls controlsFor(RunPhase phase);

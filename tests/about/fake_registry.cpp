@@ -31,48 +31,48 @@ void FakeRegistry::addKey(const QByteArray& path, std::uint32_t root)
   keys_[{root, path}];
 }
 
-std::int32_t FakeRegistry::openKey(std::uint32_t root, const QByteArray& path, std::uint32_t access,
-                                   Key& key)
+Registry::Opened FakeRegistry::openKey(std::uint32_t root, const QByteArray& path,
+                                       std::uint32_t access)
 {
   openCalls_.push_back({root, path, access});
   if (keys_.find({root, path}) == keys_.end()) {
-    return registry::kFileNotFound;
+    return {RegistryStatus::FileNotFound};
   }
-  key = nextKey_++;
+  const Key key = nextKey_++;
   open_[key] = {root, path};
-  return registry::kSuccess;
+  return {RegistryStatus::Success, key};
 }
 
-std::int32_t FakeRegistry::queryValue(Key key, const QByteArray& name, std::uint32_t& type,
-                                      std::span<std::byte> buffer, std::uint32_t& size)
+Registry::ValueRead FakeRegistry::queryValue(Key key, const QByteArray& name,
+                                             std::span<std::byte> buffer)
 {
   queriedNames_.push_back(name);
   const auto open = open_.find(key);
   if (open == open_.end()) {
-    return registry::kInvalidHandle;
+    return {RegistryStatus::InvalidHandle};
   }
   const auto& values = keys_.at(open->second);
   const auto value = values.find(name);
   if (value == values.end()) {
-    return registry::kFileNotFound;
+    return {RegistryStatus::FileNotFound};
   }
   const auto& data = value->second.data;
-  size = static_cast<std::uint32_t>(data.size());
-  type = value->second.type;
+  const ValueRead read{RegistryStatus::Success, value->second.type,
+                       static_cast<std::uint32_t>(data.size())};
   if (static_cast<std::size_t>(data.size()) > buffer.size()) {
-    return registry::kMoreData;
+    return {RegistryStatus::MoreData, read.type, read.size};
   }
   std::memcpy(buffer.data(), data.constData(), static_cast<std::size_t>(data.size()));
-  return registry::kSuccess;
+  return read;
 }
 
-std::int32_t FakeRegistry::closeKey(Key key)
+RegistryStatus FakeRegistry::closeKey(Key key)
 {
   if (open_.erase(key) == 0) {
     ++badCloses_;
-    return registry::kInvalidHandle;
+    return RegistryStatus::InvalidHandle;
   }
-  return registry::kSuccess;
+  return RegistryStatus::Success;
 }
 
 } // namespace spherion::testing

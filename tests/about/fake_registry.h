@@ -37,11 +37,9 @@ public:
   // A key without values.
   void addKey(const QByteArray& path, std::uint32_t root = registry::kLocalMachine);
 
-  std::int32_t openKey(std::uint32_t root, const QByteArray& path, std::uint32_t access,
-                       Key& key) override;
-  std::int32_t queryValue(Key key, const QByteArray& name, std::uint32_t& type,
-                          std::span<std::byte> buffer, std::uint32_t& size) override;
-  std::int32_t closeKey(Key key) override;
+  Opened openKey(std::uint32_t root, const QByteArray& path, std::uint32_t access) override;
+  ValueRead queryValue(Key key, const QByteArray& name, std::span<std::byte> buffer) override;
+  RegistryStatus closeKey(Key key) override;
 
   std::size_t openKeyCount() const { return open_.size(); }
   int badCloses() const { return badCloses_; }

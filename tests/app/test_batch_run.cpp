@@ -88,12 +88,13 @@ protected:
 
 std::map<QString, QString> textsOf(const ConfigTexts& t)
 {
-  std::map<QString, QString> m{{"txtMA", QString::fromStdString(t.txtMA)},
-                               {"txtMB", QString::fromStdString(t.txtMB)},
-                               {"txtVA", QString::fromStdString(t.txtVA)},
-                               {"txtVB", QString::fromStdString(t.txtVB)}};
+  const ParameterTexts& p = t.parameters;
+  std::map<QString, QString> m{{"txtMA", QString::fromStdString(p.massA)},
+                               {"txtMB", QString::fromStdString(p.massB)},
+                               {"txtVA", QString::fromStdString(p.speedA)},
+                               {"txtVB", QString::fromStdString(p.speedB)}};
   const std::pair<const char*, const TextTriple*> rows[] = {
-      {"txtDA", &t.txtDA}, {"txtDB", &t.txtDB}, {"txtAA", &t.txtAA}, {"txtAB", &t.txtAB},
+      {"txtDA", &p.dirA},  {"txtDB", &p.dirB},  {"txtAA", &t.txtAA}, {"txtAB", &t.txtAB},
       {"txtDN", &t.txtDN}, {"txtDT", &t.txtDT}, {"txtDC", &t.txtDC}, {"txtAN", &t.txtAN},
       {"txtAT", &t.txtAT}, {"txtAC", &t.txtAC}};
   for (const auto& [name, row] : rows)
@@ -180,8 +181,9 @@ TEST_P(BatchRunTest, RunsFromTheButtonIntoTheStatusWindowAndCloseRestoresTheStar
   EXPECT_EQ(fakes.beeper.beeps, 2);
   // The directions a run changed are written while it still holds the buttons, so such a
   // run was observed while running.
-  const bool directionsChanged = reference->setUp.txtDA != reference->shown.txtDA ||
-                                 reference->setUp.txtDB != reference->shown.txtDB;
+  const bool directionsChanged =
+      reference->setUp.parameters.dirA != reference->shown.parameters.dirA ||
+      reference->setUp.parameters.dirB != reference->shown.parameters.dirB;
   EXPECT_EQ(runningChecks > 0, directionsChanged);
 }
 

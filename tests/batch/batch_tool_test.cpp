@@ -105,8 +105,8 @@ TEST(BatchTool, ResultIsTheBatchRunsStateBitForBit)
 
   const ConfigTexts ct = formatConfig(expected.shown);
   EXPECT_EQ(j["config"]["txtMA"], "3.3");
-  EXPECT_EQ(j["config"]["txtVB"], ct.txtVB);
-  EXPECT_EQ(strings(j["config"]["txtDA"]), strings(ct.txtDA));
+  EXPECT_EQ(j["config"]["txtVB"], ct.parameters.speedB);
+  EXPECT_EQ(strings(j["config"]["txtDA"]), strings(ct.parameters.dirA));
   EXPECT_EQ(strings(j["config"]["txtAB"]), strings(ct.txtAB));
   EXPECT_EQ(strings(j["config"]["txtDN"]), strings(ct.txtDN));
   EXPECT_EQ(strings(j["config"]["txtAT"]), strings(ct.txtAT));

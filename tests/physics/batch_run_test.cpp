@@ -196,8 +196,8 @@ TEST(BatchRun, LastShownParametersAreTheFinalState)
   ASSERT_EQ(run.outcome.end, BatchEnd::Collision);
   const ConfigTexts last = formatConfig(run.hooks.observer.shown.back());
   const ConfigTexts now = formatConfig(configValuesWithAngles(run.s));
-  EXPECT_EQ(last.txtDA, now.txtDA);
-  EXPECT_EQ(last.txtVB, now.txtVB);
+  EXPECT_EQ(last.parameters.dirA, now.parameters.dirA);
+  EXPECT_EQ(last.parameters.speedB, now.parameters.speedB);
   EXPECT_EQ(last.txtDN, now.txtDN);
   EXPECT_EQ(last.txtAC, now.txtAC);
   EXPECT_NE(last.txtDN[0], "0.00000");

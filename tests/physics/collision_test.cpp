@@ -120,7 +120,7 @@ TEST(CollisionResponse, SphereBroughtToRestKeepsTheRunGoing)
   EXPECT_EQ(s.dirB, (MagVector{0, 0, 0, 0}));
   EXPECT_NEAR(s.velA[1], 50, 1e-12);
   const ConfigTexts shown = formatConfig(observer.shown.back());
-  EXPECT_EQ(shown.txtVB, "0.000");
+  EXPECT_EQ(shown.parameters.speedB, "0.000");
   EXPECT_EQ(shown.txtAB, (TextTriple{"90.0", "90.0", "90.0"}));
 
   StepHooks hooks;

@@ -69,13 +69,13 @@ protected:
 
 TEST_F(DvSetDefaults, ShowsUnitDirectionsSpeedsAndAngles)
 {
-  EXPECT_EQ(texts.txtMA, "10.0");
-  EXPECT_EQ(texts.txtMB, "10.0");
-  EXPECT_EQ(texts.txtVA, "50.000");
-  EXPECT_EQ(texts.txtVB, "30.000");
+  EXPECT_EQ(texts.parameters.massA, "10.0");
+  EXPECT_EQ(texts.parameters.massB, "10.0");
+  EXPECT_EQ(texts.parameters.speedA, "50.000");
+  EXPECT_EQ(texts.parameters.speedB, "30.000");
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(texts.txtDA[k], "0.57735");
-    EXPECT_EQ(texts.txtDB[k], "0.57735");
+    EXPECT_EQ(texts.parameters.dirA[k], "0.57735");
+    EXPECT_EQ(texts.parameters.dirB[k], "0.57735");
     EXPECT_EQ(texts.txtAA[k], "54.7");
     EXPECT_EQ(texts.txtAB[k], "54.7");
   }
@@ -111,7 +111,7 @@ TEST(DvSet, NegativeAxisDirection)
   s.dirB = {0, 1, 0, 0};
   setUpMotion(s, &observer);
   const ConfigTexts t = formatConfig(observer.shown.back());
-  EXPECT_EQ(t.txtDA, (TextTriple{"0.00000", "-1.00000", "0.00000"}));
+  EXPECT_EQ(t.parameters.dirA, (TextTriple{"0.00000", "-1.00000", "0.00000"}));
   EXPECT_EQ(t.txtAA, (TextTriple{"90.0", "180.0", "90.0"}));
   EXPECT_EQ(s.dirA[0], 1);
 }
@@ -144,7 +144,7 @@ TEST(DvSet, ZeroDirectionStaysZero)
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(s.velB[k], 0);
   const ConfigTexts t = formatConfig(observer.shown.back());
-  EXPECT_EQ(t.txtDB, (TextTriple{"0.00000", "0.00000", "0.00000"}));
+  EXPECT_EQ(t.parameters.dirB, (TextTriple{"0.00000", "0.00000", "0.00000"}));
   EXPECT_EQ(t.txtAB, (TextTriple{"90.0", "90.0", "90.0"}));
   EXPECT_EQ(s.velA[2], 40);
 }
@@ -192,7 +192,7 @@ TEST(DvSet, ExtremeDirectionsBecomeUnitVectors)
     }
     const ConfigTexts t = formatConfig(observer.shown.back());
     if (typed[1] == typed[3] && typed[2] == typed[3]) {
-      EXPECT_EQ(t.txtDA, (TextTriple{"0.57735", "0.57735", "0.57735"}));
+      EXPECT_EQ(t.parameters.dirA, (TextTriple{"0.57735", "0.57735", "0.57735"}));
     }
   }
 }

@@ -17,6 +17,30 @@ json documents()
   return json::parse(in);
 }
 
+// Every one of the ten texts goes to its own field and comes back from it; a scenario's
+// defaults are the fields' texts at start-up.
+TEST(ScenarioTexts, EachParameterTextHasItsOwnField)
+{
+  const ParameterTexts texts{.massA = "ma",
+                             .massB = "mb",
+                             .speedA = "va",
+                             .speedB = "vb",
+                             .dirA = {"ax", "ay", "az"},
+                             .dirB = {"bx", "by", "bz"}};
+  Scenario s;
+  s.description = "kept";
+  setParameterTexts(s, texts);
+  EXPECT_EQ(parameterTextsOf(s), texts);
+  EXPECT_EQ(s.massA, "ma");
+  EXPECT_EQ(s.massB, "mb");
+  EXPECT_EQ(s.speedA, "va");
+  EXPECT_EQ(s.speedB, "vb");
+  EXPECT_EQ(s.dirA, (Texts3{"ax", "ay", "az"}));
+  EXPECT_EQ(s.dirB, (Texts3{"bx", "by", "bz"}));
+  EXPECT_EQ(s.description, "kept");
+  EXPECT_EQ(parameterTextsOf(Scenario{}), ParameterTexts{});
+}
+
 TEST(ScenarioRead, MissingKeysKeepTheWindowsDefaults)
 {
   const ReadResult read = parseScenario("{}");

@@ -86,7 +86,7 @@ protected:
   SimState s;
   test::FakeRunHost host{s};
   EventLog events;
-  AnimatedRun run{s, host, events};
+  AnimatedRun run{s, host.parts(), events};
 };
 
 } // namespace spherion

@@ -13,9 +13,17 @@ namespace spherion::test {
 
 // Records what the run asks of the rest of the program, in order. Its input check writes
 // the masses, speeds and directions a test chose, as the configuration fields would.
-class FakeRunHost final : public RunHost, public ConfigObserver {
+class FakeRunHost final : public PhaseKeeper,
+                          public RunInput,
+                          public StatusDisplay,
+                          public RunSurroundings,
+                          public RunRecorder,
+                          public ConfigObserver {
 public:
   explicit FakeRunHost(SimState& s) : s_(s) {}
+
+  // Every part of the host is this one fake.
+  RunHost parts() { return {*this, *this, *this, *this, *this}; }
 
   // The run whose window the phases set; the test hands it over once the run exists.
   const AnimatedRun* run = nullptr;
@@ -84,6 +92,9 @@ public:
     scenes.push_back(step);
   }
   void quit() override { log.push_back("quit"); }
+  void runStarted(const SimState&) override {}
+  void stepTaken(const SimState&) override {}
+  void traceWindowMade(TraceWindow&) override {}
 
 private:
   SimState& s_;

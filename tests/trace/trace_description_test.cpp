@@ -46,7 +46,7 @@ protected:
   SimState s;
   test::FakeRunHost host{s};
   EventLog events;
-  AnimatedRun run{s, host, events};
+  AnimatedRun run{s, host.parts(), events};
   std::chrono::steady_clock::time_point now{};
 };
 

@@ -60,12 +60,12 @@ Json configJson(const ConfigValues& values)
 {
   const ConfigTexts t = formatConfig(values);
   Json j;
-  j["txtMA"] = t.txtMA;
-  j["txtMB"] = t.txtMB;
-  j["txtVA"] = t.txtVA;
-  j["txtVB"] = t.txtVB;
-  j["txtDA"] = texts(t.txtDA);
-  j["txtDB"] = texts(t.txtDB);
+  j["txtMA"] = t.parameters.massA;
+  j["txtMB"] = t.parameters.massB;
+  j["txtVA"] = t.parameters.speedA;
+  j["txtVB"] = t.parameters.speedB;
+  j["txtDA"] = texts(t.parameters.dirA);
+  j["txtDB"] = texts(t.parameters.dirB);
   j["txtAA"] = texts(t.txtAA);
   j["txtAB"] = texts(t.txtAB);
   j["txtDN"] = texts(t.txtDN);

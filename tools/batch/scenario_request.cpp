@@ -14,13 +14,15 @@ BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArgument
   const GivenOnCommandLine& given = args.options.given;
   const BatchRequest& line = args.request;
   BatchRequest request;
+  // Each text from the command line where it was given there, else from the scenario.
+  const ParameterTexts file = scenario::parameterTextsOf(scenario);
   ParameterTexts& texts = request.texts;
-  texts.massA = given.massA ? line.texts.massA : scenario.massA;
-  texts.massB = given.massB ? line.texts.massB : scenario.massB;
-  texts.speedA = given.speedA ? line.texts.speedA : scenario.speedA;
-  texts.speedB = given.speedB ? line.texts.speedB : scenario.speedB;
-  texts.dirA = given.dirA ? line.texts.dirA : scenario.dirA;
-  texts.dirB = given.dirB ? line.texts.dirB : scenario.dirB;
+  texts.massA = given.massA ? line.texts.massA : file.massA;
+  texts.massB = given.massB ? line.texts.massB : file.massB;
+  texts.speedA = given.speedA ? line.texts.speedA : file.speedA;
+  texts.speedB = given.speedB ? line.texts.speedB : file.speedB;
+  texts.dirA = given.dirA ? line.texts.dirA : file.dirA;
+  texts.dirB = given.dirB ? line.texts.dirB : file.dirB;
   request.posA = given.posA ? line.posA : scenario.posA;
   request.posB = given.posB ? line.posB : scenario.posB;
   request.trajectoryPath = line.trajectoryPath;
