@@ -35,13 +35,7 @@ void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
   Sphere& sphere = s.sphere(id);
   const WallResult w = applyWallRule(
       {sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position, sphere.velocity});
-  sphere.position = w.position;
-  for (Axis axis : kAxes) {
-    if (w.reflected(axis)) {
-      sphere.direction[axis] = -sphere.direction[axis];
-      sphere.wallHits[axis] += 1;
-    }
-  }
+  reflect(sphere, w);
   if (mode == RunMode::Animated)
     sphere.zWallFlag = w.reflected(Axis::Z);
   if (w.reflectedAxes) {

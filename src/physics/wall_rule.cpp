@@ -54,4 +54,15 @@ WallResult applyWallRule(const WallInput& in)
   return result;
 }
 
+void reflect(Sphere& sphere, const WallResult& result)
+{
+  sphere.position = result.position;
+  for (Axis axis : kAxes) {
+    if (result.reflected(axis)) {
+      sphere.direction[axis] = -sphere.direction[axis];
+      sphere.wallHits[axis] += 1;
+    }
+  }
+}
+
 } // namespace spherion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pixels.h"
+#include "sphere.h"
 #include "vec3.h"
 
 namespace spherion {
@@ -42,5 +43,9 @@ inline bool clearOfWalls(Pixels radius, Pixels boxHalf, const PixelPoint& positi
 // The wall rule for one sphere: every axis whose wall the step reached first (several at a
 // corner) is reflected, and the sphere goes back to where it reached it.
 WallResult applyWallRule(const WallInput& in);
+
+// A sphere as the rule left it: put where the result says, its direction negated along every
+// reflected axis and those axes counted.
+void reflect(Sphere& sphere, const WallResult& result);
 
 } // namespace spherion
