@@ -8,6 +8,11 @@ namespace spherion {
 enum class Axis { X, Y, Z };
 inline constexpr std::array<Axis, 3> kAxes{Axis::X, Axis::Y, Axis::Z};
 
+constexpr char axisLetter(Axis a)
+{
+  return a == Axis::X ? 'x' : a == Axis::Y ? 'y' : 'z';
+}
+
 // One value per axis, named after it.
 template <class T>
 struct Xyz {

@@ -44,10 +44,9 @@ void appendRebound(std::string& out, const WallRebound& r)
   out += ',';
   appendNumber(out, r.step);
   out += r.sphere == SphereId::A ? ",A," : ",B,";
-  constexpr Xyz<char> kLetter{'x', 'y', 'z'};
   for (Axis axis : kAxes) {
     if (r.reflected(axis))
-      out += kLetter[axis];
+      out += axisLetter(axis);
   }
   out.append(kCollisionCells, ',');
   out += '\n';

@@ -33,16 +33,16 @@ inline double length(const MagVector& v)
 inline Speeds elasticSpeeds(const MagVector& vA, const MagVector& vB, const SimState& after)
 {
   MagVector n{};
-  for (int k = 1; k <= 3; ++k)
-    n[k] = after.posA[k] - after.posB[k];
+  for (Axis k : kAxes)
+    n[k] = after.a().position[k] - after.b().position[k];
   const double d = length(n);
-  for (int k = 1; k <= 3; ++k)
+  for (Axis k : kAxes)
     n[k] /= d;
   const double uA = dot(vA, n), uB = dot(vB, n);
   const double uA2 = ((kMassA - kMassB) * uA + 2 * kMassB * uB) / (kMassA + kMassB);
   const double uB2 = ((kMassB - kMassA) * uB + 2 * kMassA * uA) / (kMassA + kMassB);
   MagVector wA{}, wB{};
-  for (int k = 1; k <= 3; ++k) {
+  for (Axis k : kAxes) {
     wA[k] = vA[k] + (uA2 - uA) * n[k];
     wB[k] = vB[k] + (uB2 - uB) * n[k];
   }

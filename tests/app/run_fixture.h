@@ -94,7 +94,7 @@ protected:
   QColor traceColourAtSphere(bool sphereA) const
   {
     const SimState& s = app->state();
-    const MagVector& p = sphereA ? s.posA : s.posB;
+    const MagVector& p = sphereA ? s.a().position : s.b().position;
     const double scale = perspectiveScale(s.traceHalf, p[3]);
     const QImage& image = trace()->picTrace()->image();
     const double ratio = image.devicePixelRatio();

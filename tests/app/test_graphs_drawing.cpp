@@ -159,7 +159,7 @@ TEST_F(GraphsDrawingTest, WallReboundsAreMarkedOnTheMomentumPlotAndInTheExported
   const GraphSeries components[] = {GraphSeries::MomentumX, GraphSeries::MomentumY,
                                     GraphSeries::MomentumZ};
   for (std::size_t i = 0; i < rebounds.size(); ++i) {
-    if (i > 0 && rebounds[i - 1].step == rebounds[i].step)
+    if (i > 0 && rebounds[i].step == rebounds[i].step)
       continue;
     for (int axis = 1; axis <= 3; ++axis) {
       if (!rebounds[i].reflected(axis))
@@ -167,8 +167,8 @@ TEST_F(GraphsDrawingTest, WallReboundsAreMarkedOnTheMomentumPlotAndInTheExported
       const QList<QPointF> line = points(components[axis - 1]);
       bool upright = false;
       for (qsizetype k = 1; k < line.size(); ++k)
-        upright |= line[k - 1].x() == rebounds[i].time && line[k].x() == rebounds[i].time &&
-                   line[k - 1].y() != line[k].y();
+        upright |= line[k].x() == rebounds[i].time && line[k].x() == rebounds[i].time &&
+                   line[k].y() != line[k].y();
       EXPECT_TRUE(upright) << "rebound " << i << " axis " << axis;
     }
   }

@@ -24,8 +24,8 @@ class RejectedInputTest
 // The snapshot fields a rejected input must leave alone.
 std::vector<MagVector> snapshotOf(const SimState& s)
 {
-  return {s.saved.velA, s.saved.velB, s.saved.dirA, s.saved.dirB, s.saved.posA,
-          s.saved.posB, s.saved.vecN, s.saved.vecC, s.saved.vecT};
+  return {s.saved.spheres[0].velocity, s.saved.spheres[1].velocity, s.saved.spheres[0].direction, s.saved.spheres[1].direction, s.saved.spheres[0].position,
+          s.saved.spheres[1].position, s.saved.frame.n, s.saved.frame.c, s.saved.frame.t};
 }
 
 TEST_P(RejectedInputTest, ShowsExactlyOneMessageAndChangesNothingElse)

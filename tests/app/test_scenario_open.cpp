@@ -46,7 +46,7 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
   expected.posA = {expected.posA[0], -100.5, 20, 3};
   SimState startUp;
   applyStartupConstants(startUp);
-  expected.posB = {expected.posB[0], startUp.posB[1], startUp.posB[2], startUp.posB[3]};
+  expected.posB = {expected.posB[0], startUp.b().position.x, startUp.b().position.y, startUp.b().position.z};
   EXPECT_EQ(shown(), expected);
 
   ASSERT_EQ(fakes.files.asked.size(), 2u);

@@ -85,17 +85,17 @@ TEST(BatchTool, ResultIsTheBatchRunsStateBitForBit)
   EXPECT_EQ(j["end"], expected.outcome.end == BatchEnd::Collision ? "collision" : "step-limit");
   EXPECT_EQ(j["stepCount"].get<std::int64_t>(), s.stepCount);
   EXPECT_EQ(j["hitCountAB"].get<std::int64_t>(), s.hitCountAB);
-  EXPECT_EQ(j["wallHitsA"], json::array({s.wallHitsA[1], s.wallHitsA[2], s.wallHitsA[3]}));
-  EXPECT_EQ(j["wallHitsB"], json::array({s.wallHitsB[1], s.wallHitsB[2], s.wallHitsB[3]}));
-  expectSameNumbers(j["posA"], s.posA, false, "posA");
-  expectSameNumbers(j["posB"], s.posB, false, "posB");
-  expectSameNumbers(j["velA"], s.velA, true, "velA");
-  expectSameNumbers(j["velB"], s.velB, true, "velB");
-  expectSameNumbers(j["dirA"], s.dirA, true, "dirA");
-  expectSameNumbers(j["dirB"], s.dirB, true, "dirB");
-  expectSameNumbers(j["vecN"], s.vecN, true, "vecN");
-  expectSameNumbers(j["vecC"], s.vecC, true, "vecC");
-  expectSameNumbers(j["vecT"], s.vecT, true, "vecT");
+  EXPECT_EQ(j["wallHitsA"], json::array({s.a().wallHits.x, s.a().wallHits.y, s.a().wallHits.z}));
+  EXPECT_EQ(j["wallHitsB"], json::array({s.b().wallHits.x, s.b().wallHits.y, s.b().wallHits.z}));
+  expectSameNumbers(j["posA"], s.a().position, false, "posA");
+  expectSameNumbers(j["posB"], s.b().position, false, "posB");
+  expectSameNumbers(j["velA"], s.a().velocity, true, "velA");
+  expectSameNumbers(j["velB"], s.b().velocity, true, "velB");
+  expectSameNumbers(j["dirA"], s.a().direction, true, "dirA");
+  expectSameNumbers(j["dirB"], s.b().direction, true, "dirB");
+  expectSameNumbers(j["vecN"], s.frame.n, true, "vecN");
+  expectSameNumbers(j["vecC"], s.frame.c, true, "vecC");
+  expectSameNumbers(j["vecT"], s.frame.t, true, "vecT");
 
   const StatusTexts st = statusTexts(s);
   EXPECT_EQ(j["status"]["txtET"], st.txtET);

@@ -18,12 +18,12 @@ SimState atStep(std::int64_t n)
 {
   SimState s;
   s.stepCount = n;
-  s.massA = 2;
-  s.massB = 1;
-  s.velA = {3, 3, 0, 0};
-  s.velB = {static_cast<double>(n), 0, 0, 0};
-  s.posA = {0, static_cast<double>(n), 1, 2};
-  s.posB = {0, -static_cast<double>(n), 3, 4};
+  s.a().mass = 2;
+  s.b().mass = 1;
+  s.a().velocity = {3, 3, 0, 0};
+  s.b().velocity = {static_cast<double>(n), 0, 0, 0};
+  s.a().position = {static_cast<double>(n), 1, 2};
+  s.b().position = {-static_cast<double>(n), 3, 4};
   return s;
 }
 

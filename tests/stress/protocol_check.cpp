@@ -154,15 +154,15 @@ std::vector<std::string> nanViolations(Application& app)
       if (std::isnan(v[k]))
         found.push_back(std::string(name) + "[" + std::to_string(k) + "] is NaN");
   };
-  vector("posA", s.posA);
-  vector("posB", s.posB);
-  vector("velA", s.velA);
-  vector("velB", s.velB);
-  vector("dirA", s.dirA);
-  vector("dirB", s.dirB);
-  vector("vecN", s.vecN);
-  vector("vecC", s.vecC);
-  vector("vecT", s.vecT);
+  vector("posA", s.a().position);
+  vector("posB", s.b().position);
+  vector("velA", s.a().velocity);
+  vector("velB", s.b().velocity);
+  vector("dirA", s.a().direction);
+  vector("dirB", s.b().direction);
+  vector("vecN", s.frame.n);
+  vector("vecC", s.frame.c);
+  vector("vecT", s.frame.t);
   if (!app.collisionView())
     return found;
   const CollisionScene& scene = app.collisionView()->scene();
@@ -177,7 +177,7 @@ std::vector<std::string> nanViolations(Application& app)
   }
   const auto points = [&](const char* name, const std::vector<ModelPointRow>& rows, int count) {
     for (int i = 1; i <= count && i < static_cast<int>(rows.size()); ++i)
-      for (int k = 1; k <= 3; ++k)
+      for (Axis k : kAxes)
         if (std::isnan(rows[i][k])) {
           found.push_back(std::string(name) + " row " + std::to_string(i) + " is NaN");
           return;

@@ -36,13 +36,13 @@ public:
     log.push_back("checkInput");
     if (!acceptInput)
       return false;
-    s_.massA = massA;
-    s_.massB = massB;
-    s_.velA[0] = speedA;
-    s_.velB[0] = speedB;
-    for (int k = 1; k <= 3; ++k) {
-      s_.dirA[k] = dirA[k];
-      s_.dirB[k] = dirB[k];
+    s_.a().mass = massA;
+    s_.b().mass = massB;
+    s_.a().speed = speedA;
+    s_.b().speed = speedB;
+    for (Axis k : kAxes) {
+      s_.a().direction[k] = dirA[k];
+      s_.b().direction[k] = dirB[k];
     }
     return true;
   }

@@ -80,8 +80,8 @@ TEST_F(TraceDescriptionTest, FollowsTheRunAtMostOnceASecondAndAtOnceWhenItHolds)
   // "stop": the picture holds still, and its words catch up without waiting.
   run.togglePause();
   EXPECT_NE(words(), afterCollision);
-  const std::string whereANow = "sphere A at x " + formatNumber(s.posA[1], Pattern::OneDecimal) +
-                                ", y " + formatNumber(s.posA[2], Pattern::OneDecimal) + ",";
+  const std::string whereANow = "sphere A at x " + formatNumber(s.a().position.x, Pattern::OneDecimal) +
+                                ", y " + formatNumber(s.a().position.y, Pattern::OneDecimal) + ",";
   EXPECT_TRUE(words().startsWith(QString::fromStdString(whereANow))) << words().toStdString();
 }
 

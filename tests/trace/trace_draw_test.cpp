@@ -114,9 +114,9 @@ class SpherePlacement : public testing::TestWithParam<Placement> {};
 TEST_P(SpherePlacement, CentreAndRadiusFollowDepth)
 {
   SimState s = startState();
-  s.posA = GetParam().posA;
+  s.a().position = GetParam().posA;
   const QImage image = render(s);
-  expectDisc(image, expectedDisc(s.traceHalf, s.posA, s.radiusA), kLightBlue);
+  expectDisc(image, expectedDisc(s.traceHalf, s.a().position, s.a().radius), kLightBlue);
 }
 
 // T = 222.5, r = 10: touching the near wall z = T - r, the far wall z = -T + r.
@@ -135,10 +135,10 @@ TEST(TraceDraw, EachFrameReplacesTheLast)
   const double T = s.traceHalf;
   QImage image = makeTraceImage(T, 1);
   drawTrace(image, s);
-  s.posA = {0, 60, 0, 0};
+  s.a().position = {60, 0, 0};
   drawTrace(image, s);
   EXPECT_EQ(colourAt(image, T, 0.625 * T), palette(kBlack)); // no trail
-  expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kLightBlue);
+  expectDisc(image, expectedDisc(T, s.a().position, s.a().radius), kLightBlue);
 }
 
 TEST(TraceDraw, DenseScreenKeepsTheGeometry)
