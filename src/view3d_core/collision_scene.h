@@ -8,6 +8,7 @@ namespace spherion {
 // An axis line's two ends, in model units.
 struct AxisLine {
   Vec3 from{}, to{};
+  friend bool operator==(const AxisLine&, const AxisLine&) = default;
 };
 
 // One sphere's path around the impact, in model units.
@@ -17,6 +18,7 @@ struct ScenePath {
   Vec3 centre{};         // the centre at the impact
   Vec3 beforeEnd{};      // far end of the line back toward where the step began
   Vec3 afterEnd{};       // far end of the line along the new direction
+  friend bool operator==(const ScenePath&, const ScenePath&) = default;
 };
 
 // What the collision-situation view shows and how it is looked at: the two model copies,

@@ -44,20 +44,21 @@ TEST_F(CollisionRunTest, WithoutCollisionSituationEachCollisionBeepsIsShownAndTh
     const SimState& s = app->state();
     // A beep for each collision and for nothing else.
     ASSERT_EQ(fakes.beeper.beeps, s.hitCountAB);
-    wallHits = s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z + s.b().wallHits.x + s.b().wallHits.y +
-               s.b().wallHits.z;
+    wallHits = s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z + s.b().wallHits.x +
+               s.b().wallHits.y + s.b().wallHits.z;
     if (s.hitCountAB == before)
       continue;
     ++collisions;
     SCOPED_TRACE(collisions);
     EXPECT_EQ(statusText("txtCTAB"), QString::number(collisions));
     // The spheres stand where they touched; the contact fields say so.
-    EXPECT_NEAR(std::hypot(s.a().position.x - s.b().position.x, s.a().position.y - s.b().position.y, s.a().position.z - s.b().position.z),
+    EXPECT_NEAR(std::hypot(s.a().position.x - s.b().position.x, s.a().position.y - s.b().position.y,
+                           s.a().position.z - s.b().position.z),
                 s.a().radius + s.b().radius, 1e-9);
     QStringList contact;
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(statusText(indexed("txtCOABA", k)), oneDecimal(s.a().position[k + 1]));
-      EXPECT_EQ(statusText(indexed("txtCOABB", k)), oneDecimal(s.b().position[k + 1]));
+      EXPECT_EQ(statusText(indexed("txtCOABA", k)), oneDecimal(s.a().position[kAxes[k]]));
+      EXPECT_EQ(statusText(indexed("txtCOABB", k)), oneDecimal(s.b().position[kAxes[k]]));
       EXPECT_EQ(statusText(indexed("txtCOA", k)), statusText(indexed("txtCOABA", k)));
       contact << statusText(indexed("txtCOABA", k)) << statusText(indexed("txtCOABB", k));
     }

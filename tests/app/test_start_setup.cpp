@@ -36,7 +36,7 @@ TEST_F(StartSetupTest, StartShowsTheNormalisedParametersAndReadsThemBackNextTime
   expectDefaultSetUp(configTexts());
   const double third = 50 / std::sqrt(3.0);
   for (Axis k : kAxes)
-    EXPECT_NEAR(app->state().velA[k], third, 1e-12);
+    EXPECT_NEAR(app->state().a().velocity[k], third, 1e-12);
 
   // The second start reads the shown, rounded values and shows the same.
   const auto first = configTexts();

@@ -162,7 +162,8 @@ TEST_F(StartupTest, FixesTheConstantsAndPlacesTheSpheresApartOnTheYAxis)
   EXPECT_EQ(app->collisionView()->scene().drawHalf, layout::kDrawHalf);
   EXPECT_EQ(s.a().position, (Vec3{0, layout::kTraceHalf / 2, 0}));
   EXPECT_EQ(s.b().position, (Vec3{0, -layout::kTraceHalf / 2, 0}));
-  EXPECT_EQ(s.a().velocity, MagVector{});
+  EXPECT_EQ(s.a().speed, 0);
+  EXPECT_EQ(s.a().velocity, Vec3{});
   EXPECT_EQ(s.a().mass, 0);
 }
 

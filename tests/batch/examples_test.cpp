@@ -99,7 +99,7 @@ const std::map<std::string, Check>& checks()
          EXPECT_LT(std::fabs(r["vecN"][1].get<double>()), 0.9);
          // Equal masses, one at rest: they leave at a right angle, with the energy kept.
          double dot = 0;
-         for (Axis k : kAxes)
+         for (int k = 1; k <= 3; ++k)
            dot += r["velA"][k].get<double>() * r["velB"][k].get<double>();
          EXPECT_NEAR(dot, 0, 1e-9);
          const double a = r["velA"][0], b = r["velB"][0], v = number(example["speedA"]);
@@ -114,7 +114,7 @@ const std::map<std::string, Check>& checks()
          // The step in which A turns back on x is the one in which it turns back on y.
          auto turn = [&](int column) {
            for (std::size_t i = 2; i < t.size(); ++i) {
-             if ((t[i][column] - t[i][column]) * (t[i][column] - t[i - 2][column]) < 0)
+             if ((t[i][column] - t[i - 1][column]) * (t[i - 1][column] - t[i - 2][column]) < 0)
                return static_cast<int>(t[i][0]);
            }
            return -1;
@@ -137,7 +137,7 @@ const std::map<std::string, Check>& checks()
          EXPECT_EQ(r["end"], "step-limit");
          ASSERT_GE(t.size(), 10u);
          for (std::size_t i = 1; i < 10; ++i)
-           EXPECT_GT(distance(t[i]), distance(t[i])) << "they draw apart";
+           EXPECT_GT(distance(t[i]), distance(t[i - 1])) << "they draw apart";
        }},
   };
   return all;

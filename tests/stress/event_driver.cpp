@@ -176,7 +176,9 @@ std::string EventDriver::parameterFields() const
 EventDriver::Motion EventDriver::motion() const
 {
   const SimState& s = app_->state();
-  return {{s.a().position.x, s.a().position.y, s.a().position.z, s.b().position.x, s.b().position.y, s.b().position.z}, s.stepCount};
+  return {{s.a().position.x, s.a().position.y, s.a().position.z, s.b().position.x, s.b().position.y,
+           s.b().position.z},
+          s.stepCount};
 }
 
 int EventDriver::errorBoxes() const

@@ -13,7 +13,7 @@ TEST_F(AnimatedRunTest, TraceWindowExistsHiddenBeforeAnyRun)
 
 TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
 {
-  const MagVector posA = s.a().position, posB = s.b().position;
+  const PixelPoint posA = s.a().position, posB = s.b().position;
   s.stepCount = 12;
   s.hitCountAB = 3;
   s.b().wallHits.y = 4;
@@ -45,7 +45,7 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
 TEST_F(AnimatedRunTest, RejectedInputStartsNothing)
 {
   host.acceptInput = false;
-  const MagVector posA = s.a().position;
+  const PixelPoint posA = s.a().position;
   s.stepCount = 12;
   run.start();
   EXPECT_EQ(host.log, Log{"checkInput"});
@@ -71,7 +71,7 @@ TEST_F(AnimatedRunTest, FirstStepComesFromTheTimer)
 TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
 {
   run.start();
-  const MagVector before = s.a().position;
+  const PixelPoint before = s.a().position;
   run.advanceOneTick();
   EXPECT_EQ(s.stepCount, 1);
   EXPECT_NE(s.a().position, before);
@@ -97,7 +97,7 @@ TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
   for (int i = 0; i < 5; ++i)
     run.advanceOneTick();
   click(window().cmdStop()); // paused, caption "resume"
-  const MagVector posA = s.a().position, posB = s.b().position;
+  const PixelPoint posA = s.a().position, posB = s.b().position;
   const std::int64_t hitsA = s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z;
 
   QPointer<TraceWindow> old = run.window();

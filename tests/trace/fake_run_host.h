@@ -23,7 +23,7 @@ public:
   bool acceptInput = true;
   bool wantCollisionView = false;
   double massA = 10, massB = 10, speedA = 50, speedB = 30;
-  MagVector dirA{0, 1, 1, 1}, dirB{0, 1, 1, 1};
+  Vec3 dirA{1, 1, 1}, dirB{1, 1, 1};
 
   std::vector<std::string> log;
   int beeps = 0;
@@ -40,10 +40,8 @@ public:
     s_.b().mass = massB;
     s_.a().speed = speedA;
     s_.b().speed = speedB;
-    for (Axis k : kAxes) {
-      s_.a().direction[k] = dirA[k];
-      s_.b().direction[k] = dirB[k];
-    }
+    s_.a().direction = dirA;
+    s_.b().direction = dirB;
     return true;
   }
   ConfigObserver* configDisplay() override { return this; }

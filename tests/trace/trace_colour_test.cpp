@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 // Sets a sphere's speed and direction the way a run does.
-void setMotion(SimState& s, double speedA, MagVector dirA, double speedB, MagVector dirB)
+void setMotion(SimState& s, double speedA, Vec3 dirA, double speedB, Vec3 dirB)
 {
   s.a().speed = speedA;
   s.b().speed = speedB;
@@ -65,7 +65,7 @@ TEST(TraceDraw, ZWallReflectionShowsCyanForOneStep)
   const double T = s.traceHalf;
   s.a().position = {0, 100, T - s.a().radius - 1}; // 1 px before the near wall, heading for it
   s.b().position = {0, -100, 0};
-  setMotion(s, 50, {0, 0, 0, 1}, 0, {0, 1, 0, 0});
+  setMotion(s, 50, {0, 0, 1}, 0, {1, 0, 0});
   StepHooks hooks;
 
   timeStep(s, RunMode::Animated, hooks);
@@ -84,7 +84,7 @@ TEST(TraceDraw, XWallReflectionKeepsTheColour)
   SimState s = startState();
   const double T = s.traceHalf;
   s.a().position = {T - s.a().radius - 1, 100, 100}; // in front of the middle section's outline
-  setMotion(s, 50, {0, 1, 0, 0}, 0, {0, 1, 0, 0});
+  setMotion(s, 50, {1, 0, 0}, 0, {1, 0, 0});
   StepHooks hooks;
   timeStep(s, RunMode::Animated, hooks);
   ASSERT_EQ(s.a().wallHits.x, 1);
@@ -97,7 +97,7 @@ TEST(TraceDraw, CollisionShowsBothYellowWhateverTheZFlags)
   const double T = s.traceHalf;
   s.a().position = {0, 15, 0};
   s.b().position = {0, -15, 0};
-  setMotion(s, 50, {0, 0, -1, 0}, 50, {0, 0, 1, 0});
+  setMotion(s, 50, {0, -1, 0}, 50, {0, 1, 0});
   s.a().zWallFlag = true; // left over from an earlier step
   s.b().zWallFlag = true;
   StepHooks hooks;

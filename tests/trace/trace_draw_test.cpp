@@ -102,7 +102,7 @@ TEST(TraceDraw, SpheresAtTheStartingPositions)
 
 struct Placement {
   const char* name;
-  MagVector posA;
+  PixelPoint posA;
 };
 void PrintTo(const Placement& p, std::ostream* os)
 {
@@ -121,10 +121,10 @@ TEST_P(SpherePlacement, CentreAndRadiusFollowDepth)
 
 // T = 222.5, r = 10: touching the near wall z = T - r, the far wall z = -T + r.
 INSTANTIATE_TEST_SUITE_P(Depths, SpherePlacement,
-                         testing::Values(Placement{"near_wall", {0, 100, 60, 212.5}},
-                                         Placement{"far_wall", {0, -150, -80, -212.5}},
-                                         Placement{"near_side", {0, 150, -100, 212.5}},
-                                         Placement{"off_centre", {0, 37.3, 41.9, -17.7}}),
+                         testing::Values(Placement{"near_wall", {100, 60, 212.5}},
+                                         Placement{"far_wall", {-150, -80, -212.5}},
+                                         Placement{"near_side", {150, -100, 212.5}},
+                                         Placement{"off_centre", {37.3, 41.9, -17.7}}),
                          [](const testing::TestParamInfo<Placement>& info) {
                            return std::string(info.param.name);
                          });
