@@ -12,10 +12,12 @@ enum class Contact {
   Crossing = 1, // two roots, the first inside the step
 };
 
-// One sphere's move through a step: uniform, from `from` to `to`.
+// One sphere's move through a step: uniform, from `from` to `to`. The centres are read where
+// they stand: the test runs every step, and copies would cost it a tenth of its time.
 struct SweptPath {
-  Pixels radius = 0;
-  PixelPoint from{}, to{};
+  Pixels radius;
+  const PixelPoint& from;
+  const PixelPoint& to;
 };
 
 struct SweptPair {

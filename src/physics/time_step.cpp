@@ -18,10 +18,10 @@ void flyFreely(SimState& s)
     sphere.position = sphere.position + sphere.velocity * s.timeStep;
 }
 
-ContactResult findCollision(const SimState& s, const StepResult& step)
+ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const PixelPoint& prevB)
 {
-  ContactResult contact = sweptContact(
-      {{s.a().radius, step.prevA, s.a().position}, {s.b().radius, step.prevB, s.b().position}});
+  ContactResult contact =
+      sweptContact({{s.a().radius, prevA, s.a().position}, {s.b().radius, prevB, s.b().position}});
   if (contact.touched() && !hasLineOfCentres(contact))
     contact = ContactResult{};
   return contact;
@@ -46,7 +46,8 @@ void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
 
 // A then B. Most steps end with both spheres clear of every wall, and the rule has nothing
 // to do.
-void reflectBothFromWalls(SimState& s, const StepResult& step, RunMode mode, StepHooks& hooks)
+void reflectBothFromWalls(SimState& s, const PixelPoint& prevA, const PixelPoint& prevB,
+                          RunMode mode, StepHooks& hooks)
 {
   const auto clear = [&](const Sphere& sphere) {
     return clearOfWalls(sphere.radius, s.traceHalf, sphere.position);
@@ -58,7 +59,7 @@ void reflectBothFromWalls(SimState& s, const StepResult& step, RunMode mode, Ste
     return;
   }
   for (SphereId id : kSphereIds)
-    reflectFromWalls(s, mode, hooks, id, id == SphereId::A ? step.prevA : step.prevB);
+    reflectFromWalls(s, mode, hooks, id, id == SphereId::A ? prevA : prevB);
 }
 
 } // namespace
@@ -68,26 +69,26 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
   const bool animated = mode == RunMode::Animated;
 
   s.stepCount += 1;
-  StepResult step{s.a().position, s.b().position, {}};
+  const PixelPoint prevA = s.a().position;
+  const PixelPoint prevB = s.b().position;
   flyFreely(s);
   if (animated)
     s.hitFlagAB = false;
-  step.contact = findCollision(s, step);
+  const ContactResult contact = findCollision(s, prevA, prevB);
 
-  if (!step.contact.touched()) {
-    reflectBothFromWalls(s, step, mode, hooks);
+  if (!contact.touched()) {
+    reflectBothFromWalls(s, prevA, prevB, mode, hooks);
     hooks.afterWalls(s);
-    return step;
+    return {prevA, prevB, contact};
   }
 
-  step.speedBeforeA = s.a().speed;
-  step.speedBeforeB = s.b().speed;
-  hooks.beforeImpact(s, step.contact);
-  resolveImpact(s, step.contact, hooks.setUpObserver());
+  const StepResult step{prevA, prevB, contact, s.a().speed, s.b().speed};
+  hooks.beforeImpact(s, contact);
+  resolveImpact(s, contact, hooks.setUpObserver());
   if (animated)
     s.hitFlagAB = true;
   s.hitCountAB += 1;
-  hooks.afterImpact(s, step.contact);
+  hooks.afterImpact(s, contact);
   return step;
 }
 
