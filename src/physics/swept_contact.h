@@ -13,7 +13,7 @@ enum class Contact {
 };
 
 // One sphere's move through a step: uniform, from `from` to `to`. The centres are read where
-// they stand: the test runs every step, and copies would cost it a tenth of its time.
+// they stand: the test runs every step, and copying them showed in a batch run's time.
 struct SweptPath {
   Pixels radius;
   const PixelPoint& from;
