@@ -9,31 +9,33 @@ namespace spherion {
 
 namespace {
 
-constexpr const char* kAxisWall[4] = {"", "an x wall", "a y wall", "a z wall"};
+constexpr Xyz<const char*> kAxisWall{"an x wall", "a y wall", "a z wall"};
 
-std::string centre(const char* sphere, const MagVector& p)
+std::string centre(SphereId id, const SimState& s)
 {
-  return std::string("sphere ") + sphere + " at x " + formatNumber(p[1], Pattern::OneDecimal) +
-         ", y " + formatNumber(p[2], Pattern::OneDecimal) + ", z " +
-         formatNumber(p[3], Pattern::OneDecimal);
+  const PixelPoint& p = s.sphere(id).position;
+  return std::string("sphere ") + sphereName(id) + " at x " +
+         formatNumber(p.x, Pattern::OneDecimal) + ", y " + formatNumber(p.y, Pattern::OneDecimal) +
+         ", z " + formatNumber(p.z, Pattern::OneDecimal);
 }
 
 bool wentBack(const SimState& s, const TraceWords& m)
 {
   if (s.hitCountAB < m.hitCountAB)
     return true;
-  for (int i = 1; i <= 3; ++i)
-    if (s.wallHitsA[i] < m.wallHitsA[i] || s.wallHitsB[i] < m.wallHitsB[i])
+  for (Axis axis : kAxes)
+    if (s.a().wallHits[axis] < m.wallHitsA[axis] || s.b().wallHits[axis] < m.wallHitsB[axis])
       return true;
   return false;
 }
 
-void addRebounds(std::vector<std::string>& events, const char* sphere,
-                 const std::array<std::int64_t, 4>& now, const std::array<std::int64_t, 4>& then)
+void addRebounds(std::vector<std::string>& events, SphereId id, const WallCounts& now,
+                 const WallCounts& then)
 {
-  for (int i = 1; i <= 3; ++i)
-    if (now[i] > then[i])
-      events.push_back(std::string("sphere ") + sphere + " rebounded from " + kAxisWall[i]);
+  for (Axis axis : kAxes)
+    if (now[axis] > then[axis])
+      events.push_back(std::string("sphere ") + sphereName(id) + " rebounded from " +
+                       kAxisWall[axis]);
 }
 
 // The newest event since the memory's counters; empty when nothing happened.
@@ -42,8 +44,8 @@ std::string newEvent(const SimState& s, const TraceWords& m)
   if (s.hitFlagAB || s.hitCountAB > m.hitCountAB)
     return "A and B collided";
   std::vector<std::string> events;
-  addRebounds(events, "A", s.wallHitsA, m.wallHitsA);
-  addRebounds(events, "B", s.wallHitsB, m.wallHitsB);
+  addRebounds(events, SphereId::A, s.a().wallHits, m.wallHitsA);
+  addRebounds(events, SphereId::B, s.b().wallHits, m.wallHitsB);
   std::string joined;
   for (const std::string& e : events)
     joined += (joined.empty() ? "" : ", ") + e;
@@ -61,11 +63,11 @@ std::string describeTrace(const SimState& s, TraceWords& memory)
   if (std::string event = newEvent(s, memory); !event.empty())
     memory.lastEvent = std::move(event);
   memory.hitCountAB = s.hitCountAB;
-  memory.wallHitsA = s.wallHitsA;
-  memory.wallHitsB = s.wallHitsB;
+  memory.wallHitsA = s.a().wallHits;
+  memory.wallHitsB = s.b().wallHits;
   const std::string last =
       memory.lastEvent.empty() ? "no rebound or collision yet" : "last: " + memory.lastEvent;
-  return centre("A", s.posA) + "; " + centre("B", s.posB) + "; " + last;
+  return centre(SphereId::A, s) + "; " + centre(SphereId::B, s) + "; " + last;
 }
 
 } // namespace spherion
