@@ -15,15 +15,7 @@ namespace {
 using test::startedState;
 
 // Counts what a run shows: set-ups, steps without contact, impacts.
-class CountingHooks : public StepHooks {
-public:
-  SetUpObserver* setUpObserver() override { return &observer; }
-  void afterWalls(const SimState&) override { ++wallSteps; }
-  void afterImpact(const SimState&, const ContactResult&) override { ++impacts; }
-  test::RecordingObserver observer;
-  int wallSteps = 0;
-  int impacts = 0;
-};
+using test::CountingHooks;
 
 struct BatchFixture {
   SimState s = startedState();

@@ -41,16 +41,7 @@ RunSetup alongX(const char* speed)
 }
 
 // Every hook as the run calls it, to see that a log in between passes them all on.
-class CountingHooks : public StepHooks {
-public:
-  SetUpObserver* setUpObserver() override { return &observer; }
-  void afterWalls(const SimState&) override { ++wallSteps; }
-  void wallRebound(const SimState&, SphereId, const WallResult&) override { ++rebounds; }
-  void beforeImpact(const SimState&, const ContactResult&) override { ++touches; }
-  void afterImpact(const SimState&, const ContactResult&) override { ++impacts; }
-  test::RecordingObserver observer;
-  int wallSteps = 0, rebounds = 0, touches = 0, impacts = 0;
-};
+using test::CountingHooks;
 
 // From the centre plane the wall plane is 212.5 away, and the step moves A by L = 0.3 v. The
 // first rebound comes at 212.5 / L steps of run time, the second 425 / L steps later; each

@@ -3,6 +3,8 @@
 #include "config_texts.h"
 #include "sim_state.h"
 #include "swept_contact.h"
+#include "time_step.h"
+#include "wall_rule.h"
 
 #include <cmath>
 #include <ostream>
@@ -36,6 +38,18 @@ class RecordingObserver : public ConfigObserver {
 public:
   void showConfig(const ConfigValues& values) override { shown.push_back(values); }
   std::vector<ConfigValues> shown;
+};
+
+// Counts what the step reports through its hooks.
+class CountingHooks : public StepHooks {
+public:
+  SetUpObserver* setUpObserver() override { return &observer; }
+  void afterWalls(const SimState&) override { ++wallSteps; }
+  void wallRebound(const SimState&, SphereId, const WallResult&) override { ++rebounds; }
+  void beforeImpact(const SimState&, const ContactResult&) override { ++touches; }
+  void afterImpact(const SimState&, const ContactResult&) override { ++impacts; }
+  RecordingObserver observer;
+  int wallSteps = 0, rebounds = 0, touches = 0, impacts = 0;
 };
 
 // Names a table's test after its row's label: fixed from build to build, and telling.

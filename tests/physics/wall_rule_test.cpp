@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kHalf = 222.5;
 constexpr double kStep = 0.3;
-constexpr double kR = 10;
-constexpr double kPlane = kHalf - kR; // 212.5
+constexpr double kRadius = 10;
+constexpr double kPlane = kHalf - kRadius; // 212.5
 
 struct WallCase {
   std::string name;
@@ -39,7 +39,7 @@ TEST_P(WallRuleCases, ReflectsCountsAndPutsBack)
   sphere.direction = c.v;
   sphere.wallHits = {5, 5, 5};
 
-  const WallResult r = applyWallRule({kR, kHalf, kStep, c.p, moved, c.v});
+  const WallResult r = applyWallRule({kRadius, kHalf, kStep, c.p, moved, c.v});
   reflect(sphere, r);
 
   EXPECT_EQ(r.reflectedAxes, c.reflected);
@@ -90,10 +90,10 @@ WallResult literalRule(const PixelPoint& p, PixelPoint& q, const Vec3& v, Vec3& 
 {
   Vec3 f{-1, -1, -1};
   for (Axis k : kAxes) {
-    if (q[k] <= kR - kHalf)
-      f[k] = std::fabs(p[k] - (kR - kHalf)) / std::fabs(q[k] - p[k]);
-    else if (q[k] >= kHalf - kR)
-      f[k] = std::fabs(p[k] - (kHalf - kR)) / std::fabs(q[k] - p[k]);
+    if (q[k] <= kRadius - kHalf)
+      f[k] = std::fabs(p[k] - (kRadius - kHalf)) / std::fabs(q[k] - p[k]);
+    else if (q[k] >= kHalf - kRadius)
+      f[k] = std::fabs(p[k] - (kHalf - kRadius)) / std::fabs(q[k] - p[k]);
   }
   WallResult r;
   double fmin = -1;
@@ -140,8 +140,8 @@ TEST(WallRule, FromInsideTheBoxMatchesTheLiteralRule)
     mineSphere.direction = v;
     Vec3 d2 = v;
     WallCounts c2{};
-    const bool clear = clearOfWalls(kR, kHalf, mineSphere.position);
-    const WallResult mine = applyWallRule({kR, kHalf, kStep, p, mineSphere.position, v});
+    const bool clear = clearOfWalls(kRadius, kHalf, mineSphere.position);
+    const WallResult mine = applyWallRule({kRadius, kHalf, kStep, p, mineSphere.position, v});
     reflect(mineSphere, mine);
     const PixelPoint& q1 = mineSphere.position;
     const Vec3& d1 = mineSphere.direction;

@@ -57,12 +57,7 @@ protected:
   ViewNavigation nav;
 };
 
-void expectPoint(const Vec3& p, double x, double y, double z)
-{
-  EXPECT_NEAR(p.x, x, 1e-9);
-  EXPECT_NEAR(p.y, y, 1e-9);
-  EXPECT_NEAR(p.z, z, 1e-9);
-}
+using testing_support::expectPoint;
 
 TEST_F(NavigationTest, FirstMoveAfterCaptureOrClickNeverTurns)
 {

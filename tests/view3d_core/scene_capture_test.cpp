@@ -27,12 +27,7 @@ double distance(const Vec3& p, const Vec3& q)
   return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
 }
 
-void expectPoint(const Vec3& p, double x, double y, double z)
-{
-  EXPECT_NEAR(p.x, x, 1e-9);
-  EXPECT_NEAR(p.y, y, 1e-9);
-  EXPECT_NEAR(p.z, z, 1e-9);
-}
+using testing_support::expectPoint;
 
 class SceneCaptureTest : public ::testing::Test {
 protected:

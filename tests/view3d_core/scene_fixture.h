@@ -6,6 +6,8 @@
 #include "surface_layout.h"
 #include "time_step.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
@@ -50,6 +52,14 @@ inline StepResult collisionStep(SimState& s)
   s.b().direction = {-1, 0, 0};
   s.b().directionLength = 1;
   return step;
+}
+
+// A point where it should be, to well below a pixel.
+inline void expectPoint(const Vec3& p, double x, double y, double z)
+{
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+  EXPECT_NEAR(p.z, z, 1e-9);
 }
 
 } // namespace spherion::testing_support
