@@ -3,6 +3,7 @@
 #include "event_log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace spherion {
 
@@ -53,30 +54,33 @@ std::vector<Jump> mergedJumps(const std::vector<Jump>& a, const std::vector<Jump
 }
 
 std::vector<LinePoint> stepLine(const std::vector<RunSample>& samples, GraphSeries which,
-                                const std::vector<Jump>& jumps)
+                                const std::vector<Jump>& jumps, double rounding)
 {
   std::vector<LinePoint> out;
   if (samples.empty())
     return out;
-  out.push_back({samples.front().time, valueOf(samples.front(), which)});
+  double drawnValue = valueOf(samples.front(), which);
+  out.push_back({samples.front().time, drawnValue});
   std::size_t next = 0;
   for (std::size_t i = 1; i < samples.size(); ++i) {
     const RunSample& before = samples[i - 1];
     const RunSample& now = samples[i];
     while (next < jumps.size() && jumps[next].step <= before.step)
       ++next;
-    const double from = valueOf(before, which);
     const double to = valueOf(now, which);
-    if (from == to)
+    // Measured from the value drawn, not the last sample, so noise cannot creep past the
+    // tolerance unseen either.
+    if (std::abs(to - drawnValue) <= rounding)
       continue;
     double at = now.time;
     if (next < jumps.size() && jumps[next].step <= now.step)
       at = std::clamp(jumps[next].time, before.time, now.time);
-    out.push_back({at, from});
+    out.push_back({at, drawnValue});
     out.push_back({at, to});
+    drawnValue = to;
   }
   if (out.back().time < samples.back().time)
-    out.push_back({samples.back().time, valueOf(samples.back(), which)});
+    out.push_back({samples.back().time, drawnValue});
   return out;
 }
 

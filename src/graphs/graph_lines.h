@@ -34,8 +34,10 @@ struct LinePoint {
 // its value up to the first of `jumps` between them and there rises or falls upright to the
 // next sample's value; with no event between them it does so at the later sample. A sample
 // that changes nothing adds no point; the line ends at the last sample.
+// A value within `rounding` of the one drawn last is drawn at that one: rounding noise
+// must not cross a pixel row and look like a jump, whatever the plot's height.
 std::vector<LinePoint> stepLine(const std::vector<RunSample>& samples, GraphSeries which,
-                                const std::vector<Jump>& jumps);
+                                const std::vector<Jump>& jumps, double rounding = 0);
 
 // For every sample, how many of `jumps` fell after the sample before it and up to its step.
 std::vector<int> jumpsPerSample(const std::vector<RunSample>& samples,

@@ -251,21 +251,22 @@ void GraphsWindow::refresh()
   std::array<double, kPlots> lo, hi, scale{};
   lo.fill(std::numeric_limits<double>::infinity());
   hi.fill(-std::numeric_limits<double>::infinity());
+  for (const RunSample& s : samples) {
+    scale[0] = std::max({scale[0], s.speedA, s.speedB});
+    scale[1] = std::max(scale[1], std::abs(s.energy));
+    scale[2] = std::max(scale[2], s.momentumScale);
+  }
   for (GraphSeries which : kAllSeries) {
     const int plot = kPlotOf[static_cast<int>(which)];
     // Speeds and energy change at collisions, momentum at the walls.
     const std::vector<Jump>& jumps = plot == 0 ? collisions : (plot == 1 ? both : rebounds);
-    const std::vector<LinePoint> line = stepLine(samples, which, jumps);
+    const std::vector<LinePoint> line =
+        stepLine(samples, which, jumps, kRoundingFloor * scale[plot]);
     for (const LinePoint& p : line) {
       lo[plot] = std::min(lo[plot], p.value);
       hi[plot] = std::max(hi[plot], p.value);
     }
     plots_[plot]->setLine(kLineOf[static_cast<int>(which)], line);
-  }
-  for (const RunSample& s : samples) {
-    scale[0] = std::max({scale[0], s.speedA, s.speedB});
-    scale[1] = std::max(scale[1], std::abs(s.energy));
-    scale[2] = std::max(scale[2], s.momentumScale);
   }
 
   const std::vector<double> collisionTimes = latestTimes(collisions, kMaxMarkers);

@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -56,31 +57,45 @@ protected:
   const std::vector<RunSample>& samples() const { return tools().history().samples(); }
 
   // Where a plot draws pixels of one colour: in how many columns of its plot area, and the
-  // highest and lowest row and the rightmost column, in the plot area's own pixels.
+  // highest and lowest row and the rightmost column, in the plot area's own pixels, and the
+  // most rows it fills in any one column (a level line's thickness).
   struct Drawn {
-    int columns = 0;
+    int columns = 0, thickest = 0;
     int top = std::numeric_limits<int>::max(), bottom = -1, right = -1;
     int height = 0, width = 0; // of the plot area
   };
-  Drawn drawn(int plot, const QColor& colour) const
+  // At `ratio` 2 the chart is drawn as on a screen at twice the scale, in device pixels.
+  Drawn drawn(int plot, const QColor& colour, int ratio = 1) const
   {
     const GraphPlot& p = graphs()->plot(plot);
-    const QImage picture = p.view()->grab().toImage();
-    const QRect area = p.view()->mapFromScene(p.chart()->plotArea()).boundingRect();
+    QImage picture = p.view()->grab().toImage();
+    QRect area = p.view()->mapFromScene(p.chart()->plotArea()).boundingRect();
+    if (ratio != 1) {
+      const QRectF scene = p.view()->sceneRect();
+      picture = QImage((scene.size() * ratio).toSize(), QImage::Format_RGB32);
+      picture.fill(Qt::white);
+      QPainter painter(&picture);
+      p.view()->scene()->render(&painter, QRectF(picture.rect()), scene);
+      const QRectF plotArea = p.chart()->plotArea().translated(-scene.topLeft());
+      area = QRectF(plotArea.topLeft() * ratio, plotArea.size() * ratio)
+                 .toAlignedRect()
+                 .intersected(picture.rect());
+    }
     Drawn out;
     out.height = area.height();
     out.width = area.width();
     for (int x = area.left(); x <= area.right(); ++x) {
-      bool found = false;
+      int rows = 0;
       for (int y = area.top(); y <= area.bottom(); ++y) {
         if (picture.pixelColor(x, y) != colour)
           continue;
-        found = true;
+        ++rows;
         out.top = std::min(out.top, y - area.top());
         out.bottom = std::max(out.bottom, y - area.top());
         out.right = x - area.left();
       }
-      out.columns += found ? 1 : 0;
+      out.columns += rows > 0 ? 1 : 0;
+      out.thickest = std::max(out.thickest, rows);
     }
     return out;
   }

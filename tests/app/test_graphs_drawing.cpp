@@ -68,13 +68,14 @@ protected:
 
   // The energy line crosses the plot level, from its left edge to the run's end, away from
   // the plot's edges.
-  void expectFlatEnergyToTheEnd() const
+  void expectFlatEnergyToTheEnd(int ratio = 1) const
   {
-    const Drawn line = drawn(1, colourOf(GraphSeries::Energy));
+    const Drawn line = drawn(1, colourOf(GraphSeries::Energy), ratio);
     ASSERT_GT(line.columns, 0) << "no energy line drawn";
     EXPECT_GE(line.columns, line.width - 4);
     EXPECT_GE(line.right, line.width - 3);
-    EXPECT_LE(line.bottom - line.top, 2) << "the energy line is not flat";
+    // Level: every column on the same rows, not a row higher after a collision.
+    EXPECT_EQ(line.bottom - line.top + 1, line.thickest) << "the energy line is not flat";
     EXPECT_GT(line.top, line.height / 4);
     EXPECT_LT(line.bottom, line.height * 3 / 4);
   }
@@ -91,6 +92,9 @@ TEST_F(GraphsDrawingTest, TheDefaultRunsEnergyIsFlatAcrossTwoCollisionsAndItsMom
   ASSERT_TRUE(energyHasRounded()) << "the run no longer shows the rounding this is about";
   showGraphs();
   expectFlatEnergyToTheEnd();
+  // At twice the scale the level falls on a boundary between two rows of device pixels,
+  // where rounding noise alone would tip the line after a collision into the next row.
+  expectFlatEnergyToTheEnd(2);
   for (int plot = 0; plot < GraphsWindow::kPlots; ++plot)
     expectRoundLabels(plot);
   EXPECT_GE(graphs()->plot(0).valueAxis()->min(), 0);
@@ -116,6 +120,7 @@ TEST_F(GraphsDrawingTest, ALightSphereOffAHeavyOneAtRestKeepsItsEnergyLineAndLab
   ASSERT_GT(tickUntil([this] { return energyHasRounded(); }, 1000), 0);
   showGraphs();
   expectFlatEnergyToTheEnd();
+  expectFlatEnergyToTheEnd(2);
   expectRoundLabels(1);
   // B stood still: its speed axis starts at 0, not below.
   EXPECT_EQ(graphs()->plot(0).valueAxis()->min(), 0);
@@ -135,6 +140,7 @@ TEST_F(GraphsDrawingTest, SixteenMinutesOnTheEnergyLineIsStillDrawnFlatToTheEnd)
   ASSERT_EQ(tools().history().stride(), 2) << "the history was not thinned out";
   ASSERT_TRUE(energyHasRounded());
   expectFlatEnergyToTheEnd();
+  expectFlatEnergyToTheEnd(2);
   // Rounding moved nothing: the axis is the one the run started with.
   EXPECT_EQ(valueLabels(1), early);
   endRun();

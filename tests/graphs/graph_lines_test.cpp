@@ -65,6 +65,32 @@ TEST(StepLine, AChangeWithinAStepIsDrawnUprightWhereItHappened)
   EXPECT_TRUE(stepLine({}, GraphSeries::SpeedA, {{1, 0.1}}).empty());
 }
 
+TEST(StepLine, ChangesWithinTheRoundingAreDrawnAtTheValueDrawnLast)
+{
+  // The default run's energy after two collisions, and a tolerance of a billionth of it.
+  const double energy = 17000.0000000000036, later = 17000.0000000000146;
+  const double rounding = 1e-9 * 17000;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::int64_t, double>> samples;
+    std::vector<std::pair<double, double>> line;
+  };
+  const Case cases[] = {
+      {"rounding at a collision: one level line",
+       {{0, energy}, {1, energy}, {2, later}, {3, later}},
+       {{0, energy}, {0.3, energy}}},
+      {"noise creeping up a third of the tolerance a step: drawn once it is past it",
+       {{0, 0}, {1, rounding / 3}, {2, 2 * rounding / 3}, {3, rounding}, {4, 4 * rounding / 3}},
+       {{0, 0}, {0.4, 0}, {0.4, 4 * rounding / 3}}},
+      {"a change larger than the rounding is drawn as it is",
+       {{0, energy}, {1, energy + 1}, {2, energy + 1}},
+       {{0, energy}, {0.1, energy}, {0.1, energy + 1}, {0.2, energy + 1}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pairs(stepLine(speeds(c.samples), GraphSeries::SpeedA, {}, rounding)), c.line)
+        << c.what;
+}
+
 TEST(StepLine, EveryEventIsCountedOnTheSampleThatFollowsIt)
 {
   const std::vector<RunSample> samples = speeds({{0, 0}, {4, 0}, {8, 0}, {12, 0}});
