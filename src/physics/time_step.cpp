@@ -11,11 +11,17 @@ namespace {
 
 constexpr std::array<SphereId, 2> kSphereIds{SphereId::A, SphereId::B};
 
-// Both spheres move by a whole step, A completely before B.
+void fly(Sphere& sphere, double timeStep)
+{
+  sphere.position = sphere.position + sphere.velocity * timeStep;
+}
+
+// Both spheres move by a whole step, A completely before B. The step goes in as a value: read
+// from the state inside a loop, it was read again after every store to a position.
 void flyFreely(SimState& s)
 {
-  for (Sphere& sphere : s.spheres)
-    sphere.position = sphere.position + sphere.velocity * s.timeStep;
+  fly(s.a(), s.timeStep);
+  fly(s.b(), s.timeStep);
 }
 
 ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const PixelPoint& prevB)
@@ -25,6 +31,14 @@ ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const Pi
   if (contact.touched() && !hasLineOfCentres(contact))
     contact = ContactResult{};
   return contact;
+}
+
+// The step as far as the sphere-sphere test takes it, the contact made in the result itself:
+// it is large, and copying it there in every step showed in a batch run's time. A return of
+// its own, because a named result initialised the same way was first cleared whole.
+StepResult sweptStep(const SimState& s, const PixelPoint& prevA, const PixelPoint& prevB)
+{
+  return {prevA, prevB, findCollision(s, prevA, prevB)};
 }
 
 // The wall rule for one sphere, then one set-up if it was reflected at all. The velocity is
@@ -74,15 +88,17 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
   flyFreely(s);
   if (animated)
     s.hitFlagAB = false;
-  const ContactResult contact = findCollision(s, prevA, prevB);
+  StepResult step = sweptStep(s, prevA, prevB);
+  const ContactResult& contact = step.contact;
 
   if (!contact.touched()) {
     reflectBothFromWalls(s, prevA, prevB, mode, hooks);
     hooks.afterWalls(s);
-    return {prevA, prevB, contact};
+    return step;
   }
 
-  const StepResult step{prevA, prevB, contact, s.a().speed, s.b().speed};
+  step.speedBeforeA = s.a().speed;
+  step.speedBeforeB = s.b().speed;
   hooks.beforeImpact(s, contact);
   resolveImpact(s, contact, hooks.setUpObserver());
   if (animated)

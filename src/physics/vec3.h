@@ -8,6 +8,16 @@ namespace spherion {
 enum class Axis { X, Y, Z };
 inline constexpr std::array<Axis, 3> kAxes{Axis::X, Axis::Y, Axis::Z};
 
+// Calls f with each axis in turn, x first, as three calls with a constant axis: the component
+// each picks is then known where it is compiled, which a loop over kAxes does not promise.
+template <class F>
+constexpr void forEachAxis(F&& f)
+{
+  f(Axis::X);
+  f(Axis::Y);
+  f(Axis::Z);
+}
+
 constexpr char axisLetter(Axis a)
 {
   return a == Axis::X ? 'x' : a == Axis::Y ? 'y' : 'z';

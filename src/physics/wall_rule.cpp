@@ -34,20 +34,21 @@ WallResult applyWallRule(const WallInput& in)
 
   Xyz<std::optional<double>> reached;
   std::optional<double> first;
-  for (Axis axis : kAxes) {
+  forEachAxis([&](Axis axis) {
     reached[axis] = wallReached(in.start[axis], in.moved[axis], lower, upper);
     if (reached[axis] && (!first || *reached[axis] < *first))
       first = reached[axis];
-  }
+  });
 
   WallResult result;
   result.position = in.moved;
   if (!first)
     return result;
   // Every axis reached at the smallest fraction (a corner) is reflected.
-  for (Axis axis : kAxes)
+  forEachAxis([&](Axis axis) {
     if (reached[axis] && *reached[axis] == *first)
       result.reflectedAxes |= axisBit(axis);
+  });
   // Back to where the wall was reached, with the velocity from before the reflection.
   result.position = in.start + in.velocity * in.timeStep * *first;
   result.fraction = *first;
@@ -57,12 +58,12 @@ WallResult applyWallRule(const WallInput& in)
 void reflect(Sphere& sphere, const WallResult& result)
 {
   sphere.position = result.position;
-  for (Axis axis : kAxes) {
+  forEachAxis([&](Axis axis) {
     if (result.reflected(axis)) {
       sphere.direction[axis] = -sphere.direction[axis];
       sphere.wallHits[axis] += 1;
     }
-  }
+  });
 }
 
 } // namespace spherion
