@@ -20,8 +20,9 @@ CommandLine read(const QStringList& arguments, bool& unknownOption)
                                QStringLiteral("[FILE]"));
 
   const QCommandLineOption lang(QStringLiteral("lang"),
-                                QStringLiteral("The language of the windows: ja or en "
-                                               "(default: the desktop's)."),
+                                QStringLiteral("The language of the windows: %1 "
+                                               "(default: the desktop's).")
+                                    .arg(availableLanguages().join(QStringLiteral(" or "))),
                                 QStringLiteral("language"));
   parser.addOption(lang);
 
@@ -44,7 +45,8 @@ CommandLine read(const QStringList& arguments, bool& unknownOption)
   if (parser.isSet(lang)) {
     result.language = languageFromOption(parser.value(lang));
     if (!result.language)
-      return usage(QStringLiteral("--lang takes ja or en."));
+      return usage(QStringLiteral("--lang takes %1.")
+                       .arg(availableLanguages().join(QStringLiteral(" or "))));
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)

@@ -59,9 +59,9 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
 
 void ConfigWindow::addScenarioActions()
 {
-  openScenario_ = new QAction(QStringLiteral("Open scenario…"), this);
+  openScenario_ = new QAction(tr("Open scenario…"), this);
   openScenario_->setShortcut(QKeySequence::Open);
-  saveScenario_ = new QAction(QStringLiteral("Save scenario…"), this);
+  saveScenario_ = new QAction(tr("Save scenario…"), this);
   saveScenario_->setShortcut(QKeySequence::Save);
   for (QAction* action : {openScenario_, saveScenario_}) {
     action->setShortcutContext(Qt::WindowShortcut);

@@ -1,5 +1,6 @@
 #include "trace_words.h"
 
+#include "core_text.h"
 #include "number_format.h"
 #include "sim_state.h"
 
@@ -9,13 +10,20 @@ namespace spherion {
 
 namespace {
 
-constexpr const char* kAxisWall[4] = {"", "an x wall", "a y wall", "a z wall"};
-
 std::string centre(const char* sphere, const MagVector& p)
 {
-  return std::string("sphere ") + sphere + " at x " + formatNumber(p[1], Pattern::OneDecimal) +
-         ", y " + formatNumber(p[2], Pattern::OneDecimal) + ", z " +
-         formatNumber(p[3], Pattern::OneDecimal);
+  return fillIn(SPHERION_TR("TraceWords", "sphere %1 at x %2, y %3, z %4"),
+                {sphere, formatNumber(p[1], Pattern::OneDecimal),
+                 formatNumber(p[2], Pattern::OneDecimal), formatNumber(p[3], Pattern::OneDecimal)});
+}
+
+std::string rebound(const char* sphere, int axis)
+{
+  switch (axis) {
+  case 1: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from an x wall"), {sphere});
+  case 2: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a y wall"), {sphere});
+  default: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a z wall"), {sphere});
+  }
 }
 
 bool wentBack(const SimState& s, const TraceWords& m)
@@ -33,20 +41,20 @@ void addRebounds(std::vector<std::string>& events, const char* sphere,
 {
   for (int i = 1; i <= 3; ++i)
     if (now[i] > then[i])
-      events.push_back(std::string("sphere ") + sphere + " rebounded from " + kAxisWall[i]);
+      events.push_back(rebound(sphere, i));
 }
 
 // The newest event since the memory's counters; empty when nothing happened.
 std::string newEvent(const SimState& s, const TraceWords& m)
 {
   if (s.hitFlagAB || s.hitCountAB > m.hitCountAB)
-    return "A and B collided";
+    return SPHERION_TR("TraceWords", "A and B collided");
   std::vector<std::string> events;
   addRebounds(events, "A", s.wallHitsA, m.wallHitsA);
   addRebounds(events, "B", s.wallHitsB, m.wallHitsB);
   std::string joined;
   for (const std::string& e : events)
-    joined += (joined.empty() ? "" : ", ") + e;
+    joined = joined.empty() ? e : fillIn(SPHERION_TR("TraceWords", "%1, %2"), {joined, e});
   return joined;
 }
 
@@ -63,9 +71,11 @@ std::string describeTrace(const SimState& s, TraceWords& memory)
   memory.hitCountAB = s.hitCountAB;
   memory.wallHitsA = s.wallHitsA;
   memory.wallHitsB = s.wallHitsB;
-  const std::string last =
-      memory.lastEvent.empty() ? "no rebound or collision yet" : "last: " + memory.lastEvent;
-  return centre("A", s.posA) + "; " + centre("B", s.posB) + "; " + last;
+  const std::string last = memory.lastEvent.empty()
+                               ? SPHERION_TR("TraceWords", "no rebound or collision yet")
+                               : fillIn(SPHERION_TR("TraceWords", "last: %1"), {memory.lastEvent});
+  return fillIn(SPHERION_TR("TraceWords", "%1; %2; %3"),
+                {centre("A", s.posA), centre("B", s.posB), last});
 }
 
 } // namespace spherion

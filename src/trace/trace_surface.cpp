@@ -15,8 +15,9 @@ TraceSurface::TraceSurface(int innerSide, QWidget* parent) : QFrame(parent), inn
   setFixedSize(innerSide + 2 * layout::kSurfaceBorderPx, innerSide + 2 * layout::kSurfaceBorderPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ui::setSpokenRole(this, ui::SpokenRole::Picture);
-  setAccessibleName(QStringLiteral("sphere trace"));
-  setAccessibleDescription(QStringLiteral("the box, empty until a run starts"));
+  setAccessibleName(QCoreApplication::translate("TraceSurface", "sphere trace"));
+  setAccessibleDescription(
+      QCoreApplication::translate("TraceSurface", "the box, empty until a run starts"));
   // Tab reaches it after the buttons, so a screen reader can read where the spheres are.
   setFocusPolicy(Qt::TabFocus);
 }

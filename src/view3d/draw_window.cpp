@@ -19,10 +19,11 @@
 
 namespace spherion {
 
-const char* const kDrawSurfaceTip =
+const char* const kDrawSurfaceTip = QT_TRANSLATE_NOOP(
+    "DrawWindow",
     "［軸芯：緑(x)、青(y)、赤(z)"
     "］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、"
-    "［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］";
+    "［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］");
 
 namespace {
 

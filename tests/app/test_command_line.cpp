@@ -33,7 +33,7 @@ TEST(CommandLine, ReadsOneScenarioFileOrSaysWhatIsWrong)
       {{"--help-all"}, Action::ShowHelp, std::nullopt, "FILE"},
       {{"a.json", "b.json"}, Action::Usage, std::nullopt, "Only one scenario file"},
       {{"--no-such-option"}, Action::Usage, std::nullopt, "no-such-option"},
-      {{"--lang", "fr"}, Action::Usage, std::nullopt, "--lang takes ja or en"},
+      {{"--lang", "fr"}, Action::Usage, std::nullopt, "--lang takes en or ja"},
       {{"--lang"}, Action::Usage, std::nullopt, "lang"},
       {{"--help"}, Action::ShowHelp, std::nullopt, "--lang <language>"},
   };
@@ -179,7 +179,7 @@ TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithNoDisplay)
 
     const Ran wrongLanguage = runProgram({"--lang", "fr"}, platform);
     EXPECT_EQ(wrongLanguage.status, 2);
-    EXPECT_TRUE(wrongLanguage.err.contains(QLatin1String("--lang takes ja or en")))
+    EXPECT_TRUE(wrongLanguage.err.contains(QLatin1String("--lang takes en or ja")))
         << wrongLanguage.err.toStdString();
   }
 }

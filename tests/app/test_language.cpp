@@ -4,6 +4,8 @@
 
 #include "about_launcher.h"
 #include "about_window.h"
+#include "core_language.h"
+#include "core_text.h"
 #include "help_actions.h"
 #include "parameter_check.h"
 #include "program_language.h"
@@ -159,6 +161,51 @@ TEST_F(EnglishTest, BackInJapaneseTheWindowsSpeakJapaneseAgain)
   button("cmdVersion")->click();
   ASSERT_NE(app->about().window(), nullptr);
   EXPECT_EQ(app->about().window()->windowTitle(), QString::fromUtf8("Spherionのﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+// The program's languages are the translation files present: a file without its line in the
+// build, or a line without its file, shows here.
+TEST(Languages, AreTheTranslationFilesPresentAndEachLoads)
+{
+  QStringList codes;
+  const QStringList files =
+      QDir(QStringLiteral(SPHERION_TRANSLATIONS_DIR))
+          .entryList({QStringLiteral("spherion_*.ts")}, QDir::Files, QDir::Name);
+  for (const QString& file : files)
+    codes << file.mid(9, file.size() - 9 - 3);
+  ASSERT_TRUE(codes.contains(QStringLiteral("ja")) && codes.contains(QStringLiteral("en")))
+      << codes.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(availableLanguages(), codes);
+
+  for (const QString& code : codes) {
+    const std::optional<ProgramLanguage> chosen = languageFromOption(code);
+    ASSERT_TRUE(chosen) << code.toStdString();
+    EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), *chosen)) << code.toStdString();
+    EXPECT_EQ(currentLanguage(), *chosen);
+    // Every language says the input check's messages in its own words.
+    EXPECT_FALSE(QCoreApplication::translate("InputCheck", messages::kMassA).isEmpty());
+  }
+  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+}
+
+// The batch tool's own table (it has no Qt) says what the translation files say.
+TEST(Languages, TheBatchToolsTableAgreesWithTheTranslationFiles)
+{
+  const std::pair<CoreLanguage, ProgramLanguage> pairs[] = {
+      {CoreLanguage::English, ProgramLanguage::English},
+      {CoreLanguage::Japanese, ProgramLanguage::Japanese}};
+  for (const auto& [core, program] : pairs) {
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), program));
+    const CoreTable table = coreTable(core);
+    ASSERT_NE(table.begin, table.end);
+    for (const CoreTableEntry* e = table.begin; e != table.end; ++e)
+      EXPECT_EQ(QCoreApplication::translate(e->context, e->source).toStdString(), e->translation)
+          << e->source;
+    // And the program's lookup for the core's texts is the translation in place.
+    EXPECT_EQ(coreText(table.begin->context, table.begin->source), table.begin->translation);
+  }
+  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  setTextLookup(nullptr);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   ParsedArguments parsed;
   BatchRequest& request = parsed.request;
   std::string dirA = "1,1,1", dirB = "1,1,1";
-  std::string posA, posB, trajectory, events;
+  std::string posA, posB, trajectory, events, language;
 
   CLI::App app{"Two elastic spheres in a closed box: the batch run without a window.",
                "spherion-batch"};
@@ -123,6 +123,11 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
       ->type_name("FILE");
   ScenarioOptionTexts scenarioTexts;
   addScenarioOptions(app, scenarioTexts);
+  app.add_option("--lang", language,
+                 "language of the messages, ja or en (default: the locale's, from LC_ALL, "
+                 "LC_MESSAGES or LANG; Japanese for ja, English for any other)")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"ja", "en"}));
 
   const std::vector<std::string> args = withEmptyValuesApart(argc, argv);
   std::vector<const char*> argPointers;
@@ -177,6 +182,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
     return usage(app, "--trajectory and --events name the same file");
   if (const auto complaint = finishScenarioOptions(app, scenarioTexts, parsed.options))
     return usage(app, *complaint);
+  if (!language.empty())
+    parsed.language = language == "ja" ? CoreLanguage::Japanese : CoreLanguage::English;
   return parsed;
 }
 
