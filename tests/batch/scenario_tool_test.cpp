@@ -197,12 +197,14 @@ TEST(ScenarioTool, CentresThatNoRunCanStartFromAreRejected)
     const Args args =
         concat(c.file ? Args{"--scenario", file} : Args{},
                concat(c.options, {"--mass-a", "bad", "--trajectory", dir + "/t.csv"}));
-    const auto run = runTool(args);
+    test::ToolSetup english;
+    english.locale = "en_US.UTF-8";
+    const auto run = runTool(args, english);
     const std::string shown = c.file ? c.file : testing::PrintToString(c.options);
     if (!c.problem) {
       // Past the centres, the input check has its say.
       EXPECT_EQ(run.exitCode, 2) << shown;
-      EXPECT_EQ(run.err, "Aの質量が不正です。\n") << shown;
+      EXPECT_EQ(run.err, "The mass of A is invalid.\n") << shown;
       continue;
     }
     std::string expected = c.problem;
