@@ -35,12 +35,12 @@ foreach(ts IN LISTS TS_FILES)
     string(APPEND faults "${name} is not up to date with the sources; "
                          "run: cmake --build build --target update_translations\n")
   endif()
-  execute_process(COMMAND ${LRELEASE} ${CHECK_DIR}/${name} -qm ${CHECK_DIR}/${name}.qm
-                  OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT report MATCHES "and 0 unfinished")
-    string(REGEX MATCHALL "<source>[^<]*</source>\n *<translation type=\"unfinished\""
-           unfinished "${updated}")
-    string(APPEND faults "${name} has messages not finished: ${report}${unfinished}\n")
+  # lrelease counts an empty unfinished translation only as "ignored": the file itself says.
+  string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*<translation type=\"unfinished\""
+         unfinished "${updated}")
+  if(unfinished)
+    string(REPLACE "<translation type=\"unfinished\"" "" unfinished "${unfinished}")
+    string(APPEND faults "${name} has messages not finished:\n${unfinished}\n")
   endif()
 endforeach()
 if(faults)
