@@ -3,6 +3,7 @@
 #include "surface_layout.h"
 #include "trace_draw.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace spherion {

@@ -132,6 +132,22 @@ TEST_F(KeyboardOnlyTest, AnimatedRunStartsPausesResumesAndEndsByKeys)
   EXPECT_EQ(runButtons(), allRunButtons(true));
 }
 
+// Started from the keyboard, the run is paused by the next key typed: the trace window is the
+// active one, its "stop" has the focus, and the status window still comes up beside it.
+TEST_F(KeyboardOnlyTest, AfterStartTheKeysGoToStop)
+{
+  config()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(config()));
+  tabTo(config(), "cmdStart");
+  QTest::keyClick(config()->focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(app->phase(), RunPhase::AnimatedRunning);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trace()));
+  EXPECT_TRUE(app->statusWindow()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), traceButton("cmdStop"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(app->phase(), RunPhase::AnimatedPaused);
+}
+
 TEST_F(KeyboardOnlyTest, BatchRunAndItsCloseByKeys)
 {
   tabTo(config(), "cmdSimulation");
