@@ -548,6 +548,14 @@ Do you want to replace it?</translation>
         <extracomment>The window&apos;s caption, then the name of the scenario file open in it.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Keyboard and mouse…</source>
+        <translation>Keyboard and mouse…</translation>
+    </message>
+    <message>
+        <source>Learner&apos;s guide</source>
+        <translation>Learner&apos;s guide</translation>
+    </message>
 </context>
 <context>
     <name>spherion::GraphsWindow</name>
@@ -636,6 +644,141 @@ momentum at a collision:</translation>
     <message>
         <source>no collision</source>
         <translation>no collision</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::KeysWindow</name>
+    <message>
+        <source>Configuration window</source>
+        <translation>Configuration window</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>to the next or the previous field or button</source>
+        <translation>to the next or the previous field or button</translation>
+    </message>
+    <message>
+        <source>Enter in a field</source>
+        <translation>Enter in a field</translation>
+    </message>
+    <message>
+        <source>start an animated run</source>
+        <translation>start an animated run</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>press the button or tick the box that has the focus</source>
+        <translation>press the button or tick the box that has the focus</translation>
+    </message>
+    <message>
+        <source>H on &quot;help&quot;</source>
+        <translation>H on &quot;help&quot;</translation>
+    </message>
+    <message>
+        <source>open the learner&apos;s guide</source>
+        <translation>open the learner&apos;s guide</translation>
+    </message>
+    <message>
+        <source>open a scenario</source>
+        <translation>open a scenario</translation>
+    </message>
+    <message>
+        <source>save the fields as a scenario</source>
+        <translation>save the fields as a scenario</translation>
+    </message>
+    <message>
+        <source>show the graphs of the run</source>
+        <translation>show the graphs of the run</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>this list</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>Right mouse button</translation>
+    </message>
+    <message>
+        <source>the menu of the window or of the picture</source>
+        <translation>the menu of the window or of the picture</translation>
+    </message>
+    <message>
+        <source>Trace window</source>
+        <translation>Trace window</translation>
+    </message>
+    <message>
+        <source>Space on &quot;stop&quot;</source>
+        <translation>Space on &quot;stop&quot;</translation>
+    </message>
+    <message>
+        <source>pause the run or go on with it</source>
+        <translation>pause the run or go on with it</translation>
+    </message>
+    <message>
+        <source>save the picture</source>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Collision view</source>
+        <translation>Collision view</translation>
+    </message>
+    <message>
+        <source>8 2 4 6, arrow keys</source>
+        <translation>8 2 4 6, arrow keys</translation>
+    </message>
+    <message>
+        <source>move the view up, down, left, right</source>
+        <translation>move the view up, down, left, right</translation>
+    </message>
+    <message>
+        <source>+ -</source>
+        <translation>+ -</translation>
+    </message>
+    <message>
+        <source>zoom in and out</source>
+        <translation>zoom in and out</translation>
+    </message>
+    <message>
+        <source>7 9, Home, Page Up</source>
+        <translation>7 9, Home, Page Up</translation>
+    </message>
+    <message>
+        <source>turn the view about z</source>
+        <translation>turn the view about z</translation>
+    </message>
+    <message>
+        <source>switch between moving and turning with the mouse or the arrow keys</source>
+        <translation>switch between moving and turning with the mouse or the arrow keys</translation>
+    </message>
+    <message>
+        <source>Mouse drag</source>
+        <translation>Mouse drag</translation>
+    </message>
+    <message>
+        <source>turn the view about x and y</source>
+        <translation>turn the view about x and y</translation>
+    </message>
+    <message>
+        <source>Graphs window</source>
+        <translation>Graphs window</translation>
+    </message>
+    <message>
+        <source>save the plots as a picture</source>
+        <translation>save the plots as a picture</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse</source>
+        <translation>Keyboard and mouse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -548,6 +548,14 @@ Do you want to replace it?</source>
         <extracomment>The window&apos;s caption, then the name of the scenario file open in it.</extracomment>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Keyboard and mouse…</source>
+        <translation>キーボードとマウス…</translation>
+    </message>
+    <message>
+        <source>Learner&apos;s guide</source>
+        <translation>学習の手引き</translation>
+    </message>
 </context>
 <context>
     <name>spherion::GraphsWindow</name>
@@ -636,6 +644,141 @@ momentum at a collision:</source>
     <message>
         <source>no collision</source>
         <translation>衝突なし</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::KeysWindow</name>
+    <message>
+        <source>Configuration window</source>
+        <translation>Spherion Configuration ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>to the next or the previous field or button</source>
+        <translation>次の欄やボタンへ、前の欄やボタンへ移る</translation>
+    </message>
+    <message>
+        <source>Enter in a field</source>
+        <translation>欄の中で Enter</translation>
+    </message>
+    <message>
+        <source>start an animated run</source>
+        <translation>start と同じく、動きを見せる実行を始める</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>press the button or tick the box that has the focus</source>
+        <translation>フォーカスのあるボタンを押す、またはチェックボックスを切り替える</translation>
+    </message>
+    <message>
+        <source>H on &quot;help&quot;</source>
+        <translation>&quot;help&quot; の上で H</translation>
+    </message>
+    <message>
+        <source>open the learner&apos;s guide</source>
+        <translation>学習の手引きを開く</translation>
+    </message>
+    <message>
+        <source>open a scenario</source>
+        <translation>シナリオを開く</translation>
+    </message>
+    <message>
+        <source>save the fields as a scenario</source>
+        <translation>欄の値をシナリオとして保存する</translation>
+    </message>
+    <message>
+        <source>show the graphs of the run</source>
+        <translation>実行のグラフを表示する</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>この一覧</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>マウスの右ボタン</translation>
+    </message>
+    <message>
+        <source>the menu of the window or of the picture</source>
+        <translation>ウィンドウや図のメニュー</translation>
+    </message>
+    <message>
+        <source>Trace window</source>
+        <translation>Spherion Sphere Trace ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Space on &quot;stop&quot;</source>
+        <translation>&quot;stop&quot; の上で Space</translation>
+    </message>
+    <message>
+        <source>pause the run or go on with it</source>
+        <translation>実行を一時停止する、または再開する</translation>
+    </message>
+    <message>
+        <source>save the picture</source>
+        <translation>図を画像として保存する</translation>
+    </message>
+    <message>
+        <source>Collision view</source>
+        <translation>Spherion Draw ウィンドウ (衝突の様子)</translation>
+    </message>
+    <message>
+        <source>8 2 4 6, arrow keys</source>
+        <translation>8 2 4 6、矢印キー</translation>
+    </message>
+    <message>
+        <source>move the view up, down, left, right</source>
+        <translation>図を上下左右に動かす</translation>
+    </message>
+    <message>
+        <source>+ -</source>
+        <translation>+ -</translation>
+    </message>
+    <message>
+        <source>zoom in and out</source>
+        <translation>拡大・縮小する</translation>
+    </message>
+    <message>
+        <source>7 9, Home, Page Up</source>
+        <translation>7 9、Home、Page Up</translation>
+    </message>
+    <message>
+        <source>turn the view about z</source>
+        <translation>図を z 軸のまわりに回す</translation>
+    </message>
+    <message>
+        <source>switch between moving and turning with the mouse or the arrow keys</source>
+        <translation>マウスや矢印キーで図を動かすか回すかを切り替える</translation>
+    </message>
+    <message>
+        <source>Mouse drag</source>
+        <translation>マウスのドラッグ</translation>
+    </message>
+    <message>
+        <source>turn the view about x and y</source>
+        <translation>図を x 軸と y 軸のまわりに回す</translation>
+    </message>
+    <message>
+        <source>Graphs window</source>
+        <translation>グラフのウィンドウ</translation>
+    </message>
+    <message>
+        <source>save the plots as a picture</source>
+        <translation>グラフを画像として保存する</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse</source>
+        <translation>キーボードとマウス</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "config_window.h"
 
 #include "help_actions.h"
+#include "keys_window.h"
 #include "program_style.h"
 #include "window_place.h"
 
@@ -55,6 +56,7 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
   // Runs read it at every collision, so it stays usable, and in sight, while they go on.
   ui::keepUncovered(form_.chkCS);
   addScenarioActions();
+  addHelpActions();
 }
 
 void ConfigWindow::addScenarioActions()
@@ -160,6 +162,33 @@ void ConfigWindow::setScenarioActionsEnabled(bool enabled)
   openScenario_->setEnabled(enabled);
   saveScenario_->setEnabled(enabled);
   setAcceptDrops(enabled);
+}
+
+void ConfigWindow::addHelpActions()
+{
+  keys_ = new QAction(tr("Keyboard and mouse…"), this);
+  keys_->setShortcut(QKeySequence(Qt::Key_F1));
+  guide_ = new QAction(tr("Learner's guide"), this);
+  guide_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  for (QAction* action : {keys_, guide_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  connect(keys_, &QAction::triggered, this, &ConfigWindow::showKeys);
+  connect(guide_, &QAction::triggered, this, [this] { openOnlineDocument(desktop_, this); });
+  scenarioMenu_->addSeparator();
+  scenarioMenu_->addActions({keys_, guide_});
+}
+
+void ConfigWindow::showKeys()
+{
+  if (!keysWindow_) {
+    keysWindow_ = new KeysWindow(this);
+    keysWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  keysWindow_->show();
+  keysWindow_->raise();
+  keysWindow_->activateWindow();
 }
 
 void ConfigWindow::openHelpText()

@@ -18,9 +18,9 @@ const ProgramLanguage ProgramLanguage::English{QStringLiteral("en")};
 namespace {
 
 // Built from translations/spherion_<code>.ts into the program's resources.
-const QString kFolder = QStringLiteral(":/i18n");
-const QString kPrefix = QStringLiteral("spherion_");
-const QString kSuffix = QStringLiteral(".qm");
+const QString kQmFolder = QStringLiteral(":/i18n");
+const QString kQmPrefix = QStringLiteral("spherion_");
+const QString kQmSuffix = QStringLiteral(".qm");
 
 ProgramLanguage installed = ProgramLanguage::Japanese;
 // The application owns the translators in place; these only find them again, and forget
@@ -39,10 +39,10 @@ std::string translatedForCore(const char* context, const char* source)
 QStringList availableLanguages()
 {
   QStringList codes;
-  const QStringList files =
-      QDir(kFolder).entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
+  const QStringList files = QDir(kQmFolder).entryList({kQmPrefix + QLatin1Char('*') + kQmSuffix},
+                                                      QDir::Files, QDir::Name);
   for (const QString& file : files)
-    codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    codes << file.mid(kQmPrefix.size(), file.size() - kQmPrefix.size() - kQmSuffix.size());
   return codes;
 }
 
@@ -69,7 +69,7 @@ bool installLanguage(QCoreApplication& app, const ProgramLanguage& language)
   if (language == installed && translator)
     return true;
   auto loaded = std::make_unique<QTranslator>();
-  if (!loaded->load(kFolder + QLatin1Char('/') + kPrefix + language.code() + kSuffix))
+  if (!loaded->load(kQmFolder + QLatin1Char('/') + kQmPrefix + language.code() + kQmSuffix))
     return false;
   delete translator.data();
   delete qtTexts.data();
@@ -86,6 +86,14 @@ bool installLanguage(QCoreApplication& app, const ProgramLanguage& language)
   installed = language;
   setTextLookup(&translatedForCore);
   return true;
+}
+
+void removeLanguage()
+{
+  delete translator.data();
+  delete qtTexts.data();
+  installed = ProgramLanguage::Japanese;
+  setTextLookup(nullptr);
 }
 
 ProgramLanguage currentLanguage()

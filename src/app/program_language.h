@@ -38,6 +38,10 @@ ProgramLanguage chooseLanguage(std::optional<ProgramLanguage> option, const QLoc
 // included. False when it cannot be loaded; the language in place then stays.
 bool installLanguage(QCoreApplication& app, const ProgramLanguage& language);
 
+// Takes every translation out: the texts show as written, as before any language was put in
+// place (the tests begin from there).
+void removeLanguage();
+
 // The language installLanguage() put in place; Japanese before any.
 ProgramLanguage currentLanguage();
 

@@ -49,6 +49,7 @@ protected:
   void TearDown() override
   {
     app.reset();
+    removeLanguage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("PATH", savedPath);
     QDir::setCurrent(previous);
@@ -98,7 +99,7 @@ TEST_P(BrokenModelTest, InEnglishTheMessageIsTheFaultThenTheDetail)
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::English));
   app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
   EXPECT_FALSE(app->start());
-  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  removeLanguage();
 
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   const QStringList lines = fakes.messages.boxes[0].text.split(QLatin1Char('\n'));

@@ -58,6 +58,11 @@ const char* const kKept[] = {"Spherion Configuration",
                              "mass",
                              "end",
                              "OK",
+                             "Ctrl",
+                             "Shift",
+                             "Tab",
+                             "Enter",
+                             "Space",
                              "JSON",
                              "NUL",
                              "true",
@@ -78,9 +83,9 @@ QString englishIn(QString text)
   for (const char* kept : kKept)
     text.remove(QLatin1String(kept));
   // A scenario file's keys (massA, posB) are its own words, like a file's name.
-  text.remove(QRegularExpression(
-      QStringLiteral("<[^>]*>|\\*\\.[A-Za-z.]+|\"[^\"]*\"|/\\S+|(?<![A-Za-z])[xyz]+(?![A-Za-z])|"
-                     "(?<![A-Za-z])[a-z]+[A-Z][A-Za-z]*")));
+  text.remove(QRegularExpression(QStringLiteral(
+      "<[^>]*>|&[a-z]+;|\\*\\.[A-Za-z.]+|\"[^\"]*\"|/\\S+|(?<![A-Za-z])[xyz]+(?![A-Za-z])|"
+      "(?<![A-Za-z])[a-z]+[A-Z][A-Za-z]*")));
   const QRegularExpressionMatch word =
       QRegularExpression(QStringLiteral("[A-Za-z]{2,}")).match(text);
   return word.hasMatch() ? word.captured() : QString();
@@ -92,6 +97,11 @@ protected:
   {
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese));
     GraphsTest::SetUp();
+  }
+  void TearDown() override
+  {
+    GraphsTest::TearDown();
+    removeLanguage();
   }
 
   void expectJapanese(const QString& text, const QString& where)
@@ -187,6 +197,9 @@ TEST_F(JapaneseModeTest, EveryWindowMenuDialogAndMessageSpeaksJapanese)
   // The configuration window and its background menu, then the version window.
   expectWindowJapanese(config());
   expectActions(config()->scenarioMenu()->actions(), QStringLiteral("scenario menu"));
+  config()->keysAction()->trigger();
+  expectWindowJapanese(config()->keysWindow());
+  config()->keysWindow()->close();
   click("cmdVersion");
   expectWindowJapanese(app->about().window());
   app->about().window()->close();

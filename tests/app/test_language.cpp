@@ -76,7 +76,7 @@ protected:
   void TearDown() override
   {
     AppTest::TearDown();
-    installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+    removeLanguage();
   }
 
   // Every text a window shows: its title, labels, buttons, frames and tooltips.
@@ -185,7 +185,7 @@ TEST(Languages, AreTheTranslationFilesPresentAndEachLoads)
     // Every language says the input check's messages in its own words.
     EXPECT_FALSE(QCoreApplication::translate("InputCheck", messages::kMassA).isEmpty());
   }
-  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  removeLanguage();
 }
 
 // The batch tool's own table (it has no Qt) says what the translation files say.
@@ -204,8 +204,7 @@ TEST(Languages, TheBatchToolsTableAgreesWithTheTranslationFiles)
     // And the program's lookup for the core's texts is the translation in place.
     EXPECT_EQ(coreText(table.begin->context, table.begin->source), table.begin->translation);
   }
-  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
-  setTextLookup(nullptr);
+  removeLanguage();
 }
 
 } // namespace
