@@ -108,13 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SimState s;
   applyStartupConstants(s);
   if (!checkParameters(s, texts)) {
-    require(s.massA > 0 && s.massA <= kMaxMass && s.massB > 0 && s.massB <= kMaxMass);
-    require(s.velA[0] >= 0 && s.velA[0] <= kMaxSpeed && s.velB[0] >= 0 && s.velB[0] <= kMaxSpeed);
+    require(s.a().mass > 0 && s.a().mass <= kMaxMass && s.b().mass > 0 && s.b().mass <= kMaxMass);
+    require(s.a().speed >= 0 && s.a().speed <= kMaxSpeed && s.b().speed >= 0 &&
+            s.b().speed <= kMaxSpeed);
     setUpMotion(s, nullptr);
-    for (int k = 0; k <= 3; ++k)
-      require(std::isfinite(s.dirA[k]) && std::isfinite(s.dirB[k]) && std::isfinite(s.velA[k]) &&
-              std::isfinite(s.velB[k]));
-    require(std::fabs(s.dirA[0] - 1) < 1e-12 && std::fabs(s.dirB[0] - 1) < 1e-12);
+    for (const Sphere& sphere : s.spheres) {
+      require(std::isfinite(sphere.speed) && std::isfinite(sphere.directionLength));
+      for (Axis k : kAxes)
+        require(std::isfinite(sphere.direction[k]) && std::isfinite(sphere.velocity[k]));
+    }
+    require(std::fabs(s.a().directionLength - 1) < 1e-12 &&
+            std::fabs(s.b().directionLength - 1) < 1e-12);
     formatConfig(configValuesWithAngles(s));
   }
   return 0;

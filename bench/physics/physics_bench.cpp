@@ -42,7 +42,7 @@ void BM_TimeStep(benchmark::State& state)
     const StepResult r = timeStep(s, RunMode::Batch, hooks);
     benchmark::DoNotOptimize(r);
   }
-  state.counters["rebounds"] = static_cast<double>(s.wallHitsA[1] + s.wallHitsB[3]);
+  state.counters["rebounds"] = static_cast<double>(s.a().wallHits.x + s.b().wallHits.z);
 }
 BENCHMARK(BM_TimeStep);
 
@@ -51,18 +51,20 @@ void BM_CollisionResponse(benchmark::State& state)
 {
   SimState s;
   applyStartupConstants(s);
-  s.massA = 3;
-  s.massB = 7;
+  s.a().mass = 3;
+  s.b().mass = 7;
   ContactResult contact;
   contact.contact = Contact::Crossing;
   contact.contactA = {12, 10, -9};
   contact.contactB = {0, 0, 0};
-  const MagVector velA{50, -30, -40, 0}, velB{30, 0, 18, 24};
+  const Vec3 velA{-30, -40, 0}, velB{0, 18, 24};
   for (auto _ : state) {
-    s.velA = velA;
-    s.velB = velB;
+    s.a().speed = 50;
+    s.a().velocity = velA;
+    s.b().speed = 30;
+    s.b().velocity = velB;
     resolveImpact(s, contact, nullptr);
-    benchmark::DoNotOptimize(s.velA);
+    benchmark::DoNotOptimize(s.a().velocity);
   }
 }
 BENCHMARK(BM_CollisionResponse);
@@ -75,12 +77,12 @@ void batchRun6000Steps(benchmark::State& state, bool logged)
   const ParameterTexts texts = apartTexts();
   SimState s;
   applyStartupConstants(s);
-  const MagVector startA = s.posA, startB = s.posB;
+  const PixelPoint startA = s.a().position, startB = s.b().position;
   StepHooks hooks;
   std::size_t events = 0;
   for (auto _ : state) {
-    s.posA = startA;
-    s.posB = startB;
+    s.a().position = startA;
+    s.b().position = startB;
     checkParameters(s, texts);
     beginBatchRun(s, nullptr);
     BatchOutcome outcome;

@@ -19,12 +19,12 @@ public:
 
   bool checkInput() override
   {
-    s_.massA = 10;
-    s_.massB = 7;
-    s_.velA[0] = 50;
-    s_.velB[0] = 30;
-    s_.dirA = {0, 1, 0.7, 0.3};
-    s_.dirB = {0, -0.4, 1, 0.9};
+    s_.a().mass = 10;
+    s_.b().mass = 7;
+    s_.a().speed = 50;
+    s_.b().speed = 30;
+    s_.a().direction = {1, 0.7, 0.3};
+    s_.b().direction = {-0.4, 1, 0.9};
     return true;
   }
   ConfigObserver* configDisplay() override { return nullptr; }

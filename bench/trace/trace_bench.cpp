@@ -14,7 +14,7 @@ void BM_DrawTrace(benchmark::State& state)
 {
   SimState s;
   applyStartupConstants(s);
-  s.zWallFlagA = true;
+  s.a().zWallFlag = true;
   const qreal dpr = static_cast<qreal>(state.range(0));
   QImage image = makeTraceImage(s.traceHalf, dpr);
   for (auto _ : state) {

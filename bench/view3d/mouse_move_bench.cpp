@@ -45,12 +45,14 @@ std::unique_ptr<CollisionScene> sceneWith(const Model& model, int zoomSteps)
   StepResult step;
   step.contact.contactA = {0, 0, 0};
   step.contact.contactB = {-12, -16, 0};
-  step.prevA = {0, -15, 0, 0};
-  step.prevB = {0, -12, -16.5, 0};
-  s.posA = {0, 0, 0, 0};
-  s.posB = {0, -12, -16, 0};
-  s.dirA = {1, 0, 1, 0};
-  s.dirB = {1, -1, 0, 0};
+  step.prevA = {-15, 0, 0};
+  step.prevB = {-12, -16.5, 0};
+  s.a().position = {0, 0, 0};
+  s.b().position = {-12, -16, 0};
+  s.a().direction = {0, 1, 0};
+  s.a().directionLength = 1;
+  s.b().direction = {-1, 0, 0};
+  s.b().directionLength = 1;
   captureScene(*scene, s, step, layout::kDrawHalf);
   ViewNavigation normal;
   for (int i = 0; i < zoomSteps; ++i)

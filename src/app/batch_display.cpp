@@ -8,7 +8,7 @@ BatchDisplay::BatchDisplay(ConfigObserver& config, StatusWindow& status)
     : config_(config), status_(status)
 {}
 
-void BatchDisplay::afterImpact(SimState&, const ContactResult& contact)
+void BatchDisplay::afterImpact(const SimState&, const ContactResult& contact)
 {
   contact_ = contact;
 }

@@ -18,7 +18,7 @@ public:
   BatchDisplay(ConfigObserver& config, StatusWindow& status);
 
   SetUpObserver* setUpObserver() override { return this; }
-  void afterImpact(SimState& s, const ContactResult& contact) override;
+  void afterImpact(const SimState& s, const ContactResult& contact) override;
 
   // The configuration fields, the status and the contact centres as the run left them.
   void finish(const SimState& s);

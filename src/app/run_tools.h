@@ -75,7 +75,7 @@ public:
   RecordedHooks(RunTools& tools, StepHooks& run) : tools_(tools), run_(run) {}
 
   SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
-  void afterWalls(SimState& s) override
+  void afterWalls(const SimState& s) override
   {
     run_.afterWalls(s);
     tools_.record(s);
@@ -88,7 +88,7 @@ public:
   {
     run_.beforeImpact(s, contact);
   }
-  void afterImpact(SimState& s, const ContactResult& contact) override
+  void afterImpact(const SimState& s, const ContactResult& contact) override
   {
     run_.afterImpact(s, contact);
     tools_.record(s);

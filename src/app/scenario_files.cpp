@@ -5,6 +5,7 @@
 #include "file_chooser.h"
 #include "scenario_file.h"
 #include "sim_state.h"
+#include "slot_layout.h"
 #include "start_places.h"
 
 #include <QCoreApplication>
@@ -55,15 +56,9 @@ QString notSaved(const QString& detail)
       .arg(detail);
 }
 
-void place(MagVector& pos, const MagVector& startUp, const std::optional<scenario::Centre>& at)
+void place(PixelPoint& pos, const PixelPoint& startUp, const std::optional<scenario::Centre>& at)
 {
-  for (int k = 1; k <= 3; ++k)
-    pos[k] = at ? (*at)[k - 1] : startUp[k];
-}
-
-scenario::Centre centreOf(const MagVector& pos)
-{
-  return {pos[1], pos[2], pos[3]};
+  pos = at ? xyzOf(*at) : startUp;
 }
 
 QString number(double value)
@@ -85,7 +80,7 @@ QString describe(const StartPlaceProblem& p)
           : QCoreApplication::translate("ScenarioFiles",
                                         "Sphere B at (%1, %2, %3) is not wholly inside the box: "
                                         "each coordinate of its centre must lie from %4 to %5.");
-  return text.arg(number(p.centre[0]), number(p.centre[1]), number(p.centre[2]), number(-p.reach),
+  return text.arg(number(p.centre.x), number(p.centre.y), number(p.centre.z), number(-p.reach),
                   number(p.reach));
 }
 
@@ -148,8 +143,8 @@ bool ScenarioFiles::open(const QString& path, Told told)
   SimState startUp;
   applyStartupConstants(startUp);
   SimState placed = state_;
-  place(placed.posA, startUp.posA, s.posA);
-  place(placed.posB, startUp.posB, s.posB);
+  place(placed.a().position, startUp.a().position, s.posA);
+  place(placed.b().position, startUp.b().position, s.posB);
   if (const QString fault = startPlaceFault(placed); !fault.isEmpty()) {
     const QString detail = path + QStringLiteral(": ") + fault;
     fail(notOpened(detail), detail, told);
@@ -157,10 +152,10 @@ bool ScenarioFiles::open(const QString& path, Told told)
   }
   window_.setParameterTexts(scenario::parameterTextsOf(s));
   window_.setCollisionSituationTicked(s.collisionSituation);
-  state_.posA = placed.posA;
-  state_.posB = placed.posB;
+  state_.a().position = placed.a().position;
+  state_.b().position = placed.b().position;
   // As after start-up: no collision yet, so the first run's set-up shows no reference frame.
-  state_.vecN = state_.vecT = state_.vecC = MagVector{};
+  state_.frame = CollisionFrame{};
   window_.showStartReadOuts();
   current_ = path;
   description_ = QString::fromStdString(s.description);
@@ -172,8 +167,8 @@ bool ScenarioFiles::save(const QString& path)
 {
   scenario::Scenario s;
   scenario::setParameterTexts(s, window_.parameterTexts());
-  s.posA = centreOf(state_.posA);
-  s.posB = centreOf(state_.posB);
+  s.posA = elementsOf(state_.a().position);
+  s.posB = elementsOf(state_.b().position);
   s.collisionSituation = window_.collisionSituationTicked();
   s.description = description_.toStdString();
   // The file is replaced through a new one renamed over it, which would put a plain file in

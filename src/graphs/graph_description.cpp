@@ -85,8 +85,8 @@ std::array<QString, 3> describePlots(const std::vector<RunSample>& samples, cons
                "GraphDescription",
                "Total momentum %1: now x %2, y %3, z %4. %5 wall rebounds, %6 collisions; "
                "largest change at a collision %7.")
-               .arg(span, spoken(now.momentum[0], momentumScale),
-                    spoken(now.momentum[1], momentumScale), spoken(now.momentum[2], momentumScale))
+               .arg(span, spoken(now.momentum.x, momentumScale),
+                    spoken(now.momentum.y, momentumScale), spoken(now.momentum.z, momentumScale))
                .arg(rebounds)
                .arg(collisions)
                .arg(figure(figures.momentumChange));

@@ -12,9 +12,9 @@ double valueOf(const RunSample& s, GraphSeries which)
   case GraphSeries::SpeedA: return s.speedA;
   case GraphSeries::SpeedB: return s.speedB;
   case GraphSeries::Energy: return s.energy;
-  case GraphSeries::MomentumX: return s.momentum[0];
-  case GraphSeries::MomentumY: return s.momentum[1];
-  case GraphSeries::MomentumZ: return s.momentum[2];
+  case GraphSeries::MomentumX: return s.momentum.x;
+  case GraphSeries::MomentumY: return s.momentum.y;
+  case GraphSeries::MomentumZ: return s.momentum.z;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "event_log.h"
 #include "sim_state.h"
+#include "totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +14,13 @@ RunSample sampleOf(const SimState& s)
   RunSample r;
   r.step = s.stepCount;
   r.time = static_cast<double>(s.stepCount) / kStepsPerSecond;
-  r.speedA = s.velA[0];
-  r.speedB = s.velB[0];
-  double squareA = 0, squareB = 0;
-  for (int k = 1; k <= 3; ++k) {
-    r.momentum[k - 1] = s.massA * s.velA[k] + s.massB * s.velB[k];
-    squareA += s.velA[k] * s.velA[k];
-    squareB += s.velB[k] * s.velB[k];
-  }
-  r.energy = 0.5 * s.massA * squareA + 0.5 * s.massB * squareB;
-  r.momentumScale = std::abs(s.massA) * std::sqrt(squareA) + std::abs(s.massB) * std::sqrt(squareB);
+  r.speedA = s.a().speed;
+  r.speedB = s.b().speed;
+  const Totals totals = totalsOf(s);
+  r.momentum = totals.momentum;
+  r.energy = totals.energy;
+  r.momentumScale =
+      std::abs(s.a().mass) * length(s.a().velocity) + std::abs(s.b().mass) * length(s.b().velocity);
   return r;
 }
 
@@ -68,13 +66,8 @@ CollisionChanges largestChanges(const EventLog& log)
     const double scale = std::abs(c.energyBefore);
     const double energy = scale > 0 ? std::abs(c.energyAfter - c.energyBefore) / scale
                                     : std::abs(c.energyAfter - c.energyBefore);
-    double square = 0;
-    for (int k = 0; k < 3; ++k) {
-      const double d = c.momentumAfter[k] - c.momentumBefore[k];
-      square += d * d;
-    }
     out.relativeEnergy = std::max(out.relativeEnergy, energy);
-    out.momentum = std::max(out.momentum, std::sqrt(square));
+    out.momentum = std::max(out.momentum, length(c.momentumAfter - c.momentumBefore));
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vec3.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct RunSample {
   double time = 0;
   double speedA = 0, speedB = 0;
   double energy = 0;
-  double momentum[3] = {0, 0, 0};
+  Vec3 momentum{};
   // The lengths of both spheres' own momenta added: what rounding in the total momentum is
   // relative to, even where the total is near zero.
   double momentumScale = 0;

@@ -14,7 +14,7 @@ void RunTrajectory::restart()
 
 void RunTrajectory::record(const SimState& s)
 {
-  const Row row{s.stepCount, {s.posA[1], s.posA[2], s.posA[3]}, {s.posB[1], s.posB[2], s.posB[3]}};
+  const Row row{s.stepCount, s.a().position, s.b().position};
   if (rows_.size() < capacity_) {
     rows_.push_back(row);
     return;
@@ -30,9 +30,7 @@ std::string RunTrajectory::csv() const
   TrajectoryRow text;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const Row& r = rows_[(next_ + i) % rows_.size()];
-    const MagVector a{0, r.a[0], r.a[1], r.a[2]};
-    const MagVector b{0, r.b[0], r.b[1], r.b[2]};
-    out += formatTrajectoryRow(text, r.step, a, b);
+    out += formatTrajectoryRow(text, r.step, r.a, r.b);
   }
   return out;
 }

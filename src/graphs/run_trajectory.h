@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mag_vector.h"
+#include "pixels.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +33,7 @@ public:
 private:
   struct Row {
     std::int64_t step;
-    Point3 a, b;
+    PixelPoint a, b;
   };
 
   std::size_t capacity_;

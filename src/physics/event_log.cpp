@@ -1,6 +1,7 @@
 #include "event_log.h"
 
 #include "sim_state.h"
+#include "totals.h"
 
 namespace spherion {
 
@@ -9,22 +10,6 @@ namespace {
 double elapsedAt(std::int64_t step, double fraction)
 {
   return (static_cast<double>(step - 1) + fraction) / kStepsPerSecond;
-}
-
-Point3 components(const MagVector& v)
-{
-  return {v[1], v[2], v[3]};
-}
-
-void fillTotals(const SimState& s, Point3& momentum, double& energy)
-{
-  double squareA = 0, squareB = 0;
-  for (int k = 1; k <= 3; ++k) {
-    momentum[k - 1] = s.massA * s.velA[k] + s.massB * s.velB[k];
-    squareA += s.velA[k] * s.velA[k];
-    squareB += s.velB[k] * s.velB[k];
-  }
-  energy = 0.5 * s.massA * squareA + 0.5 * s.massB * squareB;
 }
 
 } // namespace
@@ -48,18 +33,22 @@ void EventLog::startCollision(const SimState& s, const ContactResult& contact)
   c.step = s.stepCount;
   c.contactA = contact.contactA;
   c.contactB = contact.contactB;
-  c.velocityBeforeA = components(s.velA);
-  c.velocityBeforeB = components(s.velB);
-  fillTotals(s, c.momentumBefore, c.energyBefore);
+  c.velocityBeforeA = s.a().velocity;
+  c.velocityBeforeB = s.b().velocity;
+  const Totals before = totalsOf(s);
+  c.momentumBefore = before.momentum;
+  c.energyBefore = before.energy;
 }
 
 void EventLog::finishCollision(const SimState& s)
 {
   Collision& c = collisions_.back();
-  c.normal = components(s.vecN);
-  c.velocityAfterA = components(s.velA);
-  c.velocityAfterB = components(s.velB);
-  fillTotals(s, c.momentumAfter, c.energyAfter);
+  c.normal = s.frame.n;
+  c.velocityAfterA = s.a().velocity;
+  c.velocityAfterB = s.b().velocity;
+  const Totals after = totalsOf(s);
+  c.momentumAfter = after.momentum;
+  c.energyAfter = after.energy;
 }
 
 } // namespace spherion

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mag_vector.h"
 #include "time_step.h"
+#include "vec3.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +18,8 @@ struct WallRebound {
   double time = 0; // seconds from the run's start to the moment within the step it reached them
   std::int64_t step = 0;
   SphereId sphere = SphereId::A;
-  unsigned axes = 0; // bit k-1 for axis k, as the wall rule reports them
-  bool reflected(int axis) const { return axes & (1u << (axis - 1)); }
+  unsigned axes = 0; // axisBit of each, as the wall rule reports them
+  bool reflected(Axis axis) const { return axes & axisBit(axis); }
 };
 
 // One sphere-sphere collision. Velocities are speed times direction as the run keeps them;
@@ -27,11 +27,11 @@ struct WallRebound {
 struct Collision {
   double time = 0; // seconds from the run's start to the moment of touch
   std::int64_t step = 0;
-  Point3 contactA{}, contactB{}; // the centres at the touch
-  Point3 normal{};               // unit vector from B's centre to A's
-  Point3 velocityBeforeA{}, velocityBeforeB{};
-  Point3 velocityAfterA{}, velocityAfterB{};
-  Point3 momentumBefore{}, momentumAfter{};
+  PixelPoint contactA{}, contactB{}; // the centres at the touch
+  Vec3 normal{};                     // unit vector from B's centre to A's
+  Vec3 velocityBeforeA{}, velocityBeforeB{};
+  Vec3 velocityAfterA{}, velocityAfterB{};
+  Vec3 momentumBefore{}, momentumAfter{};
   double energyBefore = 0, energyAfter = 0;
 };
 
@@ -60,7 +60,7 @@ public:
   LoggedHooks(EventLog& log, StepHooks& run) : log_(log), run_(run) {}
 
   SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
-  void afterWalls(SimState& s) override { run_.afterWalls(s); }
+  void afterWalls(const SimState& s) override { run_.afterWalls(s); }
   void wallRebound(const SimState& s, SphereId sphere, const WallResult& wall) override
   {
     log_.addRebound(s, sphere, wall);
@@ -71,7 +71,7 @@ public:
     log_.startCollision(s, contact);
     run_.beforeImpact(s, contact);
   }
-  void afterImpact(SimState& s, const ContactResult& contact) override
+  void afterImpact(const SimState& s, const ContactResult& contact) override
   {
     log_.finishCollision(s);
     run_.afterImpact(s, contact);

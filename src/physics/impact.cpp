@@ -10,56 +10,65 @@ namespace spherion {
 
 namespace {
 
-// The frame of the impact: vecN from B's centre to A's, vecC the normal turned by a right
-// angle in the plane of vecN and the y axis, vecT = vecN x vecC (in the x-z plane).
-void buildFrame(SimState& s)
+// The frame of the impact: n from B's centre to A's, c the normal turned by a right angle in
+// the plane of n and the y axis, t = n x c (in the x-z plane).
+CollisionFrame buildFrame(const PixelPoint& centreA, const PixelPoint& centreB)
 {
-  MagVector& N = s.vecN;
-  MagVector& C = s.vecC;
-  MagVector& T = s.vecT;
-  for (int k = 1; k <= 3; ++k)
-    N[k] = s.posA[k] - s.posB[k];
-  N[0] = slotLength(N);
-  for (int k = 1; k <= 3; ++k)
-    N[k] = N[k] / N[0];
-  N[0] = slotLength(N);
+  CollisionFrame f;
+  Vec3& N = f.n;
+  Vec3& C = f.c;
+  Vec3& T = f.t;
+  N = centreA - centreB;
+  f.lengthN = length(N);
+  N = N / f.lengthN;
+  f.lengthN = length(N);
 
   // Turn N about y into the x-y plane, by a right angle about z, and back about y.
-  const double g = N[1] != 0 ? std::atan(N[3] / N[1]) : s.PI / 2;
-  C[1] = N[3] * std::sin(g) + N[1] * std::cos(g);
-  C[2] = N[2];
-  C[3] = N[3] * std::cos(g) - N[1] * std::sin(g);
+  const double g = N.x != 0 ? std::atan(N.z / N.x) : kPi / 2;
+  C.x = N.z * std::sin(g) + N.x * std::cos(g);
+  C.y = N.y;
+  C.z = N.z * std::cos(g) - N.x * std::sin(g);
 
-  const double half = s.PI / 2;
-  T[1] = C[1] * std::cos(half) - C[2] * std::sin(half);
-  T[2] = C[1] * std::sin(half) + C[2] * std::cos(half);
-  T[3] = C[3];
+  const double half = kPi / 2;
+  T.x = C.x * std::cos(half) - C.y * std::sin(half);
+  T.y = C.x * std::sin(half) + C.y * std::cos(half);
+  T.z = C.z;
 
-  C[1] = T[3] * std::sin(-g) + T[1] * std::cos(-g);
-  C[2] = T[2];
-  C[3] = T[3] * std::cos(-g) - T[1] * std::sin(-g);
-  C[0] = slotLength(C);
+  C.x = T.z * std::sin(-g) + T.x * std::cos(-g);
+  C.y = T.y;
+  C.z = T.z * std::cos(-g) - T.x * std::sin(-g);
+  f.lengthC = length(C);
 
-  T[1] = N[2] * C[3] - N[3] * C[2];
-  T[2] = N[3] * C[1] - N[1] * C[3];
-  T[3] = N[1] * C[2] - N[2] * C[1];
-  T[0] = slotLength(T);
+  T.x = N.y * C.z - N.z * C.y;
+  T.y = N.z * C.x - N.x * C.z;
+  T.z = N.x * C.y - N.y * C.x;
+  f.lengthT = length(T);
+  return f;
 }
 
-double project(const MagVector& axis, const MagVector& v)
+// A velocity's components along the frame's axes.
+struct InFrame {
+  double n = 0, c = 0, t = 0;
+};
+
+// Summed from 0 in axis order, as the sign of a zero result depends on it.
+double project(const Vec3& axis, const Vec3& v)
 {
   double sum = 0;
-  for (int k = 1; k <= 3; ++k)
-    sum += axis[k] * v[k];
+  sum += axis.x * v.x;
+  sum += axis.y * v.y;
+  sum += axis.z * v.z;
   return sum;
 }
 
-// The velocity whose components in the frame are u (slots 1 to 3 along N, C, T).
-void fromFrame(const SimState& s, const MagVector& u, MagVector& velocity)
+InFrame toFrame(const CollisionFrame& f, const Vec3& v)
 {
-  for (int k = 1; k <= 3; ++k)
-    velocity[k] = (u[1] * s.vecN[k] + u[2] * s.vecC[k]) + u[3] * s.vecT[k];
-  velocity[0] = slotLength(velocity);
+  return {project(f.n, v), project(f.c, v), project(f.t, v)};
+}
+
+Vec3 fromFrame(const CollisionFrame& f, const InFrame& u)
+{
+  return (f.n * u.n + f.c * u.c) + f.t * u.t;
 }
 
 } // namespace
@@ -71,27 +80,26 @@ bool hasLineOfCentres(const ContactResult& contact)
 
 void resolveImpact(SimState& s, const ContactResult& contact, SetUpObserver* observer)
 {
-  for (int k = 1; k <= 3; ++k) {
-    s.posA[k] = contact.contactA[k - 1];
-    s.posB[k] = contact.contactB[k - 1];
-  }
-  buildFrame(s);
+  s.a().position = contact.contactA;
+  s.b().position = contact.contactB;
+  s.frame = buildFrame(s.a().position, s.b().position);
 
-  MagVector uA{}, uB{};
-  uA[1] = project(s.vecN, s.velA);
-  uB[1] = project(s.vecN, s.velB);
-  uA[2] = project(s.vecC, s.velA);
-  uB[2] = project(s.vecC, s.velB);
-  uA[3] = project(s.vecT, s.velA);
-  uB[3] = project(s.vecT, s.velB);
+  InFrame uA = toFrame(s.frame, s.a().velocity);
+  InFrame uB = toFrame(s.frame, s.b().velocity);
   // Along the line of centres the spheres exchange momentum elastically; across it nothing
-  // acts on smooth spheres, so the components along vecC and vecT stay as they were.
-  elasticExchange(s.massA, s.massB, uA[1], uB[1]);
+  // acts on smooth spheres, so the components along c and t stay as they were.
+  const AlongLine along = elasticExchange(s.a().mass, s.b().mass, {uA.n, uB.n});
+  uA.n = along.a;
+  uB.n = along.b;
 
-  fromFrame(s, uA, s.velA);
-  fromFrame(s, uB, s.velB);
-  s.dirA = s.velA;
-  s.dirB = s.velB;
+  const std::array<InFrame, 2> after{uA, uB};
+  for (std::size_t i = 0; i < s.spheres.size(); ++i) {
+    Sphere& sphere = s.spheres[i];
+    sphere.velocity = fromFrame(s.frame, after[i]);
+    sphere.speed = length(sphere.velocity);
+    sphere.direction = sphere.velocity;
+    sphere.directionLength = sphere.speed;
+  }
   setUpMotion(s, observer);
 }
 

@@ -14,39 +14,37 @@ namespace {
 constexpr double kSafeLengthLow = 1e-150;
 constexpr double kSafeLengthHigh = 1e150;
 
-void normalise(MagVector& d)
+Vec3 normalised(Vec3 d)
 {
-  d[0] = slotLength(d);
-  if (d[1] == 0 && d[2] == 0 && d[3] == 0)
-    return; // nothing to normalise: the length is 0 and the direction stays zero
-  if (!(d[0] >= kSafeLengthLow && d[0] <= kSafeLengthHigh)) {
+  if (d.x == 0 && d.y == 0 && d.z == 0)
+    return d; // nothing to normalise: the direction stays zero
+  double len = length(d);
+  if (!(len >= kSafeLengthLow && len <= kSafeLengthHigh)) {
     // Scaling by a power of two is exact, so only the extreme cases change at all.
-    const double largest = std::max({std::fabs(d[1]), std::fabs(d[2]), std::fabs(d[3])});
+    const double largest = std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
     int exponent = 0;
     std::frexp(largest, &exponent);
-    for (int i = 1; i <= 3; ++i)
-      d[i] = std::ldexp(d[i], -exponent);
-    d[0] = slotLength(d);
+    d = {std::ldexp(d.x, -exponent), std::ldexp(d.y, -exponent), std::ldexp(d.z, -exponent)};
+    len = length(d);
   }
-  for (int i = 1; i <= 3; ++i)
-    d[i] = d[i] / d[0];
+  return d / len;
+}
+
+void setUpSphere(Sphere& sphere)
+{
+  sphere.direction = normalised(sphere.direction);
+  sphere.directionLength = length(sphere.direction);
+  sphere.velocity = sphere.direction * sphere.speed;
 }
 
 } // namespace
 
 void setUpMotion(SimState& s, SetUpObserver* observer)
 {
-  // The two directions are independent: normalising one completely before the other gives
-  // the same bits as dividing their components alternately.
-  normalise(s.dirA);
-  normalise(s.dirB);
-  s.dirA[0] = slotLength(s.dirA);
-  s.dirB[0] = slotLength(s.dirB);
-
-  for (int i = 1; i <= 3; ++i) {
-    s.velA[i] = s.velA[0] * s.dirA[i];
-    s.velB[i] = s.velB[0] * s.dirB[i];
-  }
+  // The spheres are independent: setting one up completely before the other gives the same
+  // bits as the steps interleaved.
+  for (Sphere& sphere : s.spheres)
+    setUpSphere(sphere);
   if (observer)
     observer->motionSetUp(s);
 }

@@ -11,10 +11,10 @@ public:
   virtual void motionSetUp(const SimState& s) = 0;
 };
 
-// Direction and velocity set-up: both directions become unit vectors (slot 0 their length),
-// the velocity components follow from the speeds, and the observer, if any, is told. A zero
-// direction (a sphere brought to rest) stays zero with length 0 and gives zero velocity
-// components.
+// Direction and velocity set-up of each sphere: its direction becomes a unit vector (with its
+// length kept), the velocity follows from the speed, and the observer, if any, is told once.
+// A zero direction (a sphere brought to rest) stays zero with length 0 and gives a zero
+// velocity.
 void setUpMotion(SimState& s, SetUpObserver* observer);
 
 } // namespace spherion

@@ -8,8 +8,8 @@ namespace spherion {
 void beginAnimatedRun(SimState& s, SetUpObserver* observer)
 {
   s.hitFlagAB = false;
-  s.zWallFlagA = false;
-  s.zWallFlagB = false;
+  for (Sphere& sphere : s.spheres)
+    sphere.zWallFlag = false;
   setUpMotion(s, observer);
   resetCounters(s);
 }

@@ -1,32 +1,37 @@
 #include "sim_state.h"
 
-#include <cmath>
-
 namespace spherion {
 
 void applyStartupConstants(SimState& s)
 {
-  s.PI = 4 * std::atan(1.0);
   s.timeStep = 0.3;
-  s.radiusA = 10;
-  s.radiusB = 10;
   s.traceHalf = kBoxHalf;
-  s.posA[1] = 0;
-  s.posA[2] = s.traceHalf / 2;
-  s.posA[3] = 0;
-  s.posB[1] = 0;
-  s.posB[2] = s.traceHalf * -0.5;
-  s.posB[3] = 0;
+  for (Sphere& sphere : s.spheres)
+    sphere.radius = 10;
+  s.a().position = {0, s.traceHalf / 2, 0};
+  s.b().position = {0, s.traceHalf * -0.5, 0};
+}
+
+void takeSnapshot(SimState& s)
+{
+  for (std::size_t i = 0; i < s.spheres.size(); ++i)
+    s.saved.spheres[i] = s.spheres[i];
+  s.saved.frame = s.frame;
+}
+
+void restoreSnapshot(SimState& s)
+{
+  for (std::size_t i = 0; i < s.spheres.size(); ++i)
+    static_cast<SphereMotion&>(s.spheres[i]) = s.saved.spheres[i];
+  s.frame = s.saved.frame;
 }
 
 void resetCounters(SimState& s)
 {
   s.stepCount = 0;
   s.hitCountAB = 0;
-  for (int k = 1; k <= 3; ++k) {
-    s.wallHitsA[k] = 0;
-    s.wallHitsB[k] = 0;
-  }
+  for (Sphere& sphere : s.spheres)
+    sphere.wallHits = {};
 }
 
 } // namespace spherion

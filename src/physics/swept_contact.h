@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mag_vector.h"
+#include "pixels.h"
 
 namespace spherion {
 
@@ -12,18 +12,28 @@ enum class Contact {
   Crossing = 1, // two roots, the first inside the step
 };
 
+// One sphere's move through a step: uniform, from `from` to `to`. The centres are read where
+// they stand: the test runs every step, and copying them showed in a batch run's time.
+struct SweptPath {
+  Pixels radius;
+  const PixelPoint& from;
+  const PixelPoint& to;
+};
+
+struct SweptPair {
+  SweptPath a, b;
+};
+
 struct ContactResult {
   Contact contact = Contact::None;
   double tIn = -1;  // fraction of the step at first touch
   double tOut = -1; // fraction where the spheres would part again (may exceed 1)
-  Point3 contactA{-1, -1, -1}, contactB{-1, -1, -1}; // centres at tIn
-  Point3 leaveA{-1, -1, -1}, leaveB{-1, -1, -1};     // centres at tOut
+  PixelPoint contactA{-1, -1, -1}, contactB{-1, -1, -1}; // centres at tIn
+  PixelPoint leaveA{-1, -1, -1}, leaveB{-1, -1, -1};     // centres at tOut
   bool touched() const { return contact != Contact::None; }
 };
 
-// Whether spheres of radii rA and rB, moving uniformly from a0 to a1 and from b0 to b1
-// (slots 1 to 3), touch within the step, and where. Pure: it touches nothing else.
-ContactResult sweptContact(double rA, double rB, const MagVector& a0, const MagVector& a1,
-                           const MagVector& b0, const MagVector& b1);
+// Whether the two spheres touch within the step, and where. Pure: it touches nothing else.
+ContactResult sweptContact(const SweptPair& paths);
 
 } // namespace spherion

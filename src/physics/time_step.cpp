@@ -9,50 +9,57 @@ namespace spherion {
 
 namespace {
 
+constexpr std::array<SphereId, 2> kSphereIds{SphereId::A, SphereId::B};
+
 // Both spheres move by a whole step, A completely before B.
 void flyFreely(SimState& s)
 {
-  for (int k = 1; k <= 3; ++k)
-    s.posA[k] = s.posA[k] + s.velA[k] * s.timeStep;
-  for (int k = 1; k <= 3; ++k)
-    s.posB[k] = s.posB[k] + s.velB[k] * s.timeStep;
+  for (Sphere& sphere : s.spheres)
+    sphere.position = sphere.position + sphere.velocity * s.timeStep;
 }
 
-ContactResult findCollision(const SimState& s, const MagVector& prevA, const MagVector& prevB)
+ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const PixelPoint& prevB)
 {
-  ContactResult contact = sweptContact(s.radiusA, s.radiusB, prevA, s.posA, prevB, s.posB);
+  ContactResult contact =
+      sweptContact({{s.a().radius, prevA, s.a().position}, {s.b().radius, prevB, s.b().position}});
   if (contact.touched() && !hasLineOfCentres(contact))
     contact = ContactResult{};
   return contact;
 }
 
-// The wall rule for one sphere, then one set-up if it was reflected at all.
-void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id, const WallInput& in,
-                      const WallSphere& sphere, bool& zWallFlag)
+// The wall rule for one sphere, then one set-up if it was reflected at all. The velocity is
+// read now: B's put-back uses the one that A's set-up recomputed.
+void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
+                      const PixelPoint& prev)
 {
-  const WallResult w = applyWallRule(in, sphere);
+  Sphere& sphere = s.sphere(id);
+  const WallResult w = applyWallRule(
+      {sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position, sphere.velocity});
+  reflect(sphere, w);
   if (mode == RunMode::Animated)
-    zWallFlag = w.reflected(3);
+    sphere.zWallFlag = w.reflected(Axis::Z);
   if (w.reflectedAxes) {
     setUpMotion(s, hooks.setUpObserver());
     hooks.wallRebound(s, id, w);
   }
 }
 
-// A then B; B's put-back uses the velocity that A's set-up recomputed. Most steps end with
-// both spheres clear of every wall, and the rule has nothing to do.
-void reflectBothFromWalls(SimState& s, const MagVector& prevA, const MagVector& prevB, RunMode mode,
-                          StepHooks& hooks)
+// A then B. Most steps end with both spheres clear of every wall, and the rule has nothing
+// to do.
+void reflectBothFromWalls(SimState& s, const PixelPoint& prevA, const PixelPoint& prevB,
+                          RunMode mode, StepHooks& hooks)
 {
-  const WallInput inA{s.radiusA, s.traceHalf, s.timeStep, prevA, s.velA};
-  const WallInput inB{s.radiusB, s.traceHalf, s.timeStep, prevB, s.velB};
-  if (clearOfWalls(inA, s.posA) && clearOfWalls(inB, s.posB)) {
+  const auto clear = [&](const Sphere& sphere) {
+    return clearOfWalls(sphere.radius, s.traceHalf, sphere.position);
+  };
+  if (clear(s.a()) && clear(s.b())) {
     if (mode == RunMode::Animated)
-      s.zWallFlagA = s.zWallFlagB = false;
+      for (Sphere& sphere : s.spheres)
+        sphere.zWallFlag = false;
     return;
   }
-  reflectFromWalls(s, mode, hooks, SphereId::A, inA, {s.posA, s.dirA, s.wallHitsA}, s.zWallFlagA);
-  reflectFromWalls(s, mode, hooks, SphereId::B, inB, {s.posB, s.dirB, s.wallHitsB}, s.zWallFlagB);
+  for (SphereId id : kSphereIds)
+    reflectFromWalls(s, mode, hooks, id, id == SphereId::A ? prevA : prevB);
 }
 
 } // namespace
@@ -62,8 +69,8 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
   const bool animated = mode == RunMode::Animated;
 
   s.stepCount += 1;
-  const MagVector prevA = s.posA;
-  const MagVector prevB = s.posB;
+  const PixelPoint prevA = s.a().position;
+  const PixelPoint prevB = s.b().position;
   flyFreely(s);
   if (animated)
     s.hitFlagAB = false;
@@ -75,7 +82,7 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
     return {prevA, prevB, contact};
   }
 
-  const StepResult step{prevA, prevB, contact, s.velA[0], s.velB[0]};
+  const StepResult step{prevA, prevB, contact, s.a().speed, s.b().speed};
   hooks.beforeImpact(s, contact);
   resolveImpact(s, contact, hooks.setUpObserver());
   if (animated)

@@ -1,68 +1,68 @@
 #include "wall_rule.h"
 
 #include <cmath>
+#include <optional>
 
 namespace spherion {
 
 namespace {
 
-// The fraction of the step at which the sphere reached the wall of one axis, or false when
-// it reached none there.
+// The fraction of the step at which the sphere reached the wall of one axis, or nothing
+// when it reached none there.
 //
 // An axis is reached only when the step moves the sphere toward that wall; from inside the
 // box that is always so, and the fraction lies in 0 to 1. Only a sphere that a collision
 // left beyond a plane can do otherwise. Standing still along that axis (0 / 0) or already
 // heading back in, it is not reached. Still moving out, it reached the wall before the step
 // began: fraction 0, so it turns at once instead of being carried further out.
-bool wallReached(double p, double q, double lower, double upper, double& fraction)
+std::optional<double> wallReached(double p, double q, double lower, double upper)
 {
   const double d = q - p;
-  if (q <= lower && d < 0) {
-    fraction = p <= lower ? 0.0 : std::fabs(p - lower) / std::fabs(d);
-    return true;
-  }
-  if (q >= upper && d > 0) {
-    fraction = p >= upper ? 0.0 : std::fabs(p - upper) / std::fabs(d);
-    return true;
-  }
-  return false;
+  if (q <= lower && d < 0)
+    return p <= lower ? 0.0 : std::fabs(p - lower) / std::fabs(d);
+  if (q >= upper && d > 0)
+    return p >= upper ? 0.0 : std::fabs(p - upper) / std::fabs(d);
+  return std::nullopt;
 }
 
 } // namespace
 
-WallResult applyWallRule(const WallInput& in, const WallSphere& sphere)
+WallResult applyWallRule(const WallInput& in)
 {
   const double lower = in.radius - in.boxHalf;
   const double upper = in.boxHalf - in.radius;
-  MagVector& q = sphere.position;
 
-  std::array<double, 4> f{};
-  std::array<bool, 4> reached{};
-  bool any = false;
-  double fmin = 0;
-  for (int k = 1; k <= 3; ++k) {
-    reached[k] = wallReached(in.start[k], q[k], lower, upper, f[k]);
-    if (reached[k] && (!any || f[k] < fmin))
-      fmin = f[k];
-    any = any || reached[k];
+  Xyz<std::optional<double>> reached;
+  std::optional<double> first;
+  for (Axis axis : kAxes) {
+    reached[axis] = wallReached(in.start[axis], in.moved[axis], lower, upper);
+    if (reached[axis] && (!first || *reached[axis] < *first))
+      first = reached[axis];
   }
 
   WallResult result;
-  if (!any)
+  result.position = in.moved;
+  if (!first)
     return result;
-  // Every axis reached at the smallest fraction (a corner) is reflected and counted.
-  for (int k = 1; k <= 3; ++k) {
-    if (reached[k] && f[k] == fmin) {
-      sphere.direction[k] = -sphere.direction[k];
-      sphere.counters[k] += 1;
-      result.reflectedAxes |= 1u << (k - 1);
+  // Every axis reached at the smallest fraction (a corner) is reflected.
+  for (Axis axis : kAxes)
+    if (reached[axis] && *reached[axis] == *first)
+      result.reflectedAxes |= axisBit(axis);
+  // Back to where the wall was reached, with the velocity from before the reflection.
+  result.position = in.start + in.velocity * in.timeStep * *first;
+  result.fraction = *first;
+  return result;
+}
+
+void reflect(Sphere& sphere, const WallResult& result)
+{
+  sphere.position = result.position;
+  for (Axis axis : kAxes) {
+    if (result.reflected(axis)) {
+      sphere.direction[axis] = -sphere.direction[axis];
+      sphere.wallHits[axis] += 1;
     }
   }
-  // Back to where the wall was reached, with the velocity from before the reflection.
-  for (int k = 1; k <= 3; ++k)
-    q[k] = in.start[k] + in.velocity[k] * in.timeStep * fmin;
-  result.fraction = fmin;
-  return result;
 }
 
 } // namespace spherion

@@ -1,51 +1,51 @@
 #pragma once
 
-#include "mag_vector.h"
-
-#include <array>
-#include <cstdint>
+#include "pixels.h"
+#include "sphere.h"
+#include "vec3.h"
 
 namespace spherion {
 
-// Reflections per axis, slots 1 to 3: x, y, z.
-using WallCounters = std::array<std::int64_t, 4>;
-
 // What the wall rule reads of one sphere's step.
 struct WallInput {
-  double radius = 0;
-  double boxHalf = 0;
+  Pixels radius = 0;
+  Pixels boxHalf = 0;
   double timeStep = 0;
-  const MagVector& start;    // the centre at the start of the step
-  const MagVector& velocity; // the velocity the step moved it with
+  PixelPoint start{}; // the centre at the start of the step
+  PixelPoint moved{}; // the centre the step moved it to
+  Vec3 velocity{};    // the velocity the step moved it with
 };
 
-// What the wall rule may change: the moved centre (put back where the wall was reached), the
-// direction (negated along every reflected axis) and the counters.
-struct WallSphere {
-  MagVector& position;
-  MagVector& direction;
-  WallCounters& counters;
-};
+inline constexpr unsigned axisBit(Axis axis)
+{
+  return 1u << static_cast<unsigned>(axis);
+}
 
+// What the rule decided: the axes to reflect (negate the direction along and count), and
+// where the centre goes (back to where the wall was reached, or where the step moved it).
 struct WallResult {
-  unsigned reflectedAxes = 0; // bit k-1 for axis k
+  unsigned reflectedAxes = 0; // axisBit of each
   double fraction = -1;       // the fraction used for the put-back; -1 when no wall was reached
-  bool reflected(int axis) const { return reflectedAxes & (1u << (axis - 1)); }
+  PixelPoint position{};
+  bool reflected(Axis axis) const { return reflectedAxes & axisBit(axis); }
 };
 
 // Whether a moved centre lies strictly between the planes on every axis, where the rule has
 // nothing to do; most steps are such.
-inline bool clearOfWalls(const WallInput& in, const MagVector& position)
+inline bool clearOfWalls(Pixels radius, Pixels boxHalf, const PixelPoint& position)
 {
-  const double lower = in.radius - in.boxHalf;
-  const double upper = in.boxHalf - in.radius;
-  return (position[1] > lower && position[1] < upper) &&
-         (position[2] > lower && position[2] < upper) &&
-         (position[3] > lower && position[3] < upper);
+  const double lower = radius - boxHalf;
+  const double upper = boxHalf - radius;
+  return (position.x > lower && position.x < upper) && (position.y > lower && position.y < upper) &&
+         (position.z > lower && position.z < upper);
 }
 
 // The wall rule for one sphere: every axis whose wall the step reached first (several at a
-// corner) is reflected and counted, and the sphere goes back to where it reached it.
-WallResult applyWallRule(const WallInput& in, const WallSphere& sphere);
+// corner) is reflected, and the sphere goes back to where it reached it.
+WallResult applyWallRule(const WallInput& in);
+
+// A sphere as the rule left it: put where the result says, its direction negated along every
+// reflected axis and those axes counted.
+void reflect(Sphere& sphere, const WallResult& result);
 
 } // namespace spherion

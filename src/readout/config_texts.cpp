@@ -13,18 +13,11 @@ TextTriple formatTriple(const Triple& t, Pattern p)
   return {formatNumber(t[0], p), formatNumber(t[1], p), formatNumber(t[2], p)};
 }
 
-Triple components(const MagVector& v)
-{
-  return {v[1], v[2], v[3]};
-}
-
 // Angle of a unit vector with each axis, in degrees.
-Triple anglesOf(const MagVector& v, double pi)
+Triple anglesOf(const Vec3& v)
 {
-  Triple a{};
-  for (int k = 0; k < 3; ++k)
-    a[k] = exactAcos(v[k + 1]) / pi * 180;
-  return a;
+  const auto degrees = [](double c) { return exactAcos(c) / kPi * 180; };
+  return {degrees(v.x), degrees(v.y), degrees(v.z)};
 }
 
 } // namespace
@@ -53,26 +46,26 @@ ConfigTexts formatConfig(const ConfigValues& v)
 ConfigValues configValuesWithoutAngles(const SimState& s)
 {
   ConfigValues v;
-  v.massA = s.massA;
-  v.massB = s.massB;
-  v.speedA = s.velA[0];
-  v.speedB = s.velB[0];
-  v.dirA = components(s.dirA);
-  v.dirB = components(s.dirB);
-  v.dirN = components(s.vecN);
-  v.dirT = components(s.vecT);
-  v.dirC = components(s.vecC);
+  v.massA = s.a().mass;
+  v.massB = s.b().mass;
+  v.speedA = s.a().speed;
+  v.speedB = s.b().speed;
+  v.dirA = elementsOf(s.a().direction);
+  v.dirB = elementsOf(s.b().direction);
+  v.dirN = elementsOf(s.frame.n);
+  v.dirT = elementsOf(s.frame.t);
+  v.dirC = elementsOf(s.frame.c);
   return v;
 }
 
 ConfigValues configValuesWithAngles(const SimState& s)
 {
   ConfigValues v = configValuesWithoutAngles(s);
-  v.angleA = anglesOf(s.dirA, s.PI);
-  v.angleB = anglesOf(s.dirB, s.PI);
-  v.angleN = anglesOf(s.vecN, s.PI);
-  v.angleT = anglesOf(s.vecT, s.PI);
-  v.angleC = anglesOf(s.vecC, s.PI);
+  v.angleA = anglesOf(s.a().direction);
+  v.angleB = anglesOf(s.b().direction);
+  v.angleN = anglesOf(s.frame.n);
+  v.angleT = anglesOf(s.frame.t);
+  v.angleC = anglesOf(s.frame.c);
   return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "motion_setup.h"
 #include "parameter_texts.h"
+#include "slot_layout.h"
 
 #include <array>
 #include <string>
@@ -10,11 +11,10 @@ namespace spherion {
 
 struct SimState;
 
-using Triple = std::array<double, 3>;
 using TextTriple = std::array<std::string, 3>;
 
 // What the configuration window shows: the parameters and the collision frame, with the
-// angle in degrees of every vector with each axis. Element k stands for slot k + 1.
+// angle in degrees of every vector with each axis.
 struct ConfigValues {
   double massA = 0, massB = 0;
   double speedA = 0, speedB = 0;

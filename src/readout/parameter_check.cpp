@@ -19,32 +19,33 @@ bool readBounded(const std::string& text, double& target, bool zeroAllowed, doub
   return target <= maximum;
 }
 
-bool readDirection(const std::array<std::string, 3>& texts, MagVector& target)
+// Reads x, y and z in order into `target`, each stored as soon as it is read.
+bool readDirection(const std::array<std::string, 3>& texts, Vec3& target)
 {
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < texts.size(); ++k) {
     const auto value = readNumber(texts[k]);
     if (!value)
       return false;
-    target[k + 1] = *value;
+    target[kAxes[k]] = *value;
   }
-  return !(target[1] == 0 && target[2] == 0 && target[3] == 0);
+  return !(target.x == 0 && target.y == 0 && target.z == 0);
 }
 
 } // namespace
 
 std::optional<std::string> checkParameters(SimState& s, const ParameterTexts& t)
 {
-  if (!readBounded(t.massA, s.massA, false, kMaxMass))
+  if (!readBounded(t.massA, s.a().mass, false, kMaxMass))
     return messages::kMassA;
-  if (!readBounded(t.massB, s.massB, false, kMaxMass))
+  if (!readBounded(t.massB, s.b().mass, false, kMaxMass))
     return messages::kMassB;
-  if (!readBounded(t.speedA, s.velA[0], true, kMaxSpeed))
+  if (!readBounded(t.speedA, s.a().speed, true, kMaxSpeed))
     return messages::kSpeedA;
-  if (!readBounded(t.speedB, s.velB[0], true, kMaxSpeed))
+  if (!readBounded(t.speedB, s.b().speed, true, kMaxSpeed))
     return messages::kSpeedB;
-  if (!readDirection(t.dirA, s.dirA))
+  if (!readDirection(t.dirA, s.a().direction))
     return messages::kDirectionA;
-  if (!readDirection(t.dirB, s.dirB))
+  if (!readDirection(t.dirB, s.b().direction))
     return messages::kDirectionB;
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "run_csv.h"
 
+#include "slot_layout.h"
+
 #include <charconv>
 
 namespace spherion {
@@ -27,9 +29,9 @@ void appendNumber(std::string& out, Number value)
   out.append(text, end);
 }
 
-void appendCells(std::string& out, const Point3& p)
+void appendCells(std::string& out, const Vec3& v)
 {
-  for (double value : p) {
+  for (double value : elementsOf(v)) {
     out += ',';
     appendNumber(out, value);
   }
@@ -42,9 +44,9 @@ void appendRebound(std::string& out, const WallRebound& r)
   out += ',';
   appendNumber(out, r.step);
   out += r.sphere == SphereId::A ? ",A," : ",B,";
-  for (int axis = 1; axis <= 3; ++axis) {
+  for (Axis axis : kAxes) {
     if (r.reflected(axis))
-      out += "xyz"[axis - 1];
+      out += axisLetter(axis);
   }
   out.append(kCollisionCells, ',');
   out += '\n';
@@ -57,9 +59,8 @@ void appendCollision(std::string& out, const Collision& c)
   out += ',';
   appendNumber(out, c.step);
   out += ",,";
-  for (const Point3* p :
-       {&c.contactA, &c.contactB, &c.normal, &c.velocityBeforeA, &c.velocityBeforeB,
-        &c.velocityAfterA, &c.velocityAfterB, &c.momentumBefore, &c.momentumAfter})
+  for (const Vec3* p : {&c.contactA, &c.contactB, &c.normal, &c.velocityBeforeA, &c.velocityBeforeB,
+                        &c.velocityAfterA, &c.velocityAfterB, &c.momentumBefore, &c.momentumAfter})
     appendCells(out, *p);
   for (double energy : {c.energyBefore, c.energyAfter}) {
     out += ',';
@@ -70,16 +71,16 @@ void appendCollision(std::string& out, const Collision& c)
 
 } // namespace
 
-std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, const MagVector& posA,
-                                     const MagVector& posB)
+std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, const PixelPoint& posA,
+                                     const PixelPoint& posB)
 {
   char* const begin = row.data();
   char* const end = begin + row.size();
   char* p = std::to_chars(begin, end, step).ptr;
-  for (const MagVector* pos : {&posA, &posB}) {
-    for (int k = 1; k <= 3; ++k) {
+  for (const PixelPoint* pos : {&posA, &posB}) {
+    for (double value : elementsOf(*pos)) {
       *p++ = ',';
-      p = std::to_chars(p, end, (*pos)[k]).ptr;
+      p = std::to_chars(p, end, value).ptr;
     }
   }
   *p++ = '\n';

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event_log.h"
-#include "mag_vector.h"
+#include "pixels.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +20,8 @@ inline constexpr std::string_view kTrajectoryHeader = "step,ax,ay,az,bx,by,bz\n"
 using TrajectoryRow = std::array<char, 256>;
 
 // One trajectory row in row's storage.
-std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, const MagVector& posA,
-                                     const MagVector& posB);
+std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, const PixelPoint& posA,
+                                     const PixelPoint& posB);
 
 // The columns of the event CSV, in order and without the line end. A wall rebound fills the
 // first five (kind "wall", time, step, sphere "A" or "B", axes such as "x" or "xy" at a corner)

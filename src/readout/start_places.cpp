@@ -15,17 +15,12 @@ namespace {
 // other sphere; far below anything the views can show.
 constexpr double kRoundingMargin = 1e-9;
 
-bool inside(const MagVector& pos, double reach)
+bool inside(const PixelPoint& pos, double reach)
 {
-  for (int k = 1; k <= 3; ++k)
-    if (!(std::fabs(pos[k]) <= reach)) // false for NaN too
+  for (Axis axis : kAxes)
+    if (!(std::fabs(pos[axis]) <= reach)) // false for NaN too
       return false;
   return true;
-}
-
-Point3 pointOf(const MagVector& pos)
-{
-  return {pos[1], pos[2], pos[3]};
 }
 
 } // namespace
@@ -33,14 +28,17 @@ Point3 pointOf(const MagVector& pos)
 std::optional<StartPlaceProblem> checkStartPlaces(const SimState& s)
 {
   const double margin = kRoundingMargin * s.traceHalf;
-  const double reachA = s.traceHalf - s.radiusA, reachB = s.traceHalf - s.radiusB;
-  if (!inside(s.posA, reachA + margin))
-    return StartPlaceProblem{StartPlaceProblem::Kind::OutsideA, pointOf(s.posA), reachA, 0, 0};
-  if (!inside(s.posB, reachB + margin))
-    return StartPlaceProblem{StartPlaceProblem::Kind::OutsideB, pointOf(s.posB), reachB, 0, 0};
-  const double apart = s.radiusA + s.radiusB;
-  const double distance =
-      std::hypot(s.posA[1] - s.posB[1], s.posA[2] - s.posB[2], s.posA[3] - s.posB[3]);
+  using Kind = StartPlaceProblem::Kind;
+  for (const auto& [id, outside] :
+       {std::pair{SphereId::A, Kind::OutsideA}, {SphereId::B, Kind::OutsideB}}) {
+    const Sphere& sphere = s.sphere(id);
+    const double reach = s.traceHalf - sphere.radius;
+    if (!inside(sphere.position, reach + margin))
+      return StartPlaceProblem{outside, sphere.position, reach, 0, 0};
+  }
+  const double apart = s.a().radius + s.b().radius;
+  const Vec3 d = s.a().position - s.b().position;
+  const double distance = std::hypot(d.x, d.y, d.z);
   if (distance < apart * (1 - kRoundingMargin))
     return StartPlaceProblem{StartPlaceProblem::Kind::Overlap, {}, 0, apart, distance};
   return std::nullopt;
@@ -63,8 +61,8 @@ std::string describeStartPlaceProblem(const StartPlaceProblem& p)
   return fillIn(SPHERION_TR("StartPlaces",
                             "sphere %1 at (%2, %3, %4) is not wholly inside the box: each "
                             "coordinate of its centre must lie from %5 to %6"),
-                {sphere, shortestNumber(p.centre[0]), shortestNumber(p.centre[1]),
-                 shortestNumber(p.centre[2]), shortestNumber(-p.reach), shortestNumber(p.reach)});
+                {sphere, shortestNumber(p.centre.x), shortestNumber(p.centre.y),
+                 shortestNumber(p.centre.z), shortestNumber(-p.reach), shortestNumber(p.reach)});
 }
 
 } // namespace spherion

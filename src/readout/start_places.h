@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mag_vector.h"
+#include "pixels.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@ struct SimState;
 struct StartPlaceProblem {
   enum class Kind { OutsideA, OutsideB, Overlap };
   Kind kind = Kind::OutsideA;
-  Point3 centre{};     // of the sphere outside the box
+  PixelPoint centre{}; // of the sphere outside the box
   double reach = 0;    // how far from the middle that centre may lie on each axis
   double apart = 0;    // how far apart the centres must be, when they overlap
   double distance = 0; // and how far apart they are

@@ -10,38 +10,43 @@ namespace spherion {
 
 namespace {
 
-std::string centre(const char* sphere, const MagVector& p)
+std::string centre(SphereId id, const SimState& s)
 {
+  const PixelPoint& p = s.sphere(id).position;
   return fillIn(SPHERION_TR("TraceWords", "sphere %1 at x %2, y %3, z %4"),
-                {sphere, formatNumber(p[1], Pattern::OneDecimal),
-                 formatNumber(p[2], Pattern::OneDecimal), formatNumber(p[3], Pattern::OneDecimal)});
+                {sphereName(id), formatNumber(p.x, Pattern::OneDecimal),
+                 formatNumber(p.y, Pattern::OneDecimal), formatNumber(p.z, Pattern::OneDecimal)});
 }
 
-std::string rebound(const char* sphere, int axis)
+std::string rebound(SphereId id, Axis axis)
 {
+  const char* sphere = sphereName(id);
   switch (axis) {
-  case 1: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from an x wall"), {sphere});
-  case 2: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a y wall"), {sphere});
-  default: return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a z wall"), {sphere});
+  case Axis::X:
+    return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from an x wall"), {sphere});
+  case Axis::Y:
+    return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a y wall"), {sphere});
+  case Axis::Z: break;
   }
+  return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a z wall"), {sphere});
 }
 
 bool wentBack(const SimState& s, const TraceWords& m)
 {
   if (s.hitCountAB < m.hitCountAB)
     return true;
-  for (int i = 1; i <= 3; ++i)
-    if (s.wallHitsA[i] < m.wallHitsA[i] || s.wallHitsB[i] < m.wallHitsB[i])
+  for (Axis axis : kAxes)
+    if (s.a().wallHits[axis] < m.wallHitsA[axis] || s.b().wallHits[axis] < m.wallHitsB[axis])
       return true;
   return false;
 }
 
-void addRebounds(std::vector<std::string>& events, const char* sphere,
-                 const std::array<std::int64_t, 4>& now, const std::array<std::int64_t, 4>& then)
+void addRebounds(std::vector<std::string>& events, SphereId id, const WallCounts& now,
+                 const WallCounts& then)
 {
-  for (int i = 1; i <= 3; ++i)
-    if (now[i] > then[i])
-      events.push_back(rebound(sphere, i));
+  for (Axis axis : kAxes)
+    if (now[axis] > then[axis])
+      events.push_back(rebound(id, axis));
 }
 
 // The newest event since the memory's counters; empty when nothing happened.
@@ -50,8 +55,8 @@ std::string newEvent(const SimState& s, const TraceWords& m)
   if (s.hitFlagAB || s.hitCountAB > m.hitCountAB)
     return SPHERION_TR("TraceWords", "A and B collided");
   std::vector<std::string> events;
-  addRebounds(events, "A", s.wallHitsA, m.wallHitsA);
-  addRebounds(events, "B", s.wallHitsB, m.wallHitsB);
+  addRebounds(events, SphereId::A, s.a().wallHits, m.wallHitsA);
+  addRebounds(events, SphereId::B, s.b().wallHits, m.wallHitsB);
   std::string joined;
   for (const std::string& e : events)
     joined = joined.empty() ? e : fillIn(SPHERION_TR("TraceWords", "%1, %2"), {joined, e});
@@ -69,13 +74,13 @@ std::string describeTrace(const SimState& s, TraceWords& memory)
   if (std::string event = newEvent(s, memory); !event.empty())
     memory.lastEvent = std::move(event);
   memory.hitCountAB = s.hitCountAB;
-  memory.wallHitsA = s.wallHitsA;
-  memory.wallHitsB = s.wallHitsB;
+  memory.wallHitsA = s.a().wallHits;
+  memory.wallHitsB = s.b().wallHits;
   const std::string last = memory.lastEvent.empty()
                                ? SPHERION_TR("TraceWords", "no rebound or collision yet")
                                : fillIn(SPHERION_TR("TraceWords", "last: %1"), {memory.lastEvent});
   return fillIn(SPHERION_TR("TraceWords", "%1; %2; %3"),
-                {centre("A", s.posA), centre("B", s.posB), last});
+                {centre(SphereId::A, s), centre(SphereId::B, s), last});
 }
 
 } // namespace spherion

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "sphere.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ struct SimState;
 struct TraceWords {
   bool begun = false;
   std::int64_t hitCountAB = 0;
-  std::array<std::int64_t, 4> wallHitsA{}, wallHitsB{};
+  WallCounts wallHitsA{}, wallHitsB{};
   std::string lastEvent;
 };
 

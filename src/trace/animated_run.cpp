@@ -22,13 +22,13 @@ public:
 
   SetUpObserver* setUpObserver() override { return run_.host_.input.configDisplay(); }
 
-  void afterWalls(SimState&) override
+  void afterWalls(const SimState&) override
   {
     run_.drawAndShow();
     run_.host_.status.refreshStatus();
   }
 
-  void afterImpact(SimState&, const ContactResult& contact) override
+  void afterImpact(const SimState&, const ContactResult& contact) override
   {
     run_.host_.surroundings.beep();
     run_.drawAndShow();

@@ -24,10 +24,11 @@ struct Disc {
   PaletteColour colour = PaletteColour::Black;
 };
 
-Disc sphereDisc(const SimState& s, const MagVector& pos, double radius, PaletteColour colour)
+Disc sphereDisc(const SimState& s, const Sphere& sphere, PaletteColour colour)
 {
-  const double f = perspectiveScale(s.traceHalf, pos[3]);
-  return {QPointF(s.traceHalf + pos[1] * f, s.traceHalf - pos[2] * f), radius * f, colour};
+  const PixelPoint& pos = sphere.position;
+  const double f = perspectiveScale(s.traceHalf, pos.z);
+  return {QPointF(s.traceHalf + pos.x * f, s.traceHalf - pos.y * f), sphere.radius * f, colour};
 }
 
 // Coordinates name pixels. The aliased box lines land on the nearest device pixel, so a
@@ -85,20 +86,20 @@ void drawTrace(QImage& image, const SimState& s)
   QPainter p(&image);
   drawBox(p, s.traceHalf, image.devicePixelRatio());
 
-  PaletteColour colourA = s.zWallFlagA ? kLightCyan : kLightBlue;
-  PaletteColour colourB = s.zWallFlagB ? kLightCyan : kLightRed;
+  PaletteColour colourA = s.a().zWallFlag ? kLightCyan : kLightBlue;
+  PaletteColour colourB = s.b().zWallFlag ? kLightCyan : kLightRed;
   if (s.hitFlagAB)
     colourA = colourB = kYellow;
 
-  const Disc a = sphereDisc(s, s.posA, s.radiusA, colourA);
-  const Disc b = sphereDisc(s, s.posB, s.radiusB, colourB);
+  const Disc a = sphereDisc(s, s.a(), colourA);
+  const Disc b = sphereDisc(s, s.b(), colourB);
 
   // Smooth circles; the half-pixel shift puts a pixel coordinate at that pixel's centre.
   p.setRenderHint(QPainter::Antialiasing, true);
   p.translate(0.5, 0.5);
   p.setPen(QPen(ui::paletteColour(kBrightWhite), 1, Qt::SolidLine));
   // The farther sphere first; at equal depth B covers A.
-  if (s.posA[3] <= s.posB[3]) {
+  if (s.a().position.z <= s.b().position.z) {
     drawDisc(p, a);
     drawDisc(p, b);
   } else {

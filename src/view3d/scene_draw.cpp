@@ -26,21 +26,21 @@ void drawCopy(const CollisionScene& scene, WireframeRenderer& renderer, Retained
                          copy.colour);
 }
 
-void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw,
-              const std::array<MagVector, 3>& axis, PaletteColour colour)
+void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw, const AxisLine& axis,
+              PaletteColour colour)
 {
   const double c = scene.drawHalf;
-  picDraw.drawLine(c + axis[1][1], c - axis[1][2], c + axis[2][1], c - axis[2][2], colour);
+  picDraw.drawLine(c + axis.from.x, c - axis.from.y, c + axis.to.x, c - axis.to.y, colour);
 }
 
-void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const MagVector& from,
-              const MagVector& to, PaletteColour colour)
+void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const Vec3& from,
+              const Vec3& to, PaletteColour colour)
 {
   const auto column = [&](double x) {
     return scene.drawHalf + scene.viewPanX + x * scene.viewZoom;
   };
   const auto row = [&](double y) { return scene.drawHalf - scene.viewPanY - y * scene.viewZoom; };
-  picDraw.drawLine(column(from[1]), row(from[2]), column(to[1]), row(to[2]), colour);
+  picDraw.drawLine(column(from.x), row(from.y), column(to.x), row(to.y), colour);
 }
 
 } // namespace
@@ -62,11 +62,11 @@ void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer
 
   picDraw.setLineWidth(kPathLine);
   if (hasBeforeLine(scene, true))
-    drawPath(scene, picDraw, scene.pathA[2], scene.pathA[1], scene_colour::kBeforeA);
+    drawPath(scene, picDraw, scene.pathA.beforeEnd, scene.pathA.centre, scene_colour::kBeforeA);
   if (hasBeforeLine(scene, false))
-    drawPath(scene, picDraw, scene.pathB[2], scene.pathB[1], scene_colour::kBeforeB);
-  drawPath(scene, picDraw, scene.pathA[1], scene.pathA[3], scene_colour::kAfterA);
-  drawPath(scene, picDraw, scene.pathB[1], scene.pathB[3], scene_colour::kAfterB);
+    drawPath(scene, picDraw, scene.pathB.beforeEnd, scene.pathB.centre, scene_colour::kBeforeB);
+  drawPath(scene, picDraw, scene.pathA.centre, scene.pathA.afterEnd, scene_colour::kAfterA);
+  drawPath(scene, picDraw, scene.pathB.centre, scene.pathB.afterEnd, scene_colour::kAfterB);
   picDraw.setLineWidth(kThinLine);
   picDraw.refresh();
 }

@@ -32,14 +32,14 @@ QString speeds(const char* sphere, double before, double after)
 
 QString describeScene(const CollisionScene& scene, const ImpactSpeeds& v, bool turning)
 {
-  // Point 1 of B's path is the centre of its model copy as the scene is turned now.
-  const MagVector& b = scene.pathB[1];
+  // The centre of B's model copy as the scene is turned now.
+  const Vec3& b = scene.pathB.centre;
   const QString where =
       QCoreApplication::translate("SceneWords",
                                   "A and B at their collision, B touching A at x %1, y %2, z %3 "
                                   "from A's centre, with each sphere's path before and after and "
                                   "the axes")
-          .arg(oneDecimal(b[1]), oneDecimal(b[2]), oneDecimal(b[3]));
+          .arg(oneDecimal(b.x), oneDecimal(b.y), oneDecimal(b.z));
   const QString view =
       QCoreApplication::translate("SceneWords", "zoom %1, moved %2 right and %3 up")
           .arg(oneDecimal(scene.viewZoom), oneDecimal(scene.viewPanX), oneDecimal(scene.viewPanY));

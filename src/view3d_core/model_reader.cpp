@@ -174,12 +174,10 @@ void ModelReader::scaleAndCopyToB()
 {
   m_.scale = kModelScale;
   for (std::size_t i = 1; i <= modelRows(m_.pointCountA); ++i)
-    for (std::size_t k = 1; k <= 3; ++k)
-      m_.pointsA[i][k] *= m_.scale;
+    setPoint(m_.pointsA[i], pointOf(m_.pointsA[i]) * m_.scale);
 
   m_.pointCountB = m_.pointCountA;
-  for (std::size_t k = 1; k <= 3; ++k)
-    m_.pointsB[0][k] = m_.pointsA[0][k];
+  setPoint(m_.pointsB[0], pointOf(m_.pointsA[0])); // the header's three numbers
   m_.faceCountB = m_.faceCountA;
   for (int i = 0; i <= m_.faceCountA; ++i) {
     const auto row = static_cast<std::size_t>(i);

@@ -8,32 +8,19 @@ namespace spherion {
 
 namespace {
 
-using PathTable = std::array<MagVector, 4>;
-
-// Points 0, 2 and 3 of one sphere's path table; point 1 (the centre) is set afterwards.
-void buildPath(PathTable& path, const MagVector& prev, const MagVector& pos, const MagVector& dir)
+// One sphere's path, with `centre` where the scene puts its centre at the impact.
+ScenePath pathOf(const PixelPoint& prev, const PixelPoint& pos, const Vec3& dir, const Vec3& centre)
 {
-  path[2][0] = kPathLength;
-  path[3][0] = kPathLength;
-
-  for (std::size_t j = 1; j <= 3; ++j)
-    path[0][j] = prev[j] - pos[j];
-  path[0][0] = slotLength(path[0]);
-
-  for (std::size_t j = 1; j <= 3; ++j) {
-    // A sphere that stood still has no direction to have come from.
-    path[2][j] = path[0][0] != 0 ? path[2][0] * path[0][j] / path[0][0] : 0;
-    path[3][j] = path[3][0] * dir[j];
-  }
-}
-
-void moveToCentre(PathTable& path, const MagVector& centre)
-{
-  for (std::size_t j = 1; j <= 3; ++j) {
-    path[1][j] = centre[j];
-    path[2][j] += path[1][j];
-    path[3][j] += path[1][j];
-  }
+  ScenePath path;
+  path.back = prev - pos;
+  path.backLength = length(path.back);
+  // A sphere that stood still has no direction to have come from.
+  const Vec3 before = path.backLength != 0 ? path.back * kPathLength / path.backLength : Vec3{};
+  const Vec3 after = dir * kPathLength;
+  path.centre = centre;
+  path.beforeEnd = before + centre;
+  path.afterEnd = after + centre;
+  return path;
 }
 
 } // namespace
@@ -41,7 +28,7 @@ void moveToCentre(PathTable& path, const MagVector& centre)
 ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepResult& step,
                           double surfaceHalfWidth)
 {
-  const ImpactSpeeds speeds{step.speedBeforeA, step.speedBeforeB, s.velA[0], s.velB[0]};
+  const ImpactSpeeds speeds{step.speedBeforeA, step.speedBeforeB, s.a().speed, s.b().speed};
 
   scene.lastMouseValid = false;
   scene.viewZoom = kCaptureZoom;
@@ -49,34 +36,26 @@ ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepRe
   scene.viewPanY = 0;
 
   const double l = surfaceHalfWidth - kAxisMargin;
-  scene.axisX[1] = {0, -l, 0, 0};
-  scene.axisX[2] = {0, l, 0, 0};
-  scene.axisY[1] = {0, 0, l, 0};
-  scene.axisY[2] = {0, 0, -l, 0};
-  scene.axisZ[1] = {0, 0, 0, -l};
-  scene.axisZ[2] = {0, 0, 0, l};
+  scene.axisX = {{-l, 0, 0}, {l, 0, 0}};
+  scene.axisY = {{0, l, 0}, {0, -l, 0}};
+  scene.axisZ = {{0, 0, -l}, {0, 0, l}};
 
-  // World lengths to model units: radiusA world units are the model's radius.
+  // World lengths to model units: A's radius in world units is the model's radius.
   WireframeModel& m = scene.model;
-  const double k = kModelFileRadius * m.scale / s.radiusA;
-  for (std::size_t j = 1; j <= 3; ++j)
-    scene.modelOffsetB[j] = k * (step.contact.contactB[j - 1] - step.contact.contactA[j - 1]);
+  const double k = kModelFileRadius * m.scale / s.a().radius;
+  scene.modelOffsetB = (step.contact.contactB - step.contact.contactA) * k;
 
   for (std::size_t i = 1; i <= modelRows(m.pointCountB); ++i)
-    for (std::size_t j = 1; j <= 3; ++j)
-      m.pointsB[i][j] = m.pointsA[i][j] + scene.modelOffsetB[j];
+    setPoint(m.pointsB[i], pointOf(m.pointsA[i]) + scene.modelOffsetB);
 
-  buildPath(scene.pathA, step.prevA, s.posA, s.dirA);
-  buildPath(scene.pathB, step.prevB, s.posB, s.dirB);
-  moveToCentre(scene.pathA, MagVector{});
-  moveToCentre(scene.pathB, scene.modelOffsetB);
+  scene.pathA = pathOf(step.prevA, s.a().position, s.a().direction, Vec3{});
+  scene.pathB = pathOf(step.prevB, s.b().position, s.b().direction, scene.modelOffsetB);
   return speeds;
 }
 
 bool hasBeforeLine(const CollisionScene& scene, bool sphereA)
 {
-  const double length = sphereA ? scene.pathA[0][0] : scene.pathB[0][0];
-  return length > 0;
+  return (sphereA ? scene.pathA : scene.pathB).backLength > 0;
 }
 
 } // namespace spherion

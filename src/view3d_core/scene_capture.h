@@ -28,8 +28,8 @@ struct ImpactSpeeds {
 // keeps the orientation earlier viewings left it in. Returns the speeds to show.
 //
 // A sphere that did not move between the start of the step and the contact has no way it
-// came from: its back displacement length (slot 0 of path point 0) stays 0, the "before"
-// line collapses onto the centre, and the drawing leaves that line out.
+// came from: the length of its way back stays 0, the "before" line collapses onto the
+// centre, and the drawing leaves that line out.
 ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepResult& step,
                           double surfaceHalfWidth);
 

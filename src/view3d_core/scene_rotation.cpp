@@ -41,31 +41,34 @@ void forEachScenePoint(CollisionScene& scene, Turn&& turn)
 {
   const auto turnRows = [&](std::vector<ModelPointRow>& table, int count) {
     for (std::size_t i = 1; i <= modelRows(count); ++i)
-      turn(table[i]);
+      turn(table[i][1], table[i][2], table[i][3]);
   };
+  const auto turnPoint = [&](Vec3& p) { turn(p.x, p.y, p.z); };
   turnRows(scene.model.pointsA, scene.model.pointCountA);
   turnRows(scene.model.pointsB, scene.model.pointCountB);
-  for (auto* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
-    turn((*axis)[1]);
-    turn((*axis)[2]);
+  for (AxisLine* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
+    turnPoint(axis->from);
+    turnPoint(axis->to);
   }
-  for (auto* path : {&scene.pathA, &scene.pathB})
-    for (std::size_t p = 1; p <= 3; ++p)
-      turn((*path)[p]);
+  for (ScenePath* path : {&scene.pathA, &scene.pathB}) {
+    turnPoint(path->centre);
+    turnPoint(path->beforeEnd);
+    turnPoint(path->afterEnd);
+  }
 }
 
 } // namespace
 
 void turnScene(CollisionScene& scene, const Rotation& r)
 {
-  forEachScenePoint(scene, [&](auto& p) { r.apply(p[1], p[2], p[3]); });
+  forEachScenePoint(scene, [&](double& x, double& y, double& z) { r.apply(x, y, z); });
 }
 
 void turnScene(CollisionScene& scene, const Rotation& first, const Rotation& then)
 {
-  forEachScenePoint(scene, [&](auto& p) {
-    first.apply(p[1], p[2], p[3]);
-    then.apply(p[1], p[2], p[3]);
+  forEachScenePoint(scene, [&](double& x, double& y, double& z) {
+    first.apply(x, y, z);
+    then.apply(x, y, z);
   });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "vec3.h"
+
 namespace spherion {
 
 struct CollisionScene;
-
-enum class Axis { X, Y, Z };
 
 // A turn about one coordinate axis through the origin (the centre of A's model copy), by
 // an angle in radians. With x right, y up and z toward the viewer, a positive turn about
@@ -12,14 +12,15 @@ enum class Axis { X, Y, Z };
 struct Rotation {
   Rotation(Axis axis, double angle);
   void apply(double& x, double& y, double& z) const;
+  void apply(Vec3& p) const { apply(p.x, p.y, p.z); }
 
   Axis axis;
   double cosine;
   double sine;
 };
 
-// Turns every scene point in place: both model copies, the axes' end points and the path
-// points 1 to 3 (point 0 and B's offset are not points of the scene).
+// Turns every scene point in place: both model copies, the axes' ends and the path's centre
+// and line ends (its way back and B's offset are not points of the scene).
 void turnScene(CollisionScene& scene, const Rotation& r);
 // Each point turned by `first` and then by `then`, in one pass.
 void turnScene(CollisionScene& scene, const Rotation& first, const Rotation& then);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vec3.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,6 +13,18 @@ inline constexpr int kModelCapacity = 20000; // points and faces a model may hav
 
 // One row of a model point table: slots 1 to 3 are x, y, z (row 0 is the header).
 using ModelPointRow = std::array<double, 4>;
+
+// A point row's x, y, z as a vector, and back: the table's layout stays here.
+inline Vec3 pointOf(const ModelPointRow& row)
+{
+  return {row[1], row[2], row[3]};
+}
+inline void setPoint(ModelPointRow& row, const Vec3& p)
+{
+  row[1] = p.x;
+  row[2] = p.y;
+  row[3] = p.z;
+}
 // One row of a model face table: column 1 the vertex count, 2 to 5 the point numbers,
 // 6 and 7 spare (row 0 is the header).
 using ModelFaceRow = std::array<double, 8>;

@@ -31,8 +31,7 @@ void loadModel(WireframeTables& t, const std::vector<ModelPointRow>& points, int
   t.wfPointCount = pointCount;
   t.wfPoints[0][1] = pointCount;
   for (std::size_t i = 1; i <= modelRows(pointCount); ++i)
-    for (std::size_t k = 1; k <= 3; ++k)
-      t.wfPoints[i][k] = points[i][k];
+    setPoint(t.wfPoints[i], pointOf(points[i]));
 
   t.wfFaceCount = faceCount;
   t.wfFaces[0][1] = faceCount;

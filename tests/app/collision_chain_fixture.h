@@ -18,34 +18,17 @@ struct Speeds {
   double beforeA, beforeB, afterA, afterB;
 };
 
-inline double dot(const MagVector& a, const MagVector& b)
-{
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
-
-inline double length(const MagVector& v)
-{
-  return std::sqrt(dot(v, v));
-}
-
 // The speeds an elastic impact along the line of centres gives: the velocities at the start
 // of the step, the contact centres after it; only the components along the normal change.
-inline Speeds elasticSpeeds(const MagVector& vA, const MagVector& vB, const SimState& after)
+inline Speeds elasticSpeeds(const Vec3& vA, const Vec3& vB, const SimState& after)
 {
-  MagVector n{};
-  for (int k = 1; k <= 3; ++k)
-    n[k] = after.posA[k] - after.posB[k];
-  const double d = length(n);
-  for (int k = 1; k <= 3; ++k)
-    n[k] /= d;
+  const Vec3 d = after.a().position - after.b().position;
+  const Vec3 n = d / length(d);
   const double uA = dot(vA, n), uB = dot(vB, n);
   const double uA2 = ((kMassA - kMassB) * uA + 2 * kMassB * uB) / (kMassA + kMassB);
   const double uB2 = ((kMassB - kMassA) * uB + 2 * kMassA * uA) / (kMassA + kMassB);
-  MagVector wA{}, wB{};
-  for (int k = 1; k <= 3; ++k) {
-    wA[k] = vA[k] + (uA2 - uA) * n[k];
-    wB[k] = vB[k] + (uB2 - uB) * n[k];
-  }
+  const Vec3 wA = vA + n * (uA2 - uA);
+  const Vec3 wB = vB + n * (uB2 - uB);
   return {length(vA), length(vB), length(wA), length(wB)};
 }
 
@@ -82,13 +65,13 @@ protected:
   Speeds tickToCapture(int limit)
   {
     // The velocities at the start of the step that ends in the collision.
-    MagVector vA = app->state().velA, vB = app->state().velB;
+    Vec3 vA = app->state().a().velocity, vB = app->state().b().velocity;
     const int ticks = tickUntil(
         [&] {
           if (drawShown())
             return true;
-          vA = app->state().velA;
-          vB = app->state().velB;
+          vA = app->state().a().velocity;
+          vB = app->state().b().velocity;
           return false;
         },
         limit);

@@ -94,12 +94,12 @@ protected:
   QColor traceColourAtSphere(bool sphereA) const
   {
     const SimState& s = app->state();
-    const MagVector& p = sphereA ? s.posA : s.posB;
-    const double scale = perspectiveScale(s.traceHalf, p[3]);
+    const PixelPoint& p = sphereA ? s.a().position : s.b().position;
+    const double scale = perspectiveScale(s.traceHalf, p.z);
     const QImage& image = trace()->picTrace()->image();
     const double ratio = image.devicePixelRatio();
-    const QPoint at(static_cast<int>((s.traceHalf + p[1] * scale) * ratio),
-                    static_cast<int>((s.traceHalf - p[2] * scale) * ratio));
+    const QPoint at(static_cast<int>((s.traceHalf + p.x * scale) * ratio),
+                    static_cast<int>((s.traceHalf - p.y * scale) * ratio));
     return image.pixelColor(at);
   }
 

@@ -26,7 +26,7 @@ inline QString exampleScenario(const QString& name)
 struct ShownScenario {
   std::map<QString, QString> texts; // every field of frmConfig
   bool ticked = false;              // chkCS
-  MagVector posA{}, posB{};
+  PixelPoint posA{}, posB{};
 
   bool operator==(const ShownScenario&) const = default;
 };
@@ -63,7 +63,8 @@ protected:
 
   ShownScenario shown() const
   {
-    return {configTexts(), chkCS()->isChecked(), app->state().posA, app->state().posB};
+    return {configTexts(), chkCS()->isChecked(), app->state().a().position,
+            app->state().b().position};
   }
 
   // Ctrl+O or Ctrl+S pressed in a field, the dialog answered with `answer`.

@@ -50,7 +50,7 @@ TEST_F(AnimatedRunTest, StartTicksPauseResumeEndAndAStartFromWhereTheRunStopped)
   EXPECT_EQ(app->state().stepCount, 1);
   EXPECT_EQ(statusText("txtET"), "0.1");
   EXPECT_EQ(statusText("txtCOA(0)"), "90.0");
-  EXPECT_EQ(statusText("txtCOB(0)"), oneDecimal(app->state().posB[1]));
+  EXPECT_EQ(statusText("txtCOB(0)"), oneDecimal(app->state().b().position.x));
   EXPECT_NE(statusText("txtCOB(0)"), "0.0");
   EXPECT_EQ(traceColourAtSphere(true), kLightBlue);
 
@@ -88,8 +88,8 @@ TEST_F(AnimatedRunTest, StartTicksPauseResumeEndAndAStartFromWhereTheRunStopped)
   EXPECT_EQ(statusText("txtCOA(0)"), "122.5");
 
   const auto fieldsAtEnd = configTexts();
-  const MagVector posA = app->state().posA;
-  const MagVector posB = app->state().posB;
+  const PixelPoint posA = app->state().a().position;
+  const PixelPoint posB = app->state().b().position;
   const QPointer<TraceWindow> firstTrace = trace();
   const QPointer<StatusWindow> firstStatus = app->statusWindow();
   endRun();
@@ -102,7 +102,7 @@ TEST_F(AnimatedRunTest, StartTicksPauseResumeEndAndAStartFromWhereTheRunStopped)
   EXPECT_EQ(runButtons(), allRunButtons(true));
   EXPECT_TRUE(config()->isVisible());
   EXPECT_EQ(configTexts(), fieldsAtEnd);
-  EXPECT_EQ(app->state().posA, posA);
+  EXPECT_EQ(app->state().a().position, posA);
   EXPECT_EQ(quits, 0);
 
   // The next run starts where this one stopped, with fresh counters, and goes on with the
@@ -112,8 +112,8 @@ TEST_F(AnimatedRunTest, StartTicksPauseResumeEndAndAStartFromWhereTheRunStopped)
   ASSERT_NE(trace(), nullptr);
   EXPECT_NE(trace(), firstTrace.data());
   expectRunning();
-  EXPECT_EQ(app->state().posA, posA);
-  EXPECT_EQ(app->state().posB, posB);
+  EXPECT_EQ(app->state().a().position, posA);
+  EXPECT_EQ(app->state().b().position, posB);
   EXPECT_EQ(statusText("txtET"), "0.0");
   EXPECT_EQ(statusText("txtCTAB"), "0");
   EXPECT_EQ(statusText("txtCTA(0)"), "0");

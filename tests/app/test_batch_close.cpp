@@ -35,7 +35,7 @@ TEST_F(BatchCloseTest, CloseShowsTheEnteredDirectionsUnnormalisedWithTheAnglesCl
       EXPECT_EQ(text, "0.0") << name.toStdString();
     }
   EXPECT_EQ(angles, 15);
-  EXPECT_EQ(app->state().dirB, (MagVector{app->state().dirB[0], 2, 0, 0}));
+  EXPECT_EQ(app->state().b().direction, (Vec3{2, 0, 0}));
 }
 
 TEST_F(BatchCloseTest, TheWindowFrameClosesAFinishedRunLikeItsCloseButton)

@@ -160,8 +160,8 @@ TEST_P(BatchRunTest, RunsFromTheButtonIntoTheStatusWindowAndCloseRestoresTheStar
     EXPECT_NE(w->objectName(), "frmStatus");
   EXPECT_EQ(runButtons(), allRunButtons(true));
   EXPECT_TRUE(config()->isVisible());
-  EXPECT_EQ(app->state().posA, (MagVector{0, 0, layout::kTraceHalf / 2, 0}));
-  EXPECT_EQ(app->state().posB, (MagVector{0, 0, -layout::kTraceHalf / 2, 0}));
+  EXPECT_EQ(app->state().a().position, (Vec3{0, layout::kTraceHalf / 2, 0}));
+  EXPECT_EQ(app->state().b().position, (Vec3{0, -layout::kTraceHalf / 2, 0}));
   const auto afterClose = configTexts();
   for (const auto& [name, text] : afterClose) {
     if (name.startsWith("txtA")) {

@@ -58,7 +58,7 @@ TEST_F(BatchWritesTest, ALongRunWritesEachFieldOnceWhenItEnds)
   ASSERT_NE(app->statusWindow(), nullptr);
   ASSERT_TRUE(app->statusWindow()->closeButton()->isEnabled());
   EXPECT_EQ(app->state().stepCount, 6000);
-  EXPECT_GT(app->state().wallHitsA[1], 100);
+  EXPECT_GT(app->state().a().wallHits.x, 100);
 
   // Written at all: the elapsed time and the direction A rebounds in.
   EXPECT_GT(counter.writes["txtET"], 0);

@@ -69,10 +69,11 @@ TEST_F(CollisionChainTest, CollisionOpensTheViewCloseResumesAndTheNextCaptureKee
   EXPECT_EQ(pointsA(), turned);
   const CollisionScene& st = app->collisionView()->scene();
   double offWorst = 0;
-  for (int i = 1; i <= st.model.pointCountB; ++i)
-    for (int j = 1; j <= 3; ++j)
-      offWorst = std::max(offWorst, std::fabs(st.model.pointsB[i][j] -
-                                              (st.model.pointsA[i][j] + st.modelOffsetB[j])));
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(st.model.pointCountB); ++i) {
+    const Vec3 off =
+        pointOf(st.model.pointsB[i]) - (pointOf(st.model.pointsA[i]) + st.modelOffsetB);
+    offWorst = std::max({offWorst, std::fabs(off.x), std::fabs(off.y), std::fabs(off.z)});
+  }
   EXPECT_LT(offWorst, 1e-9);
   EXPECT_NEAR(length(st.modelOffsetB), 100, 1e-9);
 

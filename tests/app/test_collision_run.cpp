@@ -39,20 +39,21 @@ TEST_F(CollisionRunTest, WithoutCollisionSituationEachCollisionBeepsIsShownAndTh
     const SimState& s = app->state();
     // A beep for each collision and for nothing else.
     ASSERT_EQ(fakes.beeper.beeps, s.hitCountAB);
-    wallHits = s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3] + s.wallHitsB[1] + s.wallHitsB[2] +
-               s.wallHitsB[3];
+    wallHits = s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z + s.b().wallHits.x +
+               s.b().wallHits.y + s.b().wallHits.z;
     if (s.hitCountAB == before)
       continue;
     ++collisions;
     SCOPED_TRACE(collisions);
     EXPECT_EQ(statusText("txtCTAB"), QString::number(collisions));
     // The spheres stand where they touched; the contact fields say so.
-    EXPECT_NEAR(std::hypot(s.posA[1] - s.posB[1], s.posA[2] - s.posB[2], s.posA[3] - s.posB[3]),
-                s.radiusA + s.radiusB, 1e-9);
+    EXPECT_NEAR(std::hypot(s.a().position.x - s.b().position.x, s.a().position.y - s.b().position.y,
+                           s.a().position.z - s.b().position.z),
+                s.a().radius + s.b().radius, 1e-9);
     QStringList contact;
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(statusText(indexed("txtCOABA", k)), oneDecimal(s.posA[k + 1]));
-      EXPECT_EQ(statusText(indexed("txtCOABB", k)), oneDecimal(s.posB[k + 1]));
+      EXPECT_EQ(statusText(indexed("txtCOABA", k)), oneDecimal(s.a().position[kAxes[k]]));
+      EXPECT_EQ(statusText(indexed("txtCOABB", k)), oneDecimal(s.b().position[kAxes[k]]));
       EXPECT_EQ(statusText(indexed("txtCOA", k)), statusText(indexed("txtCOABA", k)));
       contact << statusText(indexed("txtCOABA", k)) << statusText(indexed("txtCOABB", k));
     }

@@ -22,8 +22,8 @@ protected:
   {
     std::array<std::array<int, 3>, 2> hits{};
     for (const WallRebound& r : log().rebounds()) {
-      for (int k = 1; k <= 3; ++k)
-        hits[r.sphere == SphereId::A ? 0 : 1][k - 1] += r.reflected(k) ? 1 : 0;
+      for (std::size_t k = 0; k < kAxes.size(); ++k)
+        hits[r.sphere == SphereId::A ? 0 : 1][k] += r.reflected(kAxes[k]) ? 1 : 0;
     }
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(statusText(indexed("txtCTA", k)), QString::number(hits[0][k])) << k;
@@ -42,11 +42,11 @@ TEST_F(EventLogTest, BothRunsFillTheApplicationsLogAndEachStartRestartsIt)
   const Collision c = log().collisions().front();
   EXPECT_EQ(c.step, 12);
   EXPECT_NEAR(c.time, 202.5 / 60 / 0.3 / 10, 1e-12);
-  EXPECT_NEAR(c.velocityBeforeA[1], -40, 1e-9);
-  EXPECT_NEAR(c.velocityBeforeB[1], 20, 1e-9);
-  EXPECT_NEAR(c.velocityAfterA[1], -10, 1e-9);
-  EXPECT_NEAR(c.velocityAfterB[1], -70, 1e-9);
-  EXPECT_NEAR(c.momentumAfter[1], -100, 1e-9);
+  EXPECT_NEAR(c.velocityBeforeA.y, -40, 1e-9);
+  EXPECT_NEAR(c.velocityBeforeB.y, 20, 1e-9);
+  EXPECT_NEAR(c.velocityAfterA.y, -10, 1e-9);
+  EXPECT_NEAR(c.velocityAfterB.y, -70, 1e-9);
+  EXPECT_NEAR(c.momentumAfter.y, -100, 1e-9);
   EXPECT_NEAR(c.energyAfter, 2600, 1e-9);
 
   // On to rebounds from the floor, both spheres heading down after the impact.

@@ -39,14 +39,14 @@ TEST_F(GraphsTest, TheSeriesFollowTheHeadOnRunAndMarkItsCollision)
     EXPECT_NEAR(s.speedA, after ? 10 : 40, 1e-9) << i;
     EXPECT_NEAR(s.speedB, after ? 70 : 20, 1e-9) << i;
     EXPECT_NEAR(s.energy, 2600, 1e-9) << i;
-    EXPECT_NEAR(s.momentum[0], 0, 1e-9) << i;
-    EXPECT_NEAR(s.momentum[1], -100, 1e-9) << i;
-    EXPECT_NEAR(s.momentum[2], 0, 1e-9) << i;
+    EXPECT_NEAR(s.momentum.x, 0, 1e-9) << i;
+    EXPECT_NEAR(s.momentum.y, -100, 1e-9) << i;
+    EXPECT_NEAR(s.momentum.z, 0, 1e-9) << i;
   }
   // Against the log: the samples either side of the collision hold its before and after.
   const Collision& c = log().collisions().front();
-  EXPECT_NEAR(samples()[kCollisionStep - 1].speedA, std::abs(c.velocityBeforeA[1]), 1e-12);
-  EXPECT_NEAR(samples()[kCollisionStep].speedB, std::abs(c.velocityAfterB[1]), 1e-12);
+  EXPECT_NEAR(samples()[kCollisionStep - 1].speedA, std::abs(c.velocityBeforeA.y), 1e-12);
+  EXPECT_NEAR(samples()[kCollisionStep].speedB, std::abs(c.velocityAfterB.y), 1e-12);
 
   // Each speed is drawn level up to the moment of touch, upright there, and level after:
   // no ramp across the step.

@@ -97,7 +97,7 @@ TEST_F(GraphsDrawingTest, TheDefaultRunsEnergyIsFlatAcrossTwoCollisionsAndItsMom
 
   // Momentum x equals z throughout this run but for rounding, yet both show, and y too.
   for (const RunSample& s : samples())
-    ASSERT_NEAR(s.momentum[0], s.momentum[2], 1e-9 * s.momentumScale);
+    ASSERT_NEAR(s.momentum.x, s.momentum.z, 1e-9 * s.momentumScale);
   const int width = drawn(2, colourOf(GraphSeries::MomentumX)).width;
   for (GraphSeries which : {GraphSeries::MomentumX, GraphSeries::MomentumY, GraphSeries::MomentumZ})
     EXPECT_GT(drawn(2, colourOf(which)).columns, width / 4) << static_cast<int>(which);
@@ -161,10 +161,10 @@ TEST_F(GraphsDrawingTest, WallReboundsAreMarkedOnTheMomentumPlotAndInTheExported
   for (std::size_t i = 0; i < rebounds.size(); ++i) {
     if (i > 0 && rebounds[i - 1].step == rebounds[i].step)
       continue;
-    for (int axis = 1; axis <= 3; ++axis) {
-      if (!rebounds[i].reflected(axis))
+    for (std::size_t axis = 0; axis < kAxes.size(); ++axis) {
+      if (!rebounds[i].reflected(kAxes[axis]))
         continue;
-      const QList<QPointF> line = points(components[axis - 1]);
+      const QList<QPointF> line = points(components[axis]);
       bool upright = false;
       for (qsizetype k = 1; k < line.size(); ++k)
         upright |= line[k - 1].x() == rebounds[i].time && line[k].x() == rebounds[i].time &&
@@ -213,7 +213,7 @@ TEST_F(GraphsDrawingTest, EachPlotIsANamedPictureThatSaysWhatItShows)
         QStringLiteral("at a collision ") + graphs()->energyReadout()->text().left(3)}},
       {"Total momentum",
        {QStringLiteral("%1 wall rebounds").arg(log().rebounds().size()),
-        QStringLiteral("z %1").arg(QString::number(now.momentum[2], 'g', 6)),
+        QStringLiteral("z %1").arg(QString::number(now.momentum.z, 'g', 6)),
         QStringLiteral("from 0 to %1 s").arg(QString::number(now.time, 'f', 1))}},
   };
   for (int plot = 0; plot < GraphsWindow::kPlots; ++plot) {

@@ -22,10 +22,17 @@ class RejectedInputTest
       public ::testing::WithParamInterface<std::tuple<RejectedCase, const char*>> {};
 
 // The snapshot fields a rejected input must leave alone.
-std::vector<MagVector> snapshotOf(const SimState& s)
+std::vector<double> snapshotOf(const SimState& s)
 {
-  return {s.saved.velA, s.saved.velB, s.saved.dirA, s.saved.dirB, s.saved.posA,
-          s.saved.posB, s.saved.vecN, s.saved.vecC, s.saved.vecT};
+  const Motion& m = s.saved;
+  std::vector<double> all{m.frame.lengthN, m.frame.lengthC, m.frame.lengthT};
+  for (const SphereMotion& sphere : m.spheres)
+    all.insert(all.end(), {sphere.speed, sphere.directionLength});
+  for (const Vec3* v : {&m.spheres[0].velocity, &m.spheres[1].velocity, &m.spheres[0].direction,
+                        &m.spheres[1].direction, &m.spheres[0].position, &m.spheres[1].position,
+                        &m.frame.n, &m.frame.c, &m.frame.t})
+    all.insert(all.end(), {v->x, v->y, v->z});
+  return all;
 }
 
 TEST_P(RejectedInputTest, ShowsExactlyOneMessageAndChangesNothingElse)
@@ -34,7 +41,7 @@ TEST_P(RejectedInputTest, ShowsExactlyOneMessageAndChangesNothingElse)
   // A finished batch run first, so that a snapshot is there to be kept.
   click("cmdSimulation");
   app->closeBatchStatus();
-  const std::vector<MagVector> snapshot = snapshotOf(app->state());
+  const std::vector<double> snapshot = snapshotOf(app->state());
   const int beeps = fakes.beeper.beeps;
 
   for (const auto& [name, text] : c.typed)
@@ -97,9 +104,9 @@ TEST_F(AppTest, DirectionComponentsReadBeforeARejectionStayInTheState)
   type("txtDA(2)", "1");
   click("cmdStart");
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(app->state().dirA[1], 2);
-  EXPECT_EQ(app->state().dirA[2], 0);
-  EXPECT_EQ(app->state().dirA[3], 0);
+  EXPECT_EQ(app->state().a().direction.x, 2);
+  EXPECT_EQ(app->state().a().direction.y, 0);
+  EXPECT_EQ(app->state().a().direction.z, 0);
 }
 
 } // namespace

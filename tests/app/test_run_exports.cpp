@@ -54,13 +54,13 @@ TEST_F(RunExportsTest, ARunExportsAsTheBatchToolWritesIt)
        QStringLiteral("--speed-b=20"), QStringLiteral("--dir-a=0,-1,0"),
        QStringLiteral("--dir-b=0,1,0"),
        QStringLiteral("--pos-a=%1,%2,%3")
-           .arg(app->state().saved.posA[1])
-           .arg(app->state().saved.posA[2])
-           .arg(app->state().saved.posA[3]),
+           .arg(app->state().saved.spheres[0].position.x)
+           .arg(app->state().saved.spheres[0].position.y)
+           .arg(app->state().saved.spheres[0].position.z),
        QStringLiteral("--pos-b=%1,%2,%3")
-           .arg(app->state().saved.posB[1])
-           .arg(app->state().saved.posB[2])
-           .arg(app->state().saved.posB[3]),
+           .arg(app->state().saved.spheres[1].position.x)
+           .arg(app->state().saved.spheres[1].position.y)
+           .arg(app->state().saved.spheres[1].position.z),
        QStringLiteral("--trajectory=") + trajectory, QStringLiteral("--events=") + events});
   ASSERT_EQ(tool.failure, "");
 

@@ -27,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("corner-rebound.spherion.json", "equal-masses-head-on.spherion.json",
                       "glancing-blow.spherion.json", "heavy-hits-light.spherion.json",
                       "light-hits-heavy-at-rest.spherion.json", "step-limit.spherion.json",
-                      "touching-sliding-apart.spherion.json"),
+                      "touching-sliding-apart.spherion.json",
+                      // The manual's examples and exercises, which it tells learners to open.
+                      "default-fields-heavier-a.spherion.json",
+                      "oblique-on-resting-sphere.spherion.json", "oblique-meeting.spherion.json",
+                      "contact-beyond-plane.spherion.json", "heavier-b-diagonal.spherion.json",
+                      "grazing-hit.spherion.json", "out-of-the-page.spherion.json"),
     [](const auto& info) {
       std::string name;
       for (const char* c = info.param; *c != '.'; ++c)

@@ -95,7 +95,7 @@ TEST_F(ScenarioChecksTest, CentresNoRunCanStartFromRefuseTheFile)
   press(QKeySequence::Open,
         exampleScenario(QStringLiteral("touching-sliding-apart.spherion.json")));
   EXPECT_TRUE(fakes.messages.boxes.empty());
-  EXPECT_EQ(app->state().posA[3], 10.0);
+  EXPECT_EQ(app->state().a().position.z, 10.0);
 }
 
 // After a run the read-outs show its directions, angles and collision frame. A scenario
@@ -182,7 +182,7 @@ TEST_F(ScenarioChecksTest, TheFirstOpenDialogStartsInTheExamples)
 // the file could not be opened again.
 TEST_F(ScenarioChecksTest, PlacesNoRunCanStartFromAreNotSaved)
 {
-  app->state().posB = {0, 0, 0, 220};
+  app->state().b().position = {0, 0, 220};
   const QString file = path(QStringLiteral("outside.spherion.json"));
   press(QKeySequence::Save, file);
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);

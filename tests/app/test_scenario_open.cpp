@@ -26,7 +26,7 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
   // B first stands where another file put it: a file without posB puts it back at its
   // start-up place.
   press(QKeySequence::Open, exampleScenario(QStringLiteral("glancing-blow.spherion.json")));
-  ASSERT_EQ(app->state().posB[2], 12.0);
+  ASSERT_EQ(app->state().b().position.y, 12.0);
   type(QStringLiteral("txtAA(0)"), QStringLiteral("output"));
   ShownScenario expected = shown();
 
@@ -43,10 +43,10 @@ TEST_F(ScenarioOpenTest, OpeningFillsTheFieldsAsWrittenTicksTheBoxAndPlacesTheSp
   // A read-out shows what it showed at start-up.
   expected.texts["txtAA(0)"] = "0";
   expected.ticked = true;
-  expected.posA = {expected.posA[0], -100.5, 20, 3};
+  expected.posA = {-100.5, 20, 3};
   SimState startUp;
   applyStartupConstants(startUp);
-  expected.posB = {expected.posB[0], startUp.posB[1], startUp.posB[2], startUp.posB[3]};
+  expected.posB = startUp.b().position;
   EXPECT_EQ(shown(), expected);
 
   ASSERT_EQ(fakes.files.asked.size(), 2u);
@@ -127,7 +127,7 @@ TEST_F(ScenarioOpenTest, AFileDroppedOnTheWindowOrAFieldOpens)
         << target->objectName().toStdString();
     // The field took the file, not its name as text.
     EXPECT_EQ(field(QStringLiteral("txtVB"))->text(), QStringLiteral("0"));
-    EXPECT_EQ(app->state().posB[2], 12.0);
+    EXPECT_EQ(app->state().b().position.y, 12.0);
   }
   EXPECT_TRUE(fakes.files.asked.empty());
   EXPECT_TRUE(fakes.messages.boxes.empty());
@@ -173,7 +173,7 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   ASSERT_EQ(fakes.files.asked.size(), 1u);
   EXPECT_FALSE(fakes.files.asked[0].save);
   EXPECT_EQ(field(QStringLiteral("txtDA(1)"))->text(), QStringLiteral("0"));
-  EXPECT_EQ(app->state().posA[3], 100.0);
+  EXPECT_EQ(app->state().a().position.z, 100.0);
 }
 
 TEST_F(ScenarioOpenTest, TheNextSessionsDialogStartsInTheFolderChosenLast)

@@ -70,7 +70,7 @@ TEST_P(ScenarioPhaseTest, OpenAndSaveWorkOnlyWhileIdle)
   EXPECT_TRUE(config()->saveScenarioAction()->isEnabled());
   fakes.files.answers.clear();
   EXPECT_TRUE(dragAndDrop(config(), {QUrl::fromLocalFile(file)}));
-  EXPECT_EQ(app->state().posB[2], 12.0);
+  EXPECT_EQ(app->state().b().position.y, 12.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ScenarioPhaseTest,

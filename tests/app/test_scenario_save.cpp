@@ -70,14 +70,14 @@ TEST_F(ScenarioSaveTest, TheSpheresAreSavedWhereTheNextRunStarts)
   for (int n = 0; n < 5; ++n)
     ASSERT_TRUE(tick());
   endRun();
-  const MagVector posA = app->state().posA;
+  const PixelPoint posA = app->state().a().position;
   const QString file = path(QStringLiteral("moved.json"));
   press(QKeySequence::Save, file);
 
   const scenario::ReadResult read = scenario::readScenarioFile(file.toStdString());
   ASSERT_TRUE(read.ok()) << read.message;
   ASSERT_TRUE(read.scenario.posA.has_value());
-  EXPECT_EQ(*read.scenario.posA, (scenario::Centre{posA[1], posA[2], posA[3]}));
+  EXPECT_EQ(*read.scenario.posA, (scenario::Centre{posA.x, posA.y, posA.z}));
   // A's field shows the direction the run left it with, and that is what was saved.
   EXPECT_EQ(QString::fromStdString(read.scenario.dirA[0]),
             field(QStringLiteral("txtDA(0)"))->text());

@@ -35,8 +35,8 @@ TEST_F(StartSetupTest, StartShowsTheNormalisedParametersAndReadsThemBackNextTime
   EXPECT_TRUE(fakes.messages.boxes.empty());
   expectDefaultSetUp(configTexts());
   const double third = 50 / std::sqrt(3.0);
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_NEAR(app->state().velA[k], third, 1e-12);
+  for (Axis k : kAxes)
+    EXPECT_NEAR(app->state().a().velocity[k], third, 1e-12);
 
   // The second start reads the shown, rounded values and shows the same.
   const auto first = configTexts();

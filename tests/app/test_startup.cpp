@@ -154,16 +154,17 @@ TEST_F(VersionCheckTest, NeverStartsTheToolInTheCurrentFolderAndGoesOnWithoutOne
 TEST_F(StartupTest, FixesTheConstantsAndPlacesTheSpheresApartOnTheYAxis)
 {
   const SimState& s = app->state();
-  EXPECT_EQ(s.PI, 4 * std::atan(1.0));
+  EXPECT_EQ(kPi, 4 * std::atan(1.0));
   EXPECT_EQ(s.timeStep, 0.3);
-  EXPECT_EQ(s.radiusA, 10);
-  EXPECT_EQ(s.radiusB, 10);
+  EXPECT_EQ(s.a().radius, 10);
+  EXPECT_EQ(s.b().radius, 10);
   EXPECT_EQ(s.traceHalf, layout::kTraceHalf);
   EXPECT_EQ(app->collisionView()->scene().drawHalf, layout::kDrawHalf);
-  EXPECT_EQ(s.posA, (MagVector{0, 0, layout::kTraceHalf / 2, 0}));
-  EXPECT_EQ(s.posB, (MagVector{0, 0, -layout::kTraceHalf / 2, 0}));
-  EXPECT_EQ(s.velA, MagVector{});
-  EXPECT_EQ(s.massA, 0);
+  EXPECT_EQ(s.a().position, (Vec3{0, layout::kTraceHalf / 2, 0}));
+  EXPECT_EQ(s.b().position, (Vec3{0, -layout::kTraceHalf / 2, 0}));
+  EXPECT_EQ(s.a().speed, 0);
+  EXPECT_EQ(s.a().velocity, Vec3{});
+  EXPECT_EQ(s.a().mass, 0);
 }
 
 // Height in pixels of a frame's caption line, above anything placed inside the frame.

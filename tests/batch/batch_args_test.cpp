@@ -24,11 +24,11 @@ TEST(SplitTriple, AnyOtherCountOfPartsIsMalformed)
 
 TEST(ReadPoint, ThreeFiniteNumbers)
 {
-  EXPECT_EQ(readPoint("1,-2.5,3e2"), (Point3{1, -2.5, 300}));
-  EXPECT_EQ(readPoint(" 0 ,0,0"), (Point3{0, 0, 0}));
-  EXPECT_EQ(
-      readPoint("-1.7976931348623157e308,0,5e-324"),
-      (Point3{-std::numeric_limits<double>::max(), 0, std::numeric_limits<double>::denorm_min()}));
+  EXPECT_EQ(readPoint("1,-2.5,3e2"), (PixelPoint{1, -2.5, 300}));
+  EXPECT_EQ(readPoint(" 0 ,0,0"), (PixelPoint{0, 0, 0}));
+  EXPECT_EQ(readPoint("-1.7976931348623157e308,0,5e-324"),
+            (PixelPoint{-std::numeric_limits<double>::max(), 0,
+                        std::numeric_limits<double>::denorm_min()}));
   for (const char* value :
        {"1,2", "1,2,3,4", "1,,3", "1,x,3", "inf,0,0", "0,nan,0", "1e999,0,0", "0,0,-1e400000"}) {
     EXPECT_EQ(readPoint(value), std::nullopt) << '"' << value << '"';

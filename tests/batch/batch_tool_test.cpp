@@ -45,15 +45,20 @@ struct InProcessRun : ConfigObserver {
   }
 };
 
-void expectSameNumbers(const json& j, const MagVector& v, bool withMagnitude, const char* key)
+// x, y, z, or the magnitude and then x, y, z.
+void expectSameNumbers(const json& j, std::optional<double> magnitude, const Vec3& v,
+                       const char* key)
 {
+  std::vector<double> want;
+  if (magnitude)
+    want.push_back(*magnitude);
+  want.insert(want.end(), {v.x, v.y, v.z});
   ASSERT_TRUE(j.is_array()) << key;
-  ASSERT_EQ(j.size(), withMagnitude ? 4u : 3u) << key;
-  const int first = withMagnitude ? 0 : 1;
-  for (int k = first; k <= 3; ++k) {
-    ASSERT_TRUE(j[k - first].is_number()) << key;
+  ASSERT_EQ(j.size(), want.size()) << key;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    ASSERT_TRUE(j[k].is_number()) << key;
     // Bit for bit: printed so that it reads back as the same double.
-    EXPECT_EQ(j[k - first].get<double>(), v[k]) << key << " slot " << k;
+    EXPECT_EQ(j[k].get<double>(), want[k]) << key << " element " << k;
   }
 }
 
@@ -85,17 +90,17 @@ TEST(BatchTool, ResultIsTheBatchRunsStateBitForBit)
   EXPECT_EQ(j["end"], expected.outcome.end == BatchEnd::Collision ? "collision" : "step-limit");
   EXPECT_EQ(j["stepCount"].get<std::int64_t>(), s.stepCount);
   EXPECT_EQ(j["hitCountAB"].get<std::int64_t>(), s.hitCountAB);
-  EXPECT_EQ(j["wallHitsA"], json::array({s.wallHitsA[1], s.wallHitsA[2], s.wallHitsA[3]}));
-  EXPECT_EQ(j["wallHitsB"], json::array({s.wallHitsB[1], s.wallHitsB[2], s.wallHitsB[3]}));
-  expectSameNumbers(j["posA"], s.posA, false, "posA");
-  expectSameNumbers(j["posB"], s.posB, false, "posB");
-  expectSameNumbers(j["velA"], s.velA, true, "velA");
-  expectSameNumbers(j["velB"], s.velB, true, "velB");
-  expectSameNumbers(j["dirA"], s.dirA, true, "dirA");
-  expectSameNumbers(j["dirB"], s.dirB, true, "dirB");
-  expectSameNumbers(j["vecN"], s.vecN, true, "vecN");
-  expectSameNumbers(j["vecC"], s.vecC, true, "vecC");
-  expectSameNumbers(j["vecT"], s.vecT, true, "vecT");
+  EXPECT_EQ(j["wallHitsA"], json::array({s.a().wallHits.x, s.a().wallHits.y, s.a().wallHits.z}));
+  EXPECT_EQ(j["wallHitsB"], json::array({s.b().wallHits.x, s.b().wallHits.y, s.b().wallHits.z}));
+  expectSameNumbers(j["posA"], std::nullopt, s.a().position, "posA");
+  expectSameNumbers(j["posB"], std::nullopt, s.b().position, "posB");
+  expectSameNumbers(j["velA"], s.a().speed, s.a().velocity, "velA");
+  expectSameNumbers(j["velB"], s.b().speed, s.b().velocity, "velB");
+  expectSameNumbers(j["dirA"], s.a().directionLength, s.a().direction, "dirA");
+  expectSameNumbers(j["dirB"], s.b().directionLength, s.b().direction, "dirB");
+  expectSameNumbers(j["vecN"], s.frame.lengthN, s.frame.n, "vecN");
+  expectSameNumbers(j["vecC"], s.frame.lengthC, s.frame.c, "vecC");
+  expectSameNumbers(j["vecT"], s.frame.lengthT, s.frame.t, "vecT");
 
   const StatusTexts st = statusTexts(s);
   EXPECT_EQ(j["status"]["txtET"], st.txtET);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,26 @@ void expectCollision(const json& result)
 {
   EXPECT_EQ(result["end"], "collision");
   EXPECT_EQ(result["hitCountAB"], 1);
+}
+
+// x, y, z of a printed vector that leads with its length.
+std::array<double, 3> xyz(const json& vector)
+{
+  return {vector[1].get<double>(), vector[2].get<double>(), vector[3].get<double>()};
+}
+
+double dot(const std::array<double, 3>& u, const std::array<double, 3>& v)
+{
+  return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+}
+
+std::array<double, 3> unitDirection(const json& fields)
+{
+  std::array<double, 3> d{number(fields[0]), number(fields[1]), number(fields[2])};
+  const double length = std::sqrt(dot(d, d));
+  for (double& c : d)
+    c /= length;
+  return d;
 }
 
 const std::map<std::string, Check>& checks()
@@ -121,6 +142,81 @@ const std::map<std::string, Check>& checks()
          };
          EXPECT_GT(turn(1), 0);
          EXPECT_EQ(turn(1), turn(2));
+       }},
+      {"default-fields-heavier-a",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_GT(number(example["massA"]), number(example["massB"]));
+         // A meets the top wall, then an edge, and comes back head-on along the diagonal.
+         EXPECT_EQ(r["wallHitsA"], json::array({1, 1, 1}));
+         EXPECT_NEAR(std::fabs(r["vecN"][1].get<double>()), 1 / std::sqrt(3.0), 1e-12);
+         // The heavy one goes on the way it went, slowed; the light one is knocked back.
+         EXPECT_NEAR(r["velA"][0].get<double>(), 10, 1e-9);
+         EXPECT_NEAR(r["velB"][0].get<double>(), 90, 1e-9);
+         EXPECT_LT(dot(xyz(r["velA"]), xyz(r["vecN"])), 0);
+         EXPECT_LT(dot(xyz(r["velB"]), xyz(r["vecN"])), 0);
+       }},
+      {"heavier-b-diagonal",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_LT(number(example["massA"]), number(example["massB"]));
+         // Before, A came along -N and B along +N; both turn round.
+         EXPECT_GT(dot(xyz(r["velA"]), xyz(r["vecN"])), 0);
+         EXPECT_LT(dot(xyz(r["velB"]), xyz(r["vecN"])), 0);
+         EXPECT_NEAR(r["velA"][0].get<double>(), 70, 1e-9);
+         EXPECT_NEAR(r["velB"][0].get<double>(), 10, 1e-9);
+       }},
+      {"oblique-on-resting-sphere",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_EQ(number(example["speedB"]), 0);
+         // Oblique, and B, pushed only along the line of centres, leaves along it.
+         EXPECT_LT(std::fabs(r["vecN"][1].get<double>()), 0.9);
+         EXPECT_NEAR(dot(xyz(r["velB"]), xyz(r["vecN"])), -r["velB"][0].get<double>(), 1e-9);
+         EXPECT_NEAR(r["velA"][0].get<double>(), std::sqrt(1300.0), 1e-9);
+         EXPECT_NEAR(r["velB"][0].get<double>(), 60, 1e-9);
+       }},
+      {"grazing-hit",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_EQ(number(example["speedB"]), 0);
+         // The line of centres is nearly across A's path, so A keeps most of its speed.
+         EXPECT_LT(std::fabs(dot(xyz(r["vecN"]), unitDirection(example["dirA"]))), 0.35);
+         EXPECT_GT(r["velA"][0].get<double>(), 0.95 * number(example["speedA"]));
+         EXPECT_GT(r["velB"][0].get<double>(), 0);
+       }},
+      {"out-of-the-page",
+       [](const json&, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         // A level line of centres with a part along z: the cousin vector points straight
+         // down.
+         EXPECT_EQ(r["vecN"][2].get<double>(), 0);
+         EXPECT_GT(std::fabs(r["vecN"][3].get<double>()), 0.1);
+         EXPECT_NEAR(r["vecC"][2].get<double>(), -1, 1e-12);
+       }},
+      {"oblique-meeting",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_TRUE(example["collisionSituation"].get<bool>());
+         // The four lines of the collision view: back along each path, on along each new
+         // direction; no two of them overlap.
+         const auto backA = unitDirection(example["dirA"]), backB = unitDirection(example["dirB"]);
+         const std::array<std::array<double, 3>, 4> lines{
+             std::array<double, 3>{-backA[0], -backA[1], -backA[2]},
+             xyz(r["dirA"]),
+             {-backB[0], -backB[1], -backB[2]},
+             xyz(r["dirB"])};
+         for (std::size_t i = 0; i < lines.size(); ++i)
+           for (std::size_t j = i + 1; j < lines.size(); ++j)
+             EXPECT_LT(dot(lines[i], lines[j]), 0.99) << i << " and " << j;
+       }},
+      {"contact-beyond-plane",
+       [](const json&, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         // The contact comes before the walls: B is left beyond its plane, unturned.
+         const double plane = r["traceHalf"].get<double>() - 10;
+         EXPECT_GT(r["contactB"][0].get<double>(), plane);
+         EXPECT_EQ(r["wallHitsB"], json::array({0, 0, 0}));
        }},
       {"step-limit",
        [](const json&, const json& r, const std::vector<Row>& t) {

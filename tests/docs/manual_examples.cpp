@@ -119,6 +119,7 @@ std::vector<ManualExample> manualExamples(const std::string& markdown)
   std::vector<ManualExample> examples;
   ManualExample current;
   bool inCode = false, inTable = false;
+  static const std::regex scenarioName("[A-Za-z0-9_-]+\\.spherion\\.json");
   std::string command;
   const auto finishSection = [&] {
     if (!current.quoted.empty())
@@ -150,6 +151,9 @@ std::vector<ManualExample> manualExamples(const std::string& markdown)
       inTable = false;
       continue;
     }
+    std::smatch named;
+    if (current.scenario.empty() && std::regex_search(line, named, scenarioName))
+      current.scenario = named.str();
     const auto cells = tableCells(line);
     if (cells.size() == 2 && std::ranges::count(kTableHeadings, cells[0] + "|" + cells[1]) > 0)
       inTable = true;
@@ -181,10 +185,23 @@ std::vector<TrajectoryRow> readTrajectory(const std::string& csv)
   return rows;
 }
 
+std::optional<double> collisionTime(const std::string& eventsCsv)
+{
+  std::istringstream lines(eventsCsv);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("collision,"))
+      return std::stod(line.substr(line.find(',') + 1));
+  }
+  return std::nullopt;
+}
+
 std::string englishLabel(const std::string& label)
 {
   static const std::regex centre("ステップ ([0-9]+) 後の (A|B)");
   static const std::regex components("(A|B) の速度成分");
+  static const std::regex contact("(A|B) の接触位置");
+  if (label == "衝突の時刻")
+    return "time of the collision";
   static const std::regex angles("(.+) の角度");
   static const std::regex ofSphere("(A|B) の (.+)");
   std::smatch match;
@@ -192,6 +209,8 @@ std::string englishLabel(const std::string& label)
     return match[2].str() + " after step " + match[1].str();
   if (std::regex_match(label, match, components))
     return "velocity components of " + match[1].str();
+  if (std::regex_match(label, match, contact))
+    return "contact place of " + match[1].str();
   if (std::regex_match(label, match, angles))
     return (match[1] == "A" || match[1] == "B" ? "angles of " : "angles of the ") + match[1].str();
   if (std::regex_match(label, match, ofSphere))
@@ -199,25 +218,34 @@ std::string englishLabel(const std::string& label)
   return label;
 }
 
-std::optional<std::string> shownValue(const std::string& writtenLabel, const nlohmann::json& result,
-                                      const std::vector<TrajectoryRow>& trajectory)
+std::optional<std::string> shownValue(const std::string& writtenLabel, const RunRecord& run)
 {
   const std::string label = englishLabel(writtenLabel);
+  const nlohmann::json& result = run.result;
   for (const WindowField& field : kFields) {
     if (label == field.label)
       return fieldText(result.at(field.window).at(field.name));
   }
+  if (label == "time of the collision")
+    return run.collisionTime ? fixed(*run.collisionTime, "%.3f") : "(no collision)";
   static const std::regex components("velocity components of (A|B)");
+  static const std::regex contact("contact place of (A|B)");
   static const std::regex centre("(A|B) after step ([0-9]+)");
   std::smatch match;
-  if (std::regex_match(label, match, components)) {
-    const auto& velocity = result.at(match[1] == "A" ? "velA" : "velB");
-    return joined({plain(velocity.at(1)), plain(velocity.at(2)), plain(velocity.at(3))});
+  if (std::regex_match(label, match, components) || std::regex_match(label, match, contact)) {
+    const bool velocity = label.starts_with("velocity");
+    const auto& vector = result.at(velocity ? (match[1] == "A" ? "velA" : "velB")
+                                            : (match[1] == "A" ? "contactA" : "contactB"));
+    if (vector.is_null())
+      return "(no contact)";
+    // A velocity is its length and then x, y, z; a contact place is x, y, z.
+    const std::size_t x = velocity ? 1 : 0;
+    return joined({plain(vector.at(x)), plain(vector.at(x + 1)), plain(vector.at(x + 2))});
   }
   if (std::regex_match(label, match, centre)) {
     const double step = std::stod(match[2]);
     const int first = match[1] == "A" ? 1 : 4;
-    for (const TrajectoryRow& row : trajectory) {
+    for (const TrajectoryRow& row : run.trajectory) {
       if (row[0] == step)
         return joined({fixed(row[first], "%.2f"), fixed(row[first + 1], "%.2f"),
                        fixed(row[first + 2], "%.2f")});

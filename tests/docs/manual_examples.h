@@ -15,11 +15,13 @@ struct QuotedValue {
   std::string value;
 };
 
-// A worked example: a section of the manual with a spherion-batch command in a code block
-// and a table headed "What | The program shows", in the Japanese edition "項目 | プログラムの表示".
+// A worked example: a section of the manual with a spherion-batch command in a code block,
+// the shipped scenario file it names in its text, and a table headed "What | The program
+// shows", in the Japanese edition "項目 | プログラムの表示".
 struct ManualExample {
   std::string heading;
   std::vector<std::string> arguments; // the command's words after "spherion-batch"
+  std::string scenario;               // the first *.spherion.json named outside code
   std::vector<QuotedValue> quoted;
 };
 
@@ -29,18 +31,29 @@ std::vector<ManualExample> manualExamples(const std::string& markdown);
 using TrajectoryRow = std::array<double, 7>;
 std::vector<TrajectoryRow> readTrajectory(const std::string& csv);
 
+// The time column of the first collision line of a spherion-batch --events file.
+std::optional<double> collisionTime(const std::string& eventsCsv);
+
+// What one run of spherion-batch told: its printed result and the files it wrote.
+struct RunRecord {
+  nlohmann::json result;
+  std::vector<TrajectoryRow> trajectory;
+  std::optional<double> collisionTime;
+};
+
 // What the program shows for a row of a result table, written as the manual writes it:
 // window fields by their captions ("velocity of A", "collision count xyz of B",
-// "angles of the tangent vector"), "velocity components of A", and the centres
-// "A after step 12" from the trajectory. Empty for a label it does not know.
+// "angles of the tangent vector"), "velocity components of A", "contact place of A" (both
+// to three decimals at most), the centres "A after step 12" from the trajectory and "time
+// of the collision" (three decimals) from the events. Empty for a label it does not know.
 // Labels of the Japanese edition are read as their English ones.
-std::optional<std::string> shownValue(const std::string& label, const nlohmann::json& result,
-                                      const std::vector<TrajectoryRow>& trajectory);
+std::optional<std::string> shownValue(const std::string& label, const RunRecord& run);
 
 // A row label of the Japanese edition, which keeps the windows' captions in Japanese word
 // order, in the English edition's words: "A の velocity" is "velocity of A", "tangent vector
 // の角度" "angles of the tangent vector", "ステップ 12 後の A" "A after step 12" and
-// "A の速度成分" "velocity components of A". Any other label comes back as it is.
+// "A の速度成分" "velocity components of A", "A の接触位置" "contact place of A" and "衝突の
+// 時刻" "time of the collision". Any other label comes back as it is.
 std::string englishLabel(const std::string& label);
 
 } // namespace spherion::test

@@ -1,42 +1,49 @@
 // The worked examples of the manual (docs/manual/3collisn.md and its Japanese edition
-// 3collisn_ja.md) run through the built spherion-batch: every value in their result tables
-// must be what the program shows.
+// 3collisn_ja.md) run through the built spherion-batch from the shipped scenario files they
+// name: every value in their result tables must be what the program shows, and the command
+// each prints must run the same as its file.
 #include "manual_examples.h"
 #include "tool_process.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace spherion::test {
 namespace {
 
 TEST(ManualExampleReader, FindsCommandsAndResultTablesOnly)
 {
-  const std::string markdown = "# Intro\n"
-                               "| What | The program shows |\n"
-                               "|---|---|\n"
-                               "| velocity of A | 1.000 |\n"
-                               "## Example\n"
-                               "```\n"
-                               "spherion-batch --mass-a 30.0 \\\n"
-                               "    --pos-b 50,12,0\n"
-                               "```\n"
-                               "| Field | Other |\n"
-                               "|---|---|\n"
-                               "| velocity of B | 9 |\n"
-                               "\n"
-                               "| What | The program shows |\n"
-                               "|:--|--:|\n"
-                               "| velocity of B | 60.000 |\n"
-                               "| A after step 5 | 25.00, 0.00, 0.00 |\n"
-                               "## No table here\n"
-                               "```\n"
-                               "spherion-batch --help\n"
-                               "```\n";
+  const std::string markdown =
+      "# Intro\n"
+      "| What | The program shows |\n"
+      "|---|---|\n"
+      "| velocity of A | 1.000 |\n"
+      "## Example\n"
+      "Open `glancing-blow.spherion.json`, or (not this: b.spherion.json)\n"
+      "```\n"
+      "spherion-batch --mass-a 30.0 \\\n"
+      "    --pos-b 50,12,0\n"
+      "```\n"
+      "| Field | Other |\n"
+      "|---|---|\n"
+      "| velocity of B | 9 |\n"
+      "\n"
+      "| What | The program shows |\n"
+      "|:--|--:|\n"
+      "| velocity of B | 60.000 |\n"
+      "| A after step 5 | 25.00, 0.00, 0.00 |\n"
+      "## No table here\n"
+      "```\n"
+      "spherion-batch --help\n"
+      "```\n";
   const auto examples = manualExamples(markdown);
   ASSERT_EQ(examples.size(), 2u);
   EXPECT_EQ(examples[0].heading, "Intro");
   EXPECT_TRUE(examples[0].arguments.empty());
+  EXPECT_TRUE(examples[0].scenario.empty());
   EXPECT_EQ(examples[1].heading, "Example");
+  EXPECT_EQ(examples[1].scenario, "glancing-blow.spherion.json");
   EXPECT_EQ(examples[1].arguments,
             (std::vector<std::string>{"--mass-a", "30.0", "--pos-b", "50,12,0"}));
   ASSERT_EQ(examples[1].quoted.size(), 2u);
@@ -70,14 +77,19 @@ TEST(ManualExampleReader, ReadsTheJapaneseEditionsTablesOnly)
 
 TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
 {
-  const auto result = nlohmann::json::parse(R"({
+  RunRecord run;
+  run.result = nlohmann::json::parse(R"({
     "velA": [36.05551275463989, 34.0, -12.0, -0.0001],
+    "contactA": [43.75500222, 0.0, -0.0], "contactB": null,
     "status": {"txtET": "0.6", "txtCOABB": ["50.0", "12.0", "0.0"]},
     "config": {"txtVB": "60.000", "txtAT": ["90.0", "90.0", "0.0"],
                "txtAA": ["20.0", "110.0", "90.0"]}})");
-  const auto trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
-                                         "1,-35,0,0,50,12,0\n"
-                                         "2,-20,0.126,0,50,12,-7.5\n");
+  run.trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
+                                  "1,-35,0,0,50,12,0\n"
+                                  "2,-20,0.126,0,50,12,-7.5\n");
+  run.collisionTime = collisionTime("kind,time,step,sphere\n"
+                                    "wall,0.31,4,A\n"
+                                    "collision,3.01283,31,\n");
   const struct {
     const char* label;
     std::optional<std::string> shown;
@@ -87,6 +99,9 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"velocity of B", "60.000"},
       {"angles of the tangent vector", "90.0, 90.0, 0.0"},
       {"velocity components of A", "34, -12, 0"},
+      {"contact place of A", "43.755, 0, 0"},
+      {"contact place of B", "(no contact)"},
+      {"time of the collision", "3.013"},
       {"A after step 2", "-20.00, 0.13, 0.00"},
       {"B after step 2", "50.00, 12.00, -7.50"},
       {"A after step 3", "(no such step)"},
@@ -97,6 +112,8 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"A の角度", "20.0, 110.0, 90.0"},
       {"angles of A", "20.0, 110.0, 90.0"},
       {"A の速度成分", "34, -12, 0"},
+      {"A の接触位置", "43.755, 0, 0"},
+      {"衝突の時刻", "3.013"},
       {"ステップ 2 後の A", "-20.00, 0.13, 0.00"},
       {"ステップ 2 後の B", "50.00, 12.00, -7.50"},
       {"ステップ 3 後の A", "(no such step)"},
@@ -104,7 +121,27 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"C の velocity", std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(shownValue(c.label, result, trajectory), c.shown) << c.label;
+    EXPECT_EQ(shownValue(c.label, run), c.shown) << c.label;
+
+  EXPECT_EQ(collisionTime("kind,time\nwall,0.5\n"), std::nullopt);
+  run.collisionTime.reset();
+  EXPECT_EQ(shownValue("time of the collision", run), "(no collision)");
+}
+
+// The tool's run of a set-up, with the trajectory and the events it writes beside it.
+RunRecord recordedRun(std::vector<std::string> arguments, std::string& printed)
+{
+  const std::string dir = freshDirectory();
+  arguments.insert(arguments.end(),
+                   {"--trajectory", dir + "/run.csv", "--events", dir + "/events.csv"});
+  const ToolRun run = runTool(arguments);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  printed = run.out;
+  RunRecord record;
+  record.result = parseResult(run);
+  record.trajectory = readTrajectory(readFile(dir + "/run.csv"));
+  record.collisionTime = collisionTime(readFile(dir + "/events.csv"));
+  return record;
 }
 
 void expectQuotedValuesShown(const std::string& manualPath)
@@ -114,19 +151,21 @@ void expectQuotedValuesShown(const std::string& manualPath)
   for (const ManualExample& example : examples) {
     SCOPED_TRACE(example.heading);
     ASSERT_FALSE(example.arguments.empty()) << "no spherion-batch command in the section";
-    const std::string trajectoryPath = freshDirectory() + "/run.csv";
-    auto arguments = example.arguments;
-    arguments.insert(arguments.end(), {"--trajectory", trajectoryPath});
-    const ToolRun run = runTool(arguments);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto result = nlohmann::json::parse(run.out);
-    EXPECT_EQ(result.at("end"), "collision");
-    const auto trajectory = readTrajectory(readFile(trajectoryPath));
+    ASSERT_FALSE(example.scenario.empty()) << "the section names no scenario file";
+    const std::string scenario = std::string(SPHERION_DATA_DIR) + "/scenarios/" + example.scenario;
+    ASSERT_TRUE(std::filesystem::is_regular_file(scenario)) << scenario << " is not shipped";
+    std::string fromFile, fromCommand;
+    const RunRecord run = recordedRun({"--scenario", scenario}, fromFile);
+    ASSERT_TRUE(run.result.is_object());
+    EXPECT_EQ(run.result.at("end"), "collision");
     for (const QuotedValue& quoted : example.quoted) {
-      const auto shown = shownValue(quoted.label, result, trajectory);
+      const auto shown = shownValue(quoted.label, run);
       ASSERT_TRUE(shown.has_value()) << "a row this test cannot check: " << quoted.label;
       EXPECT_EQ(quoted.value, *shown) << quoted.label;
     }
+    // The command printed beside the file sets up the very same run.
+    recordedRun(example.arguments, fromCommand);
+    EXPECT_EQ(fromCommand, fromFile) << "the command and " << example.scenario << " differ";
   }
 }
 
@@ -150,6 +189,7 @@ TEST(ManualExamples, BothEditionsQuoteTheSameRunsAndValues)
   for (std::size_t i = 0; i < english.size(); ++i) {
     SCOPED_TRACE(english[i].heading);
     EXPECT_EQ(japanese[i].arguments, english[i].arguments);
+    EXPECT_EQ(japanese[i].scenario, english[i].scenario);
     ASSERT_EQ(japanese[i].quoted.size(), english[i].quoted.size());
     for (std::size_t row = 0; row < english[i].quoted.size(); ++row) {
       EXPECT_EQ(englishLabel(japanese[i].quoted[row].label), english[i].quoted[row].label);

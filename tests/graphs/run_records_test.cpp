@@ -18,12 +18,14 @@ SimState atStep(std::int64_t n)
 {
   SimState s;
   s.stepCount = n;
-  s.massA = 2;
-  s.massB = 1;
-  s.velA = {3, 3, 0, 0};
-  s.velB = {static_cast<double>(n), 0, 0, 0};
-  s.posA = {0, static_cast<double>(n), 1, 2};
-  s.posB = {0, -static_cast<double>(n), 3, 4};
+  s.a().mass = 2;
+  s.b().mass = 1;
+  s.a().speed = 3;
+  s.a().velocity = {3, 0, 0};
+  s.b().speed = static_cast<double>(n);
+  s.b().velocity = {0, 0, 0};
+  s.a().position = {static_cast<double>(n), 1, 2};
+  s.b().position = {-static_cast<double>(n), 3, 4};
   return s;
 }
 
@@ -51,8 +53,8 @@ TEST(RunHistory, TakesTheTotalsFromTheState)
   const RunSample s = sampleOf(atStep(4));
   EXPECT_DOUBLE_EQ(s.time, 0.4);
   EXPECT_DOUBLE_EQ(s.speedA, 3);
-  EXPECT_DOUBLE_EQ(s.momentum[0], 6);
-  EXPECT_DOUBLE_EQ(s.energy, 9); // only the components count: B's speed slot has no direction
+  EXPECT_DOUBLE_EQ(s.momentum.x, 6);
+  EXPECT_DOUBLE_EQ(s.energy, 9); // only the components count: B's speed has no direction
 }
 
 TEST(RunTrajectory, KeepsTheLatestStepsOldestFirstInTheBatchToolsFormat)

@@ -15,8 +15,8 @@ struct Setup {
   const char* name;
   double massA, massB;
   double speedA, speedB;
-  MagVector dirA, dirB;
-  Point3 posA, posB;
+  Vec3 dirA, dirB;
+  PixelPoint posA, posB;
   int steps;
 };
 
@@ -24,16 +24,14 @@ SimState prepared(const Setup& c)
 {
   SimState s;
   applyStartupConstants(s);
-  s.massA = c.massA;
-  s.massB = c.massB;
-  s.velA[0] = c.speedA;
-  s.velB[0] = c.speedB;
-  s.dirA = c.dirA;
-  s.dirB = c.dirB;
-  for (int k = 1; k <= 3; ++k) {
-    s.posA[k] = c.posA[k - 1];
-    s.posB[k] = c.posB[k - 1];
-  }
+  s.a().mass = c.massA;
+  s.b().mass = c.massB;
+  s.a().speed = c.speedA;
+  s.b().speed = c.speedB;
+  s.a().direction = c.dirA;
+  s.b().direction = c.dirB;
+  s.a().position = c.posA;
+  s.b().position = c.posB;
   beginAnimatedRun(s, nullptr);
   return s;
 }
@@ -61,15 +59,15 @@ TEST_P(Degenerate, StaysFiniteInsideAndKeepsMomentum)
 constexpr double kBig = kMaxSpeed;
 // clang-format off
 const Setup kCases[] = {
-    {"restingSphereHitHeadOnTwice", 1, 1, 50, 0, {0, 0, -1, 0}, {0, 1, 0, 0}, {0, 100, 0}, {0, -100, 0}, 3000},
-    {"startOverlapping", 1, 2, 40, 40, {0, 1, 0, 0}, {0, -1, 0.5, 0}, {0, 0, 0}, {5, 0, 0}, 3000},
-    {"sameCentre", 1, 1, 40, 30, {0, 1, 1, 0}, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}, 3000},
-    {"bothAtRest", 1, 1, 0, 0, {0, 1, 1, 1}, {0, 1, 1, 1}, {0, 111.25, 0}, {0, -111.25, 0}, 6000},
-    {"beyondWallWithNoVelocityAlongIt", 1, 1, 80, 0, {0, 0, 1, 0}, {0, 1, 0, 0}, {217.5, 0, 0}, {-150, 0, 0}, 3000},
-    {"extremeMasses", 1e-6, 1e6, 300, 10, {0, 0, -1, 0.01}, {0, 0, 1, 0}, {0, 100, 0}, {0, -100, 0}, 6000},
-    {"extremeMassesReversed", 1e6, 1e-6, 10, 300, {0, 0.3, -1, 0.01}, {0, 0.1, 1, 0}, {0, 100, 0}, {0, -100, 0}, 6000},
-    {"largestSpeeds", 1, 3, kBig, kBig, {0, 1, 0.3, 0.2}, {0, -0.4, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
-    {"largestMassRatio", kMaxMass, 1e-100, 1, kBig, {0, 0, -1, 0}, {0, 0.2, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
+    {"restingSphereHitHeadOnTwice", 1, 1, 50, 0, {0, -1, 0}, {1, 0, 0}, {0, 100, 0}, {0, -100, 0}, 3000},
+    {"startOverlapping", 1, 2, 40, 40, {1, 0, 0}, {-1, 0.5, 0}, {0, 0, 0}, {5, 0, 0}, 3000},
+    {"sameCentre", 1, 1, 40, 30, {1, 1, 0}, {0, 1, 1}, {0, 0, 0}, {0, 0, 0}, 3000},
+    {"bothAtRest", 1, 1, 0, 0, {1, 1, 1}, {1, 1, 1}, {0, 111.25, 0}, {0, -111.25, 0}, 6000},
+    {"beyondWallWithNoVelocityAlongIt", 1, 1, 80, 0, {0, 1, 0}, {1, 0, 0}, {217.5, 0, 0}, {-150, 0, 0}, 3000},
+    {"extremeMasses", 1e-6, 1e6, 300, 10, {0, -1, 0.01}, {0, 1, 0}, {0, 100, 0}, {0, -100, 0}, 6000},
+    {"extremeMassesReversed", 1e6, 1e-6, 10, 300, {0.3, -1, 0.01}, {0.1, 1, 0}, {0, 100, 0}, {0, -100, 0}, 6000},
+    {"largestSpeeds", 1, 3, kBig, kBig, {1, 0.3, 0.2}, {-0.4, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
+    {"largestMassRatio", kMaxMass, 1e-100, 1, kBig, {0, -1, 0}, {0.2, 1, 0.1}, {0, 100, 0}, {0, -100, 0}, 2000},
 };
 // clang-format on
 
@@ -88,13 +86,16 @@ TEST(Degenerate, SphereBroughtToRestIsHitAgainAndMovesOn)
     step = timeStep(s, RunMode::Animated, none);
   while (!step.contact.touched() && s.stepCount < 100);
   ASSERT_TRUE(step.contact.touched());
-  EXPECT_NEAR(s.velA[0], 0, 1e-12);
-  EXPECT_DOUBLE_EQ(s.velB[0], 50);
-  s.velA = {0, 0, 0, 0};
-  s.dirA = {0, 0, 0, 0};
+  EXPECT_NEAR(s.a().speed, 0, 1e-12);
+  EXPECT_DOUBLE_EQ(s.b().speed, 50);
+  s.a().speed = 0;
+  s.a().velocity = {0, 0, 0};
+  s.a().direction = {0, 0, 0};
   setUpMotion(s, nullptr);
-  EXPECT_EQ(s.dirA, (MagVector{0, 0, 0, 0}));
-  EXPECT_EQ(s.velA, (MagVector{0, 0, 0, 0}));
+  EXPECT_EQ(s.a().directionLength, 0);
+  EXPECT_EQ(s.a().direction, (Vec3{0, 0, 0}));
+  EXPECT_EQ(s.a().speed, 0);
+  EXPECT_EQ(s.a().velocity, (Vec3{0, 0, 0}));
 
   // B rebounds from the floor and hits the resting A, which leaves with B's speed.
   do
@@ -102,8 +103,8 @@ TEST(Degenerate, SphereBroughtToRestIsHitAgainAndMovesOn)
   while (!step.contact.touched() && s.stepCount < 200);
   ASSERT_TRUE(step.contact.touched());
   EXPECT_TRUE(allFinite(s));
-  EXPECT_DOUBLE_EQ(s.velA[0], 50);
-  EXPECT_NEAR(s.velB[0], 0, 1e-12);
+  EXPECT_DOUBLE_EQ(s.a().speed, 50);
+  EXPECT_NEAR(s.b().speed, 0, 1e-12);
 }
 
 TEST(Degenerate, SphereBeyondAWallWithNoVelocityAlongItNeverReachesIt)
@@ -112,9 +113,9 @@ TEST(Degenerate, SphereBeyondAWallWithNoVelocityAlongItNeverReachesIt)
   StepHooks none;
   for (int i = 0; i < 50; ++i)
     timeStep(s, RunMode::Animated, none);
-  EXPECT_EQ(s.wallHitsA[1], 0);
-  EXPECT_EQ(s.posA[1], 217.5);
-  EXPECT_GT(s.wallHitsA[2], 0); // it keeps bouncing between the floor and the ceiling
+  EXPECT_EQ(s.a().wallHits.x, 0);
+  EXPECT_EQ(s.a().position.x, 217.5);
+  EXPECT_GT(s.a().wallHits.y, 0); // it keeps bouncing between the floor and the ceiling
 }
 
 } // namespace

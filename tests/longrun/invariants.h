@@ -7,21 +7,27 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace spherion::testing {
 
 inline bool allFinite(const SimState& s)
 {
-  for (const MagVector* v :
-       {&s.posA, &s.posB, &s.velA, &s.velB, &s.dirA, &s.dirB, &s.vecN, &s.vecC, &s.vecT})
-    for (double x : *v)
-      if (!std::isfinite(x))
-        return false;
+  const CollisionFrame& f = s.frame;
+  std::vector<double> all{f.lengthN, f.lengthC, f.lengthT};
+  for (const Sphere& sphere : s.spheres)
+    all.insert(all.end(), {sphere.speed, sphere.directionLength});
+  for (const Vec3* v : {&s.a().position, &s.b().position, &s.a().velocity, &s.b().velocity,
+                        &s.a().direction, &s.b().direction, &f.n, &f.c, &f.t})
+    all.insert(all.end(), {v->x, v->y, v->z});
+  for (double x : all)
+    if (!std::isfinite(x))
+      return false;
   return true;
 }
 
 struct Momentum {
-  double p[4]{};
+  Vec3 p{};
   double energy = 0; // twice the kinetic energy
   double scale = 0;  // sum of |m v|, the size rounding is measured against
 };
@@ -29,10 +35,10 @@ struct Momentum {
 inline Momentum momentumOf(const SimState& s)
 {
   Momentum m;
-  for (int k = 1; k <= 3; ++k)
-    m.p[k] = s.massA * s.velA[k] + s.massB * s.velB[k];
-  m.energy = s.massA * s.velA[0] * s.velA[0] + s.massB * s.velB[0] * s.velB[0];
-  m.scale = s.massA * s.velA[0] + s.massB * s.velB[0];
+  for (Axis k : kAxes)
+    m.p[k] = s.a().mass * s.a().velocity[k] + s.b().mass * s.b().velocity[k];
+  m.energy = s.a().mass * s.a().speed * s.a().speed + s.b().mass * s.b().speed * s.b().speed;
+  m.scale = s.a().mass * s.a().speed + s.b().mass * s.b().speed;
   return m;
 }
 
@@ -56,28 +62,29 @@ public:
     const Where where{run, stepNumber};
     ASSERT_TRUE(allFinite(s)) << where;
     const double slack = 1e-9 * s.traceHalf;
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_LE(std::fabs(s.posA[k]), s.traceHalf - s.radiusA + maxTravelA_ + slack)
-          << where << " A axis " << k;
-      EXPECT_LE(std::fabs(s.posB[k]), s.traceHalf - s.radiusB + maxTravelB_ + slack)
-          << where << " B axis " << k;
+    for (Axis k : kAxes) {
+      EXPECT_LE(std::fabs(s.a().position[k]), s.traceHalf - s.a().radius + maxTravelA_ + slack)
+          << where << " A axis " << axisLetter(k);
+      EXPECT_LE(std::fabs(s.b().position[k]), s.traceHalf - s.b().radius + maxTravelB_ + slack)
+          << where << " B axis " << axisLetter(k);
     }
     if (step.contact.touched()) {
       const Momentum after = momentumOf(s);
-      for (int k = 1; k <= 3; ++k)
-        EXPECT_NEAR(after.p[k], before_.p[k], 1e-9 * before_.scale) << where << " momentum " << k;
+      for (Axis k : kAxes)
+        EXPECT_NEAR(after.p[k], before_.p[k], 1e-9 * before_.scale)
+            << where << " momentum " << axisLetter(k);
       EXPECT_NEAR(after.energy, before_.energy, 1e-9 * before_.energy) << where << " energy";
-      for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(s.wallHitsA[k], wallA_[k]) << where;
-        EXPECT_EQ(s.wallHitsB[k], wallB_[k]) << where;
+      for (Axis k : kAxes) {
+        EXPECT_EQ(s.a().wallHits[k], wallA_[k]) << where;
+        EXPECT_EQ(s.b().wallHits[k], wallB_[k]) << where;
       }
       ++collisions;
     } else {
       // A wall counter moves only with a reflection on its own axis: by 1, and the
       // direction component changes sign.
-      for (int k = 1; k <= 3; ++k) {
-        checkWall(s.wallHitsA[k] - wallA_[k], dirA_[k], s.dirA[k], where);
-        checkWall(s.wallHitsB[k] - wallB_[k], dirB_[k], s.dirB[k], where);
+      for (Axis k : kAxes) {
+        checkWall(s.a().wallHits[k] - wallA_[k], dirA_[k], s.a().direction[k], where);
+        checkWall(s.b().wallHits[k] - wallB_[k], dirB_[k], s.b().direction[k], where);
       }
     }
     remember(s);
@@ -97,17 +104,17 @@ private:
   void remember(const SimState& s)
   {
     before_ = momentumOf(s);
-    wallA_ = s.wallHitsA;
-    wallB_ = s.wallHitsB;
-    dirA_ = s.dirA;
-    dirB_ = s.dirB;
-    maxTravelA_ = std::max(maxTravelA_, s.velA[0] * s.timeStep);
-    maxTravelB_ = std::max(maxTravelB_, s.velB[0] * s.timeStep);
+    wallA_ = s.a().wallHits;
+    wallB_ = s.b().wallHits;
+    dirA_ = s.a().direction;
+    dirB_ = s.b().direction;
+    maxTravelA_ = std::max(maxTravelA_, s.a().speed * s.timeStep);
+    maxTravelB_ = std::max(maxTravelB_, s.b().speed * s.timeStep);
   }
 
   Momentum before_;
-  std::array<std::int64_t, 4> wallA_{}, wallB_{};
-  MagVector dirA_{}, dirB_{};
+  WallCounts wallA_{}, wallB_{};
+  Vec3 dirA_{}, dirB_{};
   double maxTravelA_ = 0, maxTravelB_ = 0;
 };
 

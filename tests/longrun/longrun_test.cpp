@@ -48,11 +48,11 @@ TEST(LongRun, CountersAndElapsedTimeStayRightPast32767Steps)
 {
   SimState s;
   applyStartupConstants(s);
-  s.massA = s.massB = 1;
-  s.velA[0] = 200;
-  s.velB[0] = 0;
-  s.dirA = {0, 1, 0, 0}; // A bounces along x, B stands still off its path
-  s.dirB = {0, 1, 0, 0};
+  s.a().mass = s.b().mass = 1;
+  s.a().speed = 200;
+  s.b().speed = 0;
+  s.a().direction = {1, 0, 0}; // A bounces along x, B stands still off its path
+  s.b().direction = {1, 0, 0};
   beginAnimatedRun(s, nullptr);
   StepHooks none;
   constexpr int kSteps = 40000;
@@ -62,10 +62,10 @@ TEST(LongRun, CountersAndElapsedTimeStayRightPast32767Steps)
   // 60 units a step: the first wall (212.5 away) in step 4, then, since a step that reaches
   // a wall ends there, one every 8 steps across the 425-unit path: steps 4, 12, ..., 39996.
   EXPECT_EQ(s.stepCount, kSteps);
-  EXPECT_EQ(s.wallHitsA[1], 5000);
+  EXPECT_EQ(s.a().wallHits.x, 5000);
   const StatusTexts t = statusTexts(s);
   EXPECT_EQ(t.txtET, "4000.0");
-  EXPECT_EQ(t.txtCTA[0], std::to_string(s.wallHitsA[1]));
+  EXPECT_EQ(t.txtCTA[0], std::to_string(s.a().wallHits.x));
   EXPECT_EQ(t.txtCTAB, "0");
 }
 

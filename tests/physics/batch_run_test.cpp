@@ -15,15 +15,7 @@ namespace {
 using test::startedState;
 
 // Counts what a run shows: set-ups, steps without contact, impacts.
-class CountingHooks : public StepHooks {
-public:
-  SetUpObserver* setUpObserver() override { return &observer; }
-  void afterWalls(SimState&) override { ++wallSteps; }
-  void afterImpact(SimState&, const ContactResult&) override { ++impacts; }
-  test::RecordingObserver observer;
-  int wallSteps = 0;
-  int impacts = 0;
-};
+using test::CountingHooks;
 
 struct BatchFixture {
   SimState s = startedState();
@@ -49,8 +41,8 @@ TEST(BatchRun, SpheresAtRestRunExactly6000Steps)
   EXPECT_EQ(run.s.stepCount, 6000);
   EXPECT_EQ(run.hooks.wallSteps, 6000);
   EXPECT_EQ(run.s.hitCountAB, 0);
-  EXPECT_EQ(run.s.posA, (MagVector{0, 0, 111.25, 0}));
-  EXPECT_EQ(run.s.posB, (MagVector{0, 0, -111.25, 0}));
+  EXPECT_EQ(run.s.a().position, (Vec3{0, 111.25, 0}));
+  EXPECT_EQ(run.s.b().position, (Vec3{0, -111.25, 0}));
   const StatusTexts st = statusTexts(run.s);
   EXPECT_EQ(st.txtET, "600.0");
   EXPECT_EQ(st.txtCTAB, "0");
@@ -73,14 +65,15 @@ TEST(BatchRun, MovingSpheresWithoutContactStopAtTheLimit)
   // A rebound drops the rest of its step. A, 15 px a step, first reaches the plane 212.5
   // away in step 15, then every 29 steps (425 / 15 rounded up): 207 rebounds by step 6000.
   // B, 9 px a step, in step 24, then every 48: 125.
-  EXPECT_EQ(run.s.wallHitsA[1], 207);
-  EXPECT_EQ(run.s.wallHitsB[3], 125);
-  EXPECT_EQ(run.s.wallHitsA[2] + run.s.wallHitsA[3] + run.s.wallHitsB[1] + run.s.wallHitsB[2], 0);
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_LE(std::fabs(run.s.posA[k]), 212.5);
-    EXPECT_LE(std::fabs(run.s.posB[k]), 212.5);
+  EXPECT_EQ(run.s.a().wallHits.x, 207);
+  EXPECT_EQ(run.s.b().wallHits.z, 125);
+  EXPECT_EQ(
+      run.s.a().wallHits.y + run.s.a().wallHits.z + run.s.b().wallHits.x + run.s.b().wallHits.y, 0);
+  for (Axis k : kAxes) {
+    EXPECT_LE(std::fabs(run.s.a().position[k]), 212.5);
+    EXPECT_LE(std::fabs(run.s.b().position[k]), 212.5);
   }
-  EXPECT_EQ(run.s.posA[2], 111.25);
+  EXPECT_EQ(run.s.a().position.y, 111.25);
   // One set-up at the start and one per rebound.
   EXPECT_EQ(run.hooks.observer.shown.size(), 1u + 207u + 125u);
 }
@@ -88,8 +81,8 @@ TEST(BatchRun, MovingSpheresWithoutContactStopAtTheLimit)
 TEST(BatchRun, CollisionInTheFirstStepEndsTheRun)
 {
   BatchFixture run;
-  run.s.posA = {0, 0, 15, 0};
-  run.s.posB = {0, 0, -15, 0};
+  run.s.a().position = {0, 15, 0};
+  run.s.b().position = {0, -15, 0};
   ParameterTexts texts;
   texts.dirA = {"0", "-1", "0"};
   texts.dirB = {"0", "1", "0"};
@@ -100,27 +93,27 @@ TEST(BatchRun, CollisionInTheFirstStepEndsTheRun)
   EXPECT_EQ(run.hooks.impacts, 1);
   EXPECT_EQ(run.hooks.wallSteps, 0);
   // Gap 30 closing at 24 a step: they touch 20 apart after 10/24 of it.
-  EXPECT_NEAR(run.outcome.contact.contactA[1], 15 - 15 * 10.0 / 24, 1e-12);
-  EXPECT_NEAR(run.outcome.contact.contactB[1], -15 + 9 * 10.0 / 24, 1e-12);
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(run.s.posA[k], run.outcome.contact.contactA[k - 1]);
-    EXPECT_EQ(run.s.posB[k], run.outcome.contact.contactB[k - 1]);
+  EXPECT_NEAR(run.outcome.contact.contactA.y, 15 - 15 * 10.0 / 24, 1e-12);
+  EXPECT_NEAR(run.outcome.contact.contactB.y, -15 + 9 * 10.0 / 24, 1e-12);
+  for (Axis k : kAxes) {
+    EXPECT_EQ(run.s.a().position[k], run.outcome.contact.contactA[k]);
+    EXPECT_EQ(run.s.b().position[k], run.outcome.contact.contactB[k]);
   }
   const ContactTexts ct = contactTexts(run.outcome.contact);
   EXPECT_EQ(ct.txtCOABA, (TextTriple{"0.0", "8.8", "0.0"}));
   EXPECT_EQ(ct.txtCOABB, (TextTriple{"0.0", "-11.3", "0.0"}));
   EXPECT_EQ(statusTexts(run.s).txtET, "0.1");
   // Equal masses head on: the velocities along y are exchanged.
-  EXPECT_NEAR(run.s.velA[2], 30, 1e-12);
-  EXPECT_NEAR(run.s.velB[2], -50, 1e-12);
+  EXPECT_NEAR(run.s.a().velocity.y, 30, 1e-12);
+  EXPECT_NEAR(run.s.b().velocity.y, -50, 1e-12);
 }
 
 // In the collision step the walls are not looked at, even by a sphere past a plane.
 TEST(BatchRun, CollisionStepIgnoresTheWalls)
 {
   BatchFixture run;
-  run.s.posA = {0, 205, 15, 0};
-  run.s.posB = {0, 205, -15, 0};
+  run.s.a().position = {205, 15, 0};
+  run.s.b().position = {205, -15, 0};
   ParameterTexts texts;
   texts.speedA = "60";
   texts.dirA = {"1", "-1", "0"};
@@ -128,7 +121,7 @@ TEST(BatchRun, CollisionStepIgnoresTheWalls)
   runFromTexts(run, texts);
   ASSERT_EQ(run.outcome.end, BatchEnd::Collision);
   EXPECT_EQ(run.s.stepCount, 1);
-  EXPECT_EQ(run.s.wallHitsA, (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(run.s.a().wallHits, (WallCounts{0, 0, 0}));
 }
 
 TEST(BatchRun, LeavesTheAnimatedRunsFlagsAlone)
@@ -136,12 +129,12 @@ TEST(BatchRun, LeavesTheAnimatedRunsFlagsAlone)
   for (bool collide : {false, true}) {
     BatchFixture run;
     run.s.hitFlagAB = true;
-    run.s.zWallFlagA = false;
-    run.s.zWallFlagB = true;
+    run.s.a().zWallFlag = false;
+    run.s.b().zWallFlag = true;
     ParameterTexts texts;
     if (collide) {
-      run.s.posA = {0, 0, 15, 0};
-      run.s.posB = {0, 0, -15, 0};
+      run.s.a().position = {0, 15, 0};
+      run.s.b().position = {0, -15, 0};
       texts.dirA = {"0", "-1", "0"};
       texts.dirB = {"0", "1", "0"};
     } else {
@@ -151,8 +144,8 @@ TEST(BatchRun, LeavesTheAnimatedRunsFlagsAlone)
     runFromTexts(run, texts);
     EXPECT_EQ(run.outcome.end, collide ? BatchEnd::Collision : BatchEnd::StepLimit);
     EXPECT_TRUE(run.s.hitFlagAB);
-    EXPECT_FALSE(run.s.zWallFlagA);
-    EXPECT_TRUE(run.s.zWallFlagB);
+    EXPECT_FALSE(run.s.a().zWallFlag);
+    EXPECT_TRUE(run.s.b().zWallFlag);
   }
 }
 
@@ -166,26 +159,32 @@ TEST(BatchRun, SnapshotRestoresTheStartAndRunsRepeat)
   texts.speedA = "47.1";
   texts.dirA = {"0.3", "-2", "7.7"};
   texts.dirB = {"2", "0", "0"};
-  const MagVector startA = run.s.posA;
+  const PixelPoint startA = run.s.a().position;
   runFromTexts(run, texts);
-  EXPECT_EQ(run.s.saved.dirA, (MagVector{0, 0.3, -2, 7.7}));
-  EXPECT_EQ(run.s.saved.dirB, (MagVector{0, 2, 0, 0}));
-  EXPECT_EQ(run.s.saved.velA, (MagVector{47.1, 0, 0, 0})); // components as before the click
-  EXPECT_EQ(run.s.saved.vecN, (MagVector{0, 0, 0, 0}));
-  EXPECT_EQ(run.s.saved.posA, startA);
+  EXPECT_EQ(run.s.saved.spheres[0].direction, (Vec3{0.3, -2, 7.7}));
+  EXPECT_EQ(run.s.saved.spheres[0].directionLength, 0);
+  EXPECT_EQ(run.s.saved.spheres[1].direction, (Vec3{2, 0, 0}));
+  EXPECT_EQ(run.s.saved.spheres[1].directionLength, 0);
+  EXPECT_EQ(run.s.saved.spheres[0].speed, 47.1);
+  EXPECT_EQ(run.s.saved.spheres[0].velocity, (Vec3{0, 0, 0})); // as before the click
+  EXPECT_EQ(run.s.saved.frame.n, (Vec3{0, 0, 0}));
+  EXPECT_EQ(run.s.saved.frame.lengthN, 0);
+  EXPECT_EQ(run.s.saved.spheres[0].position, startA);
   const SimState first = run.s;
 
   restoreSnapshot(run.s);
-  EXPECT_EQ(run.s.posA, startA);
-  EXPECT_EQ(run.s.dirB, (MagVector{run.s.dirB[0], 2, 0, 0}));
+  EXPECT_EQ(run.s.a().position, startA);
+  EXPECT_EQ(run.s.b().direction, (Vec3{2, 0, 0}));
   EXPECT_EQ(configValuesWithoutAngles(run.s).dirB, (Triple{2, 0, 0}));
   runFromTexts(run, texts);
   EXPECT_EQ(run.s.stepCount, first.stepCount);
-  EXPECT_EQ(run.s.posA, first.posA);
-  EXPECT_EQ(run.s.posB, first.posB);
-  EXPECT_EQ(run.s.velA, first.velA);
-  EXPECT_EQ(run.s.vecN, first.vecN);
-  EXPECT_EQ(run.s.wallHitsA, first.wallHitsA);
+  EXPECT_EQ(run.s.a().position, first.a().position);
+  EXPECT_EQ(run.s.b().position, first.b().position);
+  EXPECT_EQ(run.s.a().speed, first.a().speed);
+  EXPECT_EQ(run.s.a().velocity, first.a().velocity);
+  EXPECT_EQ(run.s.frame.n, first.frame.n);
+  EXPECT_EQ(run.s.frame.lengthN, first.frame.lengthN);
+  EXPECT_EQ(run.s.a().wallHits, first.a().wallHits);
 }
 
 // The last set-up a run shows is the state it ends in.
@@ -207,17 +206,17 @@ TEST(BatchRun, LastShownParametersAreTheFinalState)
 TEST(Counters, WiderThanSixteenBits)
 {
   SimState s = startedState();
-  s.massA = s.massB = 1;
-  s.velA[0] = 10000; // 3000 px a step: a rebound in every step
-  s.dirA = {0, 1, 0, 0};
-  s.dirB = {0, 0, 0, 1};
+  s.a().mass = s.b().mass = 1;
+  s.a().speed = 10000; // 3000 px a step: a rebound in every step
+  s.a().direction = {1, 0, 0};
+  s.b().direction = {0, 0, 1};
   setUpMotion(s, nullptr);
   resetCounters(s);
   StepHooks hooks;
   for (int i = 0; i < 40000; ++i)
     timeStep(s, RunMode::Animated, hooks);
   EXPECT_EQ(s.stepCount, 40000);
-  EXPECT_EQ(s.wallHitsA[1], 40000);
+  EXPECT_EQ(s.a().wallHits.x, 40000);
   EXPECT_EQ(s.hitCountAB, 0);
   const StatusTexts st = statusTexts(s);
   EXPECT_EQ(st.txtET, "4000.0");

@@ -12,39 +12,39 @@ namespace {
 
 using test::allFinite;
 using test::contactAt;
-using test::dot;
 using test::setVelocity;
 using test::startedState;
 
 TEST(CollisionResponse, EqualMassesHeadOnExchangeTheNormalComponent)
 {
   SimState s = startedState();
-  s.massA = s.massB = 10;
-  setVelocity(s.velA, s.dirA, 0, -50, 0);
-  setVelocity(s.velB, s.dirB, 0, 0, 0);
+  s.a().mass = s.b().mass = 10;
+  setVelocity(s.a(), 0, -50, 0);
+  setVelocity(s.b(), 0, 0, 0);
   resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
-  EXPECT_NEAR(s.velA[0], 0, 1e-12);
-  EXPECT_NEAR(s.velB[2], -50, 1e-12);
-  EXPECT_NEAR(s.velB[1], 0, 1e-12);
-  EXPECT_NEAR(s.velB[3], 0, 1e-12);
-  EXPECT_EQ(s.posA[2], 10);
-  EXPECT_EQ(s.posB[2], -10);
+  EXPECT_NEAR(s.a().speed, 0, 1e-12);
+  EXPECT_NEAR(s.b().velocity.y, -50, 1e-12);
+  EXPECT_NEAR(s.b().velocity.x, 0, 1e-12);
+  EXPECT_NEAR(s.b().velocity.z, 0, 1e-12);
+  EXPECT_EQ(s.a().position.y, 10);
+  EXPECT_EQ(s.b().position.y, -10);
 }
 
 // The line of centres along y: g is a right angle, C = (0, 0, -N2), T = (-1, 0, 0).
 TEST(CollisionResponse, FrameForALineOfCentresAlongY)
 {
   SimState s = startedState();
-  s.massA = s.massB = 1;
-  setVelocity(s.velA, s.dirA, 0, -1, 0);
+  s.a().mass = s.b().mass = 1;
+  setVelocity(s.a(), 0, -1, 0);
   resolveImpact(s, contactAt({3, 10, -2}, {3, -10, -2}), nullptr);
-  EXPECT_EQ(s.vecN, (MagVector{1, 0, 1, 0}));
-  EXPECT_NEAR(s.vecC[1], 0, 1e-15);
-  EXPECT_NEAR(s.vecC[2], 0, 1e-15);
-  EXPECT_NEAR(s.vecC[3], -1, 1e-15);
-  EXPECT_NEAR(s.vecT[1], -1, 1e-15);
-  EXPECT_NEAR(s.vecT[2], 0, 1e-15);
-  EXPECT_NEAR(s.vecT[3], 0, 1e-15);
+  EXPECT_EQ(s.frame.n, (Vec3{0, 1, 0}));
+  EXPECT_EQ(s.frame.lengthN, 1);
+  EXPECT_NEAR(s.frame.c.x, 0, 1e-15);
+  EXPECT_NEAR(s.frame.c.y, 0, 1e-15);
+  EXPECT_NEAR(s.frame.c.z, -1, 1e-15);
+  EXPECT_NEAR(s.frame.t.x, -1, 1e-15);
+  EXPECT_NEAR(s.frame.t.y, 0, 1e-15);
+  EXPECT_NEAR(s.frame.t.z, 0, 1e-15);
 }
 
 // Random lines of centres: N points from B to A, and N, C, T are a right-handed
@@ -55,29 +55,32 @@ TEST(CollisionResponse, FrameIsRightHandedAndOrthonormal)
   std::uniform_real_distribution<double> coord(-1, 1);
   for (int i = 0; i < 2000; ++i) {
     SimState s = startedState();
-    s.massA = s.massB = 1;
-    MagVector n{0, coord(rng), coord(rng), coord(rng)};
-    const double len = slotLength(n);
+    s.a().mass = s.b().mass = 1;
+    Vec3 n;
+    n.x = coord(rng);
+    n.y = coord(rng);
+    n.z = coord(rng);
+    const double len = length(n);
     if (len < 1e-3)
       continue;
-    const Point3 a{50 + 20 * n[1] / len, 20 * n[2] / len, -30 + 20 * n[3] / len};
+    const PixelPoint a{50 + 20 * n.x / len, 20 * n.y / len, -30 + 20 * n.z / len};
     resolveImpact(s, contactAt(a, {50, 0, -30}), nullptr);
-    const MagVector &N = s.vecN, &C = s.vecC, &T = s.vecT;
-    for (int k = 1; k <= 3; ++k)
+    const Vec3 &N = s.frame.n, &C = s.frame.c, &T = s.frame.t;
+    for (Axis k : kAxes)
       ASSERT_NEAR(N[k], n[k] / len, 1e-12);
-    EXPECT_NEAR(N[0], 1, 1e-15);
-    EXPECT_NEAR(C[0], 1, 1e-14);
-    EXPECT_NEAR(T[0], 1, 1e-14);
+    EXPECT_NEAR(s.frame.lengthN, 1, 1e-15);
+    EXPECT_NEAR(s.frame.lengthC, 1, 1e-14);
+    EXPECT_NEAR(s.frame.lengthT, 1, 1e-14);
     EXPECT_NEAR(dot(N, C), 0, 1e-14);
     EXPECT_NEAR(dot(N, T), 0, 1e-14);
     EXPECT_NEAR(dot(C, T), 0, 1e-14);
-    EXPECT_NEAR(T[2], 0, 1e-14);
+    EXPECT_NEAR(T.y, 0, 1e-14);
     // C lies in the plane of N and y: its x:z ratio is N's.
-    EXPECT_NEAR(C[1] * N[3] - C[3] * N[1], 0, 1e-14);
+    EXPECT_NEAR(C.x * N.z - C.z * N.x, 0, 1e-14);
     // Right-handed: N x C = T.
-    EXPECT_NEAR(N[2] * C[3] - N[3] * C[2], T[1], 1e-14);
-    EXPECT_NEAR(N[3] * C[1] - N[1] * C[3], T[2], 1e-14);
-    EXPECT_NEAR(N[1] * C[2] - N[2] * C[1], T[3], 1e-14);
+    EXPECT_NEAR(N.y * C.z - N.z * C.y, T.x, 1e-14);
+    EXPECT_NEAR(N.z * C.x - N.x * C.z, T.y, 1e-14);
+    EXPECT_NEAR(N.x * C.y - N.y * C.x, T.z, 1e-14);
   }
 }
 
@@ -85,15 +88,15 @@ TEST(CollisionResponse, FrameIsRightHandedAndOrthonormal)
 TEST(CollisionResponse, EqualNormalComponentsStayUnchanged)
 {
   SimState s = startedState();
-  s.massA = 3;
-  s.massB = 7;
-  setVelocity(s.velA, s.dirA, 0, 20, 5);
-  setVelocity(s.velB, s.dirB, 0, 20, -5);
+  s.a().mass = 3;
+  s.b().mass = 7;
+  setVelocity(s.a(), 0, 20, 5);
+  setVelocity(s.b(), 0, 20, -5);
   resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
-  EXPECT_NEAR(s.velA[2], 20, 1e-12);
-  EXPECT_NEAR(s.velB[2], 20, 1e-12);
-  EXPECT_NEAR(s.velA[3], 5, 1e-12);
-  EXPECT_NEAR(s.velB[3], -5, 1e-12);
+  EXPECT_NEAR(s.a().velocity.y, 20, 1e-12);
+  EXPECT_NEAR(s.b().velocity.y, 20, 1e-12);
+  EXPECT_NEAR(s.a().velocity.z, 5, 1e-12);
+  EXPECT_NEAR(s.b().velocity.z, -5, 1e-12);
 }
 
 // Equal masses, A at rest, B's velocity exactly along the line of centres in the frame's
@@ -101,24 +104,27 @@ TEST(CollisionResponse, EqualNormalComponentsStayUnchanged)
 TEST(CollisionResponse, SphereBroughtToRestKeepsTheRunGoing)
 {
   SimState s = startedState();
-  s.massA = s.massB = 5;
+  s.a().mass = s.b().mass = 5;
   const ContactResult contact = contactAt({20, 0, 0}, {0, 0, 0});
   // Learn the frame these centres give, then aim B so that its C and T components vanish.
   {
     SimState probe = s;
-    setVelocity(probe.velB, probe.dirB, 1, 0, 0);
+    setVelocity(probe.b(), 1, 0, 0);
     resolveImpact(probe, contact, nullptr);
-    ASSERT_EQ(probe.vecN, (MagVector{1, 1, 0, 0}));
-    ASSERT_EQ(probe.vecC[2], 1);
-    setVelocity(s.velB, s.dirB, 50, -(probe.vecC[1] * 50), 0);
+    ASSERT_EQ(probe.frame.n, (Vec3{1, 0, 0}));
+    ASSERT_EQ(probe.frame.lengthN, 1);
+    ASSERT_EQ(probe.frame.c.y, 1);
+    setVelocity(s.b(), 50, -(probe.frame.c.x * 50), 0);
   }
-  setVelocity(s.velA, s.dirA, 0, 0, 0);
+  setVelocity(s.a(), 0, 0, 0);
   test::RecordingObserver observer;
   resolveImpact(s, contact, &observer);
 
-  EXPECT_EQ(s.velB, (MagVector{0, 0, 0, 0}));
-  EXPECT_EQ(s.dirB, (MagVector{0, 0, 0, 0}));
-  EXPECT_NEAR(s.velA[1], 50, 1e-12);
+  EXPECT_EQ(s.b().speed, 0);
+  EXPECT_EQ(s.b().velocity, (Vec3{0, 0, 0}));
+  EXPECT_EQ(s.b().directionLength, 0);
+  EXPECT_EQ(s.b().direction, (Vec3{0, 0, 0}));
+  EXPECT_NEAR(s.a().velocity.x, 50, 1e-12);
   const ConfigTexts shown = formatConfig(observer.shown.back());
   EXPECT_EQ(shown.parameters.speedB, "0.000");
   EXPECT_EQ(shown.txtAB, (TextTriple{"90.0", "90.0", "90.0"}));
@@ -126,11 +132,9 @@ TEST(CollisionResponse, SphereBroughtToRestKeepsTheRunGoing)
   StepHooks hooks;
   for (int i = 0; i < 200; ++i) {
     timeStep(s, RunMode::Animated, hooks);
-    ASSERT_TRUE(allFinite(s.posA) && allFinite(s.posB) && allFinite(s.velA) && allFinite(s.velB) &&
-                allFinite(s.dirB))
-        << "step " << i;
+    ASSERT_TRUE(allFinite(s.a()) && allFinite(s.b())) << "step " << i;
   }
-  EXPECT_GT(s.wallHitsA[1], 0); // A went on to the wall and back
+  EXPECT_GT(s.a().wallHits.x, 0); // A went on to the wall and back
 }
 
 } // namespace

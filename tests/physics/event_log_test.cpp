@@ -16,19 +16,17 @@ using test::startedState;
 
 struct RunSetup {
   ParameterTexts texts;
-  std::optional<Point3> posA, posB;
+  std::optional<PixelPoint> posA, posB;
 };
 
 SimState acceptedState(const RunSetup& setup)
 {
   SimState s = startedState();
   EXPECT_EQ(checkParameters(s, setup.texts), std::nullopt);
-  for (int k = 1; k <= 3; ++k) {
-    if (setup.posA)
-      s.posA[k] = (*setup.posA)[k - 1];
-    if (setup.posB)
-      s.posB[k] = (*setup.posB)[k - 1];
-  }
+  if (setup.posA)
+    s.a().position = *setup.posA;
+  if (setup.posB)
+    s.b().position = *setup.posB;
   return s;
 }
 
@@ -43,16 +41,7 @@ RunSetup alongX(const char* speed)
 }
 
 // Every hook as the run calls it, to see that a log in between passes them all on.
-class CountingHooks : public StepHooks {
-public:
-  SetUpObserver* setUpObserver() override { return &observer; }
-  void afterWalls(SimState&) override { ++wallSteps; }
-  void wallRebound(const SimState&, SphereId, const WallResult&) override { ++rebounds; }
-  void beforeImpact(const SimState&, const ContactResult&) override { ++touches; }
-  void afterImpact(SimState&, const ContactResult&) override { ++impacts; }
-  test::RecordingObserver observer;
-  int wallSteps = 0, rebounds = 0, touches = 0, impacts = 0;
-};
+using test::CountingHooks;
 
 // From the centre plane the wall plane is 212.5 away, and the step moves A by L = 0.3 v. The
 // first rebound comes at 212.5 / L steps of run time, the second 425 / L steps later; each
@@ -83,7 +72,7 @@ TEST_P(WallTimes, FollowTheDistanceFlown)
     EXPECT_EQ(r.sphere, SphereId::A);
     EXPECT_EQ(r.axes, 1u) << "x only";
   }
-  EXPECT_EQ(static_cast<std::int64_t>(log.rebounds().size()), s.wallHitsA[1]);
+  EXPECT_EQ(static_cast<std::int64_t>(log.rebounds().size()), s.a().wallHits.x);
   EXPECT_TRUE(log.collisions().empty());
 }
 
@@ -100,8 +89,8 @@ TEST(EventLog, HeadOnCollisionOfUnequalMassesIsTheElasticOne)
   setup.texts.speedB = "20";
   setup.texts.dirA = {"1", "0", "0"};
   setup.texts.dirB = {"-1", "0", "0"};
-  setup.posA = Point3{-50, 0, 0};
-  setup.posB = Point3{50, 0, 0};
+  setup.posA = PixelPoint{-50, 0, 0};
+  setup.posB = PixelPoint{50, 0, 0};
   SimState s = acceptedState(setup);
   beginBatchRun(s, nullptr);
   EventLog log;
@@ -115,9 +104,9 @@ TEST(EventLog, HeadOnCollisionOfUnequalMassesIsTheElasticOne)
   const double touch = 80.0 / 60.0 / 0.3;
   EXPECT_EQ(c.step, 5);
   EXPECT_NEAR(c.time, touch / 10, 1e-12);
-  const auto expectPoint = [](const Point3& got, const Point3& want, const char* what) {
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(got[k], want[k], 1e-9) << what << " " << k;
+  const auto expectPoint = [](const PixelPoint& got, const PixelPoint& want, const char* what) {
+    for (Axis k : kAxes)
+      EXPECT_NEAR(got[k], want[k], 1e-9) << what << " " << static_cast<int>(k);
   };
   expectPoint(c.contactA, {10.0 / 3, 0, 0}, "contact A");
   expectPoint(c.contactB, {70.0 / 3, 0, 0}, "contact B");
@@ -149,7 +138,7 @@ RunSetup fromCentre(std::array<std::string, 3> dirA)
 {
   RunSetup setup = alongX("60");
   setup.texts.dirA = dirA;
-  setup.posA = Point3{0, 0, 0};
+  setup.posA = PixelPoint{0, 0, 0};
   return setup;
 }
 
@@ -187,21 +176,22 @@ TEST_P(RecordsAndCounters, AddUpAndTheLogChangesNothing)
   LoggedHooks hooks(log, counting);
   runSteps(s, hooks);
 
-  for (const auto field : {&Motion::posA, &Motion::posB, &Motion::velA, &Motion::velB,
-                           &Motion::dirA, &Motion::dirB, &Motion::vecN})
-    EXPECT_EQ(s.*field, plain.*field);
+  for (std::size_t i = 0; i < s.spheres.size(); ++i)
+    EXPECT_TRUE(test::sameMotion(s.spheres[i], plain.spheres[i])) << i;
+  EXPECT_EQ(s.frame.n, plain.frame.n);
+  EXPECT_EQ(s.frame.lengthN, plain.frame.lengthN);
   EXPECT_EQ(counting.observer.shown.size(), plainHooks.observer.shown.size());
   EXPECT_EQ(counting.wallSteps, plainHooks.wallSteps);
   EXPECT_EQ(counting.rebounds, static_cast<int>(log.rebounds().size()));
   EXPECT_EQ(counting.touches, counting.impacts);
   EXPECT_EQ(counting.impacts, static_cast<int>(log.collisions().size()));
 
-  std::array<std::int64_t, 4> hitsA{}, hitsB{};
+  WallCounts hitsA{}, hitsB{};
   bool cornerSeen = false;
   std::int64_t lastStep = 0;
   for (const WallRebound& r : log.rebounds()) {
     ASSERT_NE(r.axes, 0u);
-    for (int k = 1; k <= 3; ++k)
+    for (Axis k : kAxes)
       (r.sphere == SphereId::A ? hitsA : hitsB)[k] += r.reflected(k) ? 1 : 0;
     cornerSeen = cornerSeen || r.axes == GetParam().cornerAxes;
     EXPECT_GE(r.step, lastStep);
@@ -209,18 +199,18 @@ TEST_P(RecordsAndCounters, AddUpAndTheLogChangesNothing)
     EXPECT_LE(r.time, r.step / 10.0);
     lastStep = r.step;
   }
-  EXPECT_EQ(hitsA, s.wallHitsA);
-  EXPECT_EQ(hitsB, s.wallHitsB);
+  EXPECT_EQ(hitsA, s.a().wallHits);
+  EXPECT_EQ(hitsB, s.b().wallHits);
   EXPECT_EQ(cornerSeen, GetParam().cornerAxes != 0);
   EXPECT_EQ(static_cast<std::int64_t>(log.collisions().size()), s.hitCountAB);
   EXPECT_EQ(s.hitCountAB > 0, GetParam().collides);
 
   for (const Collision& c : log.collisions()) {
-    const double scale = std::fabs(s.massA * s.velA[0]) + std::fabs(s.massB * s.velB[0]);
-    for (int k = 0; k < 3; ++k)
+    const double scale = std::fabs(s.a().mass * s.a().speed) + std::fabs(s.b().mass * s.b().speed);
+    for (Axis k : kAxes)
       EXPECT_NEAR(c.momentumAfter[k], c.momentumBefore[k], 1e-12 * scale) << "step " << c.step;
     EXPECT_NEAR(c.energyAfter, c.energyBefore, 1e-12 * c.energyBefore) << "step " << c.step;
-    EXPECT_NEAR(std::hypot(c.normal[0], c.normal[1], c.normal[2]), 1, 1e-12);
+    EXPECT_NEAR(std::hypot(c.normal.x, c.normal.y, c.normal.z), 1, 1e-12);
   }
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 using test::allFinite;
 using test::contactAt;
-using test::dot;
 using test::setVelocity;
 using test::startedState;
 
@@ -32,21 +31,21 @@ struct Masses {
 Masses scaledMasses(const SimState& s)
 {
   int exponent = 0;
-  std::frexp(std::max(s.massA, s.massB), &exponent);
-  return {std::ldexp(s.massA, -exponent), std::ldexp(s.massB, -exponent)};
+  std::frexp(std::max(s.a().mass, s.b().mass), &exponent);
+  return {std::ldexp(s.a().mass, -exponent), std::ldexp(s.b().mass, -exponent)};
 }
 
-MagVector momentum(const SimState& s, Masses m)
+Vec3 momentum(const SimState& s, Masses m)
 {
-  MagVector p{};
-  for (int k = 1; k <= 3; ++k)
-    p[k] = m.a * s.velA[k] + m.b * s.velB[k];
+  Vec3 p{};
+  for (Axis k : kAxes)
+    p[k] = m.a * s.a().velocity[k] + m.b * s.b().velocity[k];
   return p;
 }
 
 double energy(const SimState& s, Masses m)
 {
-  return m.a * dot(s.velA, s.velA) + m.b * dot(s.velB, s.velB);
+  return m.a * dot(s.a().velocity, s.a().velocity) + m.b * dot(s.b().velocity, s.b().velocity);
 }
 
 // Over random masses 10^x, x from lowLog to highLog, and velocities, the response keeps the
@@ -60,45 +59,46 @@ void checkMomentumAndEnergyKept(double lowLog, double highLog, std::uint64_t see
   int tested = 0;
   while (tested < 5000) {
     SimState s = startedState();
-    s.massA = std::pow(10.0, logMass(rng));
-    s.massB = std::pow(10.0, logMass(rng));
+    s.a().mass = std::pow(10.0, logMass(rng));
+    s.b().mass = std::pow(10.0, logMass(rng));
     const double speedA = std::pow(10.0, logSpeed(rng)), speedB = std::pow(10.0, logSpeed(rng));
-    MagVector n{0, unit(rng), unit(rng), unit(rng)};
-    const double len = slotLength(n);
+    Vec3 n{unit(rng), unit(rng), unit(rng)};
+    const double len = length(n);
     if (len < 1e-3)
       continue;
-    for (int k = 1; k <= 3; ++k)
+    for (Axis k : kAxes)
       n[k] /= len;
-    setVelocity(s.velA, s.dirA, speedA * comp(rng), speedA * comp(rng), speedA * comp(rng));
-    setVelocity(s.velB, s.dirB, speedB * comp(rng), speedB * comp(rng), speedB * comp(rng));
+    setVelocity(s.a(), speedA * comp(rng), speedA * comp(rng), speedA * comp(rng));
+    setVelocity(s.b(), speedB * comp(rng), speedB * comp(rng), speedB * comp(rng));
     // Only spheres that approach along the line of centres collide.
-    const double closing = dot(s.velA, n) - dot(s.velB, n);
+    const double closing = dot(s.a().velocity, n) - dot(s.b().velocity, n);
     if (!(closing < 0))
       continue;
     ++tested;
 
     const Masses m = scaledMasses(s);
     ASSERT_GT(m.a + m.b, 0);
-    const MagVector p0 = momentum(s, m);
+    const Vec3 p0 = momentum(s, m);
     const double e0 = energy(s, m);
-    const double pScale = m.a * s.velA[0] + m.b * s.velB[0];
-    const MagVector velA0 = s.velA, velB0 = s.velB;
-    resolveImpact(s, contactAt({20 * n[1], 20 * n[2], 20 * n[3]}, {0, 0, 0}), nullptr);
+    const double pScale = m.a * s.a().speed + m.b * s.b().speed;
+    const Vec3 velA0 = s.a().velocity, velB0 = s.b().velocity;
+    const double speedA0 = s.a().speed, speedB0 = s.b().speed;
+    resolveImpact(s, contactAt({20 * n.x, 20 * n.y, 20 * n.z}, {0, 0, 0}), nullptr);
 
-    ASSERT_TRUE(allFinite(s.velA) && allFinite(s.velB));
-    const MagVector p1 = momentum(s, m);
-    const double scale = std::max(pScale, m.a * s.velA[0] + m.b * s.velB[0]);
-    for (int k = 1; k <= 3; ++k)
-      ASSERT_NEAR(p1[k], p0[k], 1e-13 * scale) << "mA " << s.massA << " mB " << s.massB;
-    ASSERT_NEAR(energy(s, m), e0, 1e-13 * e0) << "mA " << s.massA << " mB " << s.massB;
+    ASSERT_TRUE(allFinite(s.a()) && allFinite(s.b()));
+    const Vec3 p1 = momentum(s, m);
+    const double scale = std::max(pScale, m.a * s.a().speed + m.b * s.b().speed);
+    for (Axis k : kAxes)
+      ASSERT_NEAR(p1[k], p0[k], 1e-13 * scale) << "mA " << s.a().mass << " mB " << s.b().mass;
+    ASSERT_NEAR(energy(s, m), e0, 1e-13 * e0) << "mA " << s.a().mass << " mB " << s.b().mass;
     // Tangential components stay as they were.
-    const double speeds = velA0[0] + velB0[0] + s.velA[0] + s.velB[0];
-    for (const MagVector* axis : {&s.vecC, &s.vecT}) {
-      ASSERT_NEAR(dot(s.velA, *axis), dot(velA0, *axis), 1e-13 * speeds);
-      ASSERT_NEAR(dot(s.velB, *axis), dot(velB0, *axis), 1e-13 * speeds);
+    const double speeds = speedA0 + speedB0 + s.a().speed + s.b().speed;
+    for (const Vec3* axis : {&s.frame.c, &s.frame.t}) {
+      ASSERT_NEAR(dot(s.a().velocity, *axis), dot(velA0, *axis), 1e-13 * speeds);
+      ASSERT_NEAR(dot(s.b().velocity, *axis), dot(velB0, *axis), 1e-13 * speeds);
     }
     // Afterwards they separate along the normal (A along +N from B).
-    ASSERT_GT(dot(s.velA, s.vecN) - dot(s.velB, s.vecN), 0);
+    ASSERT_GT(dot(s.a().velocity, s.frame.n) - dot(s.b().velocity, s.frame.n), 0);
   }
 }
 
@@ -121,13 +121,13 @@ TEST(CollisionResponse, KeepsMomentumAndEnergyDownToSubnormalMasses)
 TEST(CollisionResponse, LeastSubnormalMassesExchangeTheWholeSpeed)
 {
   SimState s = startedState();
-  s.massA = s.massB = std::numeric_limits<double>::denorm_min();
-  setVelocity(s.velA, s.dirA, 0, -30.123, 0);
-  setVelocity(s.velB, s.dirB, 0, 0, 0);
+  s.a().mass = s.b().mass = std::numeric_limits<double>::denorm_min();
+  setVelocity(s.a(), 0, -30.123, 0);
+  setVelocity(s.b(), 0, 0, 0);
   resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
-  EXPECT_NEAR(s.velA[0], 0, 1e-12);
-  EXPECT_NEAR(s.velB[2], -30.123, 1e-12);
-  EXPECT_NEAR(s.velB[0], 30.123, 1e-12);
+  EXPECT_NEAR(s.a().speed, 0, 1e-12);
+  EXPECT_NEAR(s.b().velocity.y, -30.123, 1e-12);
+  EXPECT_NEAR(s.b().speed, 30.123, 1e-12);
 }
 
 // Masses 1e12 and 1e-6: the heavy sphere goes on, the light one bounces off it at its own
@@ -136,18 +136,18 @@ TEST(CollisionResponse, ExtremeMassRatioFollowsTheElasticResult)
 {
   for (bool heavyA : {true, false}) {
     SimState s = startedState();
-    s.massA = heavyA ? 1e12 : 1e-6;
-    s.massB = heavyA ? 1e-6 : 1e12;
+    s.a().mass = heavyA ? 1e12 : 1e-6;
+    s.b().mass = heavyA ? 1e-6 : 1e12;
     // N = +y; A moves down at 50, B up at 30.
-    setVelocity(s.velA, s.dirA, 0, -50, 0);
-    setVelocity(s.velB, s.dirB, 0, 30, 0);
+    setVelocity(s.a(), 0, -50, 0);
+    setVelocity(s.b(), 0, 30, 0);
     resolveImpact(s, contactAt({0, 10, 0}, {0, -10, 0}), nullptr);
     if (heavyA) {
-      EXPECT_NEAR(s.velA[2], -50, 1e-9);
-      EXPECT_NEAR(s.velB[2], -130, 1e-9);
+      EXPECT_NEAR(s.a().velocity.y, -50, 1e-9);
+      EXPECT_NEAR(s.b().velocity.y, -130, 1e-9);
     } else {
-      EXPECT_NEAR(s.velA[2], 110, 1e-9);
-      EXPECT_NEAR(s.velB[2], 30, 1e-9);
+      EXPECT_NEAR(s.a().velocity.y, 110, 1e-9);
+      EXPECT_NEAR(s.b().velocity.y, 30, 1e-9);
     }
   }
 }
@@ -162,17 +162,16 @@ TEST(CollisionResponse, StaysFiniteAtTheInputBounds)
       for (double vA : speeds)
         for (double vB : speeds) {
           SimState s = startedState();
-          s.massA = mA;
-          s.massB = mB;
-          setVelocity(s.velA, s.dirA, 0.6 * vA, -0.8 * vA, 0);
-          setVelocity(s.velB, s.dirB, 0, vB, 0);
+          s.a().mass = mA;
+          s.b().mass = mB;
+          setVelocity(s.a(), 0.6 * vA, -0.8 * vA, 0);
+          setVelocity(s.b(), 0, vB, 0);
           resolveImpact(s, contactAt({0, 12, 16}, {0, 0, 0}), nullptr);
-          ASSERT_TRUE(allFinite(s.velA) && allFinite(s.velB) && allFinite(s.dirA) &&
-                      allFinite(s.dirB))
+          ASSERT_TRUE(allFinite(s.a()) && allFinite(s.b()))
               << mA << " " << mB << " " << vA << " " << vB;
           // The light sphere of a pair approaching along the normal bounces.
           if (vA > 0 && mA < mB && vB == 0) {
-            EXPECT_GT(dot(s.velA, s.vecN), 0) << mA << " " << mB << " " << vA;
+            EXPECT_GT(dot(s.a().velocity, s.frame.n), 0) << mA << " " << mB << " " << vA;
           }
         }
 }
@@ -194,10 +193,9 @@ TEST(ElasticExchange, OrdinaryMassesGiveThePlainFormulasBits)
     const double b = unit(rng) < 0.1 ? 0 : velocity();
     const double x = ((mA - mB) * a + 2 * mB * b) / (mA + mB);
     const double y = ((mB - mA) * b + 2 * mA * a) / (mA + mB);
-    double normalA = a, normalB = b;
-    elasticExchange(mA, mB, normalA, normalB);
-    ASSERT_EQ(bits(normalA), bits(x)) << mA << " " << mB << " " << a << " " << b;
-    ASSERT_EQ(bits(normalB), bits(y)) << mA << " " << mB << " " << a << " " << b;
+    const AlongLine after = elasticExchange(mA, mB, {a, b});
+    ASSERT_EQ(bits(after.a), bits(x)) << mA << " " << mB << " " << a << " " << b;
+    ASSERT_EQ(bits(after.b), bits(y)) << mA << " " << mB << " " << a << " " << b;
   }
 }
 

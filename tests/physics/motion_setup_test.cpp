@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace spherion {
@@ -15,7 +17,12 @@ namespace {
 using test::RecordingObserver;
 using test::startedState;
 
-const double kPi = 4 * std::atan(1.0);
+// The program's pi is the one it has always computed, to the last bit.
+TEST(Pi, IsFourTimesTheArcTangentOfOne)
+{
+  volatile double one = 1.0; // computed at run time, as the program did
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(kPi), std::bit_cast<std::uint64_t>(4 * std::atan(one)));
+}
 
 TEST(ExactAcos, ExactAtItsEnds)
 {
@@ -53,11 +60,11 @@ class DvSetDefaults : public testing::Test {
 protected:
   void SetUp() override
   {
-    s.massA = s.massB = 10;
-    s.velA[0] = 50;
-    s.velB[0] = 30;
-    s.dirA = {0, 1, 1, 1};
-    s.dirB = {0, 1, 1, 1};
+    s.a().mass = s.b().mass = 10;
+    s.a().speed = 50;
+    s.b().speed = 30;
+    s.a().direction = {1, 1, 1};
+    s.b().direction = {1, 1, 1};
     setUpMotion(s, &observer);
     ASSERT_EQ(observer.shown.size(), 1u);
     texts = formatConfig(observer.shown.back());
@@ -93,40 +100,40 @@ TEST_F(DvSetDefaults, FrameBeforeAnyCollisionIsZero)
 
 TEST_F(DvSetDefaults, VelocityIsSpeedTimesUnitDirection)
 {
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_DOUBLE_EQ(s.velA[k], 50 / std::sqrt(3.0));
-    EXPECT_DOUBLE_EQ(s.velB[k], 30 / std::sqrt(3.0));
-    EXPECT_EQ(s.velA[k], s.velA[0] * s.dirA[k]);
+  for (Axis k : kAxes) {
+    EXPECT_DOUBLE_EQ(s.a().velocity[k], 50 / std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(s.b().velocity[k], 30 / std::sqrt(3.0));
+    EXPECT_EQ(s.a().velocity[k], s.a().speed * s.a().direction[k]);
   }
-  EXPECT_EQ(s.velA[0], 50);
-  EXPECT_EQ(s.velB[0], 30);
-  EXPECT_NEAR(s.dirA[0], 1, 1e-15);
+  EXPECT_EQ(s.a().speed, 50);
+  EXPECT_EQ(s.b().speed, 30);
+  EXPECT_NEAR(s.a().directionLength, 1, 1e-15);
 }
 
 TEST(DvSet, NegativeAxisDirection)
 {
   SimState s = startedState();
   RecordingObserver observer;
-  s.dirA = {0, 0, -2, 0};
-  s.dirB = {0, 1, 0, 0};
+  s.a().direction = {0, -2, 0};
+  s.b().direction = {1, 0, 0};
   setUpMotion(s, &observer);
   const ConfigTexts t = formatConfig(observer.shown.back());
   EXPECT_EQ(t.parameters.dirA, (TextTriple{"0.00000", "-1.00000", "0.00000"}));
   EXPECT_EQ(t.txtAA, (TextTriple{"90.0", "180.0", "90.0"}));
-  EXPECT_EQ(s.dirA[0], 1);
+  EXPECT_EQ(s.a().directionLength, 1);
 }
 
 TEST(DvSet, ZeroSpeedStillNormalisesTheDirection)
 {
   SimState s = startedState();
-  s.velA[0] = 0;
-  s.dirA = {0, 3, 4, 0};
-  s.dirB = {0, 0, 0, 1};
+  s.a().speed = 0;
+  s.a().direction = {3, 4, 0};
+  s.b().direction = {0, 0, 1};
   setUpMotion(s, nullptr);
-  EXPECT_EQ(s.dirA[1], 0.6);
-  EXPECT_EQ(s.dirA[2], 0.8);
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(s.velA[k], 0);
+  EXPECT_EQ(s.a().direction.x, 0.6);
+  EXPECT_EQ(s.a().direction.y, 0.8);
+  for (Axis k : kAxes)
+    EXPECT_EQ(s.a().velocity[k], 0);
 }
 
 // A sphere brought to rest hands over a zero direction: it stays zero, shows as zero with
@@ -135,33 +142,33 @@ TEST(DvSet, ZeroDirectionStaysZero)
 {
   SimState s = startedState();
   RecordingObserver observer;
-  s.velA[0] = 40;
-  s.dirA = {0, 0, 1, 0};
-  s.velB[0] = 0;
-  s.dirB = {0, 0, 0, 0};
+  s.a().speed = 40;
+  s.a().direction = {0, 1, 0};
+  s.b().speed = 0;
+  s.b().direction = {0, 0, 0};
   setUpMotion(s, &observer);
-  EXPECT_EQ(s.dirB, (MagVector{0, 0, 0, 0}));
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(s.velB[k], 0);
+  EXPECT_EQ(s.b().direction, (Vec3{0, 0, 0}));
+  EXPECT_EQ(s.b().directionLength, 0);
+  for (Axis k : kAxes)
+    EXPECT_EQ(s.b().velocity[k], 0);
   const ConfigTexts t = formatConfig(observer.shown.back());
   EXPECT_EQ(t.parameters.dirB, (TextTriple{"0.00000", "0.00000", "0.00000"}));
   EXPECT_EQ(t.txtAB, (TextTriple{"90.0", "90.0", "90.0"}));
-  EXPECT_EQ(s.velA[2], 40);
+  EXPECT_EQ(s.a().velocity.y, 40);
 }
 
 // Ordinary lengths go through the plain formula: each component over the length.
 TEST(DvSet, OrdinaryDirectionsFollowTheFormula)
 {
-  for (const MagVector& typed : {MagVector{0, 1, 2, 3}, MagVector{0, -0.001, 0.5, 7},
-                                 MagVector{0, 1e6, -3e5, 2}, MagVector{0, 0.3, -2, 7.7}}) {
+  for (const Vec3& typed :
+       {Vec3{1, 2, 3}, Vec3{-0.001, 0.5, 7}, Vec3{1e6, -3e5, 2}, Vec3{0.3, -2, 7.7}}) {
     SimState s = startedState();
-    s.dirA = typed;
+    s.a().direction = typed;
     setUpMotion(s, nullptr);
-    const double length =
-        std::sqrt((typed[1] * typed[1] + typed[2] * typed[2]) + typed[3] * typed[3]);
-    for (int k = 1; k <= 3; ++k)
-      EXPECT_EQ(s.dirA[k], typed[k] / length);
-    EXPECT_NEAR(s.dirA[0], 1, 4e-16);
+    const double length = std::sqrt((typed.x * typed.x + typed.y * typed.y) + typed.z * typed.z);
+    for (Axis k : kAxes)
+      EXPECT_EQ(s.a().direction[k], typed[k] / length);
+    EXPECT_NEAR(s.a().directionLength, 1, 4e-16);
   }
 }
 
@@ -169,29 +176,26 @@ TEST(DvSet, OrdinaryDirectionsFollowTheFormula)
 TEST(DvSet, ExtremeDirectionsBecomeUnitVectors)
 {
   const double tiny = std::numeric_limits<double>::denorm_min();
-  const MagVector cases[] = {
-      {0, 1e-200, 1e-200, 1e-200}, {0, 1e300, 1e300, 1e300},
-      {0, -1e-170, 0, 1e-170},     {0, tiny, 0, 0},
-      {0, 1e308, -1e308, 1e308},   {0, 1e300, 1e-300, 0},
+  const Vec3 cases[] = {
+      {1e-200, 1e-200, 1e-200}, {1e300, 1e300, 1e300}, {-1e-170, 0, 1e-170}, {tiny, 0, 0},
+      {1e308, -1e308, 1e308},   {1e300, 1e-300, 0},
   };
-  for (const MagVector& typed : cases) {
+  for (const Vec3& typed : cases) {
     SimState s = startedState();
     RecordingObserver observer;
-    s.velA[0] = 5;
-    s.dirA = typed;
+    s.a().speed = 5;
+    s.a().direction = typed;
     setUpMotion(s, &observer);
-    ASSERT_TRUE(test::allFinite(s.dirA)) << typed[1];
-    ASSERT_TRUE(test::allFinite(s.velA)) << typed[1];
-    EXPECT_NEAR(s.dirA[0], 1, 1e-15) << typed[1];
-    const double largest =
-        std::max({std::fabs(typed[1]), std::fabs(typed[2]), std::fabs(typed[3])});
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(std::signbit(s.dirA[k]), std::signbit(typed[k]));
+    ASSERT_TRUE(test::allFinite(s.a())) << typed.x;
+    EXPECT_NEAR(s.a().directionLength, 1, 1e-15) << typed.x;
+    const double largest = std::max({std::fabs(typed.x), std::fabs(typed.y), std::fabs(typed.z)});
+    for (Axis k : kAxes) {
+      EXPECT_EQ(std::signbit(s.a().direction[k]), std::signbit(typed[k]));
       // Only a component negligible beside the largest may vanish.
-      EXPECT_EQ(s.dirA[k] == 0, std::fabs(typed[k]) / largest < 1e-250);
+      EXPECT_EQ(s.a().direction[k] == 0, std::fabs(typed[k]) / largest < 1e-250);
     }
     const ConfigTexts t = formatConfig(observer.shown.back());
-    if (typed[1] == typed[3] && typed[2] == typed[3]) {
+    if (typed.x == typed.z && typed.y == typed.z) {
       EXPECT_EQ(t.parameters.dirA, (TextTriple{"0.57735", "0.57735", "0.57735"}));
     }
   }
@@ -201,11 +205,12 @@ TEST(DvSet, ShowsTheCollisionFrameAndItsAngles)
 {
   SimState s = startedState();
   RecordingObserver observer;
-  s.dirA = s.dirB = {0, 1, 0, 0};
+  s.a().direction = s.b().direction = {1, 0, 0};
   const double h = std::sqrt(0.5);
-  s.vecN = {1, h, h, 0};
-  s.vecC = {1, -h, h, 0};
-  s.vecT = {1, 0, 0, 1};
+  s.frame.n = {h, h, 0};
+  s.frame.c = {-h, h, 0};
+  s.frame.t = {0, 0, 1};
+  s.frame.lengthN = s.frame.lengthC = s.frame.lengthT = 1;
   setUpMotion(s, &observer);
   const ConfigTexts t = formatConfig(observer.shown.back());
   EXPECT_EQ(t.txtDN, (TextTriple{"0.70711", "0.70711", "0.00000"}));

@@ -3,11 +3,25 @@
 #include "config_texts.h"
 #include "sim_state.h"
 #include "swept_contact.h"
+#include "time_step.h"
+#include "wall_rule.h"
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace spherion {
+
+// Vectors and counters as failed checks print them.
+template <class T>
+void PrintTo(const Xyz<T>& v, std::ostream* out)
+{
+  *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+} // namespace spherion
 
 namespace spherion::test {
 
@@ -26,21 +40,42 @@ public:
   std::vector<ConfigValues> shown;
 };
 
+// Counts what the step reports through its hooks.
+class CountingHooks : public StepHooks {
+public:
+  SetUpObserver* setUpObserver() override { return &observer; }
+  void afterWalls(const SimState&) override { ++wallSteps; }
+  void wallRebound(const SimState&, SphereId, const WallResult&) override { ++rebounds; }
+  void beforeImpact(const SimState&, const ContactResult&) override { ++touches; }
+  void afterImpact(const SimState&, const ContactResult&) override { ++impacts; }
+  RecordingObserver observer;
+  int wallSteps = 0, rebounds = 0, touches = 0, impacts = 0;
+};
+
 // Names a table's test after its row's label: fixed from build to build, and telling.
 inline constexpr auto rowLabel = [](const auto& info) { return std::string(info.param.label); };
 
-inline bool allFinite(const MagVector& v)
+inline bool allFinite(const Vec3& v)
 {
-  return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-inline double dot(const MagVector& a, const MagVector& b)
+// Every number of a sphere's motion.
+inline bool allFinite(const Sphere& sphere)
 {
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+  return allFinite(sphere.position) && std::isfinite(sphere.speed) && allFinite(sphere.velocity) &&
+         allFinite(sphere.direction) && std::isfinite(sphere.directionLength);
+}
+
+// Every number of the two motions equal, bit for bit (a NaN never is).
+inline bool sameMotion(const SphereMotion& a, const SphereMotion& b)
+{
+  return a.position == b.position && a.speed == b.speed && a.velocity == b.velocity &&
+         a.direction == b.direction && a.directionLength == b.directionLength;
 }
 
 // A contact with the centres at a and b (which the response moves the spheres to).
-inline ContactResult contactAt(const Point3& a, const Point3& b)
+inline ContactResult contactAt(const PixelPoint& a, const PixelPoint& b)
 {
   ContactResult c;
   c.contact = Contact::Crossing;
@@ -51,11 +86,13 @@ inline ContactResult contactAt(const Point3& a, const Point3& b)
 }
 
 // Sets a sphere's velocity as the set-up leaves it: speed, unit direction, components.
-inline void setVelocity(MagVector& vel, MagVector& dir, double x, double y, double z)
+inline void setVelocity(Sphere& sphere, double x, double y, double z)
 {
   const double speed = std::sqrt(x * x + y * y + z * z);
-  vel = {speed, x, y, z};
-  dir = speed > 0 ? MagVector{1, x / speed, y / speed, z / speed} : MagVector{};
+  sphere.speed = speed;
+  sphere.velocity = {x, y, z};
+  sphere.direction = speed > 0 ? Vec3{x / speed, y / speed, z / speed} : Vec3{};
+  sphere.directionLength = speed > 0 ? 1 : 0;
 }
 
 // Random masses over twelve decades, speeds, directions and places anywhere in the box
@@ -63,15 +100,15 @@ inline void setVelocity(MagVector& vel, MagVector& dir, double x, double y, doub
 inline void randomise(SimState& s, std::mt19937_64& rng)
 {
   std::uniform_real_distribution<double> unit(-1, 1), decade(-6, 6), speed(0, 400);
-  s.massA = std::pow(10.0, decade(rng));
-  s.massB = std::pow(10.0, decade(rng));
-  s.velA[0] = speed(rng);
-  s.velB[0] = speed(rng);
-  for (int k = 1; k <= 3; ++k) {
-    s.dirA[k] = unit(rng);
-    s.dirB[k] = unit(rng);
-    s.posA[k] = unit(rng) * (s.traceHalf - s.radiusA);
-    s.posB[k] = unit(rng) * (s.traceHalf - s.radiusB);
+  for (Sphere& sphere : s.spheres)
+    sphere.mass = std::pow(10.0, decade(rng));
+  for (Sphere& sphere : s.spheres)
+    sphere.speed = speed(rng);
+  for (Axis axis : kAxes) {
+    for (Sphere& sphere : s.spheres)
+      sphere.direction[axis] = unit(rng);
+    for (Sphere& sphere : s.spheres)
+      sphere.position[axis] = unit(rng) * (s.traceHalf - sphere.radius);
   }
 }
 

@@ -18,17 +18,18 @@ using test::allFinite;
 // is not finite.
 class FiniteCheck : public StepHooks {
 public:
-  void afterWalls(SimState& s) override { check(s); }
-  void afterImpact(SimState& s, const ContactResult&) override { check(s); }
+  void afterWalls(const SimState& s) override { check(s); }
+  void afterImpact(const SimState& s, const ContactResult&) override { check(s); }
   bool ok = true;
   std::int64_t firstBadStep = 0;
 
 private:
   void check(const SimState& s)
   {
-    const bool finite = allFinite(s.posA) && allFinite(s.posB) && allFinite(s.velA) &&
-                        allFinite(s.velB) && allFinite(s.dirA) && allFinite(s.dirB) &&
-                        allFinite(s.vecN) && allFinite(s.vecC) && allFinite(s.vecT);
+    const CollisionFrame& f = s.frame;
+    const bool finite = allFinite(s.a()) && allFinite(s.b()) && allFinite(f.n) && allFinite(f.c) &&
+                        allFinite(f.t) && std::isfinite(f.lengthN) && std::isfinite(f.lengthC) &&
+                        std::isfinite(f.lengthT);
     if (!finite && ok) {
       ok = false;
       firstBadStep = s.stepCount;
@@ -57,8 +58,8 @@ TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
   int runs = 0, collisions = 0;
   while (runs < 400) {
     SimState s = test::startedState();
-    for (MagVector* pos : {&s.posA, &s.posB})
-      for (int k = 1; k <= 3; ++k)
+    for (PixelPoint* pos : {&s.a().position, &s.b().position})
+      for (Axis k : kAxes)
         (*pos)[k] = farAway(rng) ? pick(far) : inside(rng);
     ParameterTexts texts;
     texts.massA = pick(masses);
@@ -78,9 +79,10 @@ TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
     collisions += outcome.end == BatchEnd::Collision;
     ASSERT_TRUE(hooks.ok) << "step " << hooks.firstBadStep << " masses " << texts.massA << ", "
                           << texts.massB << " speeds " << texts.speedA << ", " << texts.speedB
-                          << " A at " << s.saved.posA[1] << "," << s.saved.posA[2] << ","
-                          << s.saved.posA[3] << " B at " << s.saved.posB[1] << ","
-                          << s.saved.posB[2] << "," << s.saved.posB[3];
+                          << " A at " << s.saved.spheres[0].position.x << ","
+                          << s.saved.spheres[0].position.y << "," << s.saved.spheres[0].position.z
+                          << " B at " << s.saved.spheres[1].position.x << ","
+                          << s.saved.spheres[1].position.y << "," << s.saved.spheres[1].position.z;
   }
   EXPECT_GE(collisions, 5); // the draw includes real impacts
 }
@@ -90,8 +92,8 @@ TEST(Robustness, AcceptedInputsNeverGiveNonFiniteValues)
 TEST(Robustness, CoincidentContactPointsAreNoCollision)
 {
   SimState s = test::startedState();
-  s.posA = {0, 1e18 + 4096, 0, 0};
-  s.posB = {0, 1e18, 0, 0};
+  s.a().position = {1e18 + 4096, 0, 0};
+  s.b().position = {1e18, 0, 0};
   ParameterTexts texts;
   texts.speedA = std::string("1000"); // a plain literal trips GCC 12's -Wrestrict at -O3
   texts.speedB = std::string("0");
@@ -103,7 +105,7 @@ TEST(Robustness, CoincidentContactPointsAreNoCollision)
   EXPECT_TRUE(hooks.ok) << hooks.firstBadStep;
   EXPECT_EQ(outcome.end, BatchEnd::StepLimit);
   EXPECT_EQ(s.hitCountAB, 0);
-  EXPECT_LT(s.posA[1], s.posB[1]); // A passed through B
+  EXPECT_LT(s.a().position.x, s.b().position.x); // A passed through B
 }
 
 } // namespace

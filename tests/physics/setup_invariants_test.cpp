@@ -23,23 +23,24 @@ namespace {
 using test::randomise;
 using test::startedState;
 
-void expectSetUp(const MagVector& dir, const MagVector& vel, const std::string& where)
+void expectSetUp(const Sphere& sphere, const std::string& where)
 {
-  const double length = slotLength(dir);
-  if (length == 0) {
-    EXPECT_EQ(dir[0], 0) << where;
+  const double measured = length(sphere.direction);
+  if (measured == 0) {
+    EXPECT_EQ(sphere.directionLength, 0) << where;
   } else {
-    EXPECT_NEAR(length, 1, 1e-15) << where;
-    EXPECT_EQ(dir[0], length) << where;
+    EXPECT_NEAR(measured, 1, 1e-15) << where;
+    EXPECT_EQ(sphere.directionLength, measured) << where;
   }
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(vel[k], vel[0] * dir[k]) << where << " component " << k;
+  for (Axis k : kAxes)
+    EXPECT_EQ(sphere.velocity[k], sphere.speed * sphere.direction[k])
+        << where << " component " << static_cast<int>(k);
 }
 
 class SetUpChecks final : public StepHooks {
 public:
-  void afterWalls(SimState& s) override { check(s, "step without contact"); }
-  void afterImpact(SimState& s, const ContactResult&) override
+  void afterWalls(const SimState& s) override { check(s, "step without contact"); }
+  void afterImpact(const SimState& s, const ContactResult&) override
   {
     ++impacts;
     check(s, "impact");
@@ -53,8 +54,8 @@ private:
   {
     const std::string where = std::string(what) + " in run " + std::to_string(run) + " step " +
                               std::to_string(s.stepCount);
-    expectSetUp(s.dirA, s.velA, "A after " + where);
-    expectSetUp(s.dirB, s.velB, "B after " + where);
+    expectSetUp(s.a(), "A after " + where);
+    expectSetUp(s.b(), "B after " + where);
   }
 };
 
@@ -72,8 +73,8 @@ TEST(SetUpAfterEveryChange, DirectionsStayUnitAndVelocitiesFollowThem)
       if (::testing::Test::HasFailure())
         return;
     }
-    for (int k = 1; k <= 3; ++k)
-      rebounds += s.wallHitsA[k] + s.wallHitsB[k];
+    for (Axis k : kAxes)
+      rebounds += s.a().wallHits[k] + s.b().wallHits[k];
   }
   // The draw must have exercised both kinds of change, many times.
   EXPECT_GT(rebounds, 10000);

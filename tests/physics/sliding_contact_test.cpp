@@ -16,8 +16,8 @@ using test::startedState;
 SimState touchingAndSliding()
 {
   SimState s = startedState();
-  s.posA = {0, 0, 10, 0};
-  s.posB = {0, 0, -10, 0};
+  s.a().position = {0, 10, 0};
+  s.b().position = {0, -10, 0};
   ParameterTexts texts;
   texts.dirA = {"1", "0", "0"};
   texts.dirB = {"-1", "0", "0"};
@@ -27,7 +27,7 @@ SimState touchingAndSliding()
 
 class StepCounter : public StepHooks {
 public:
-  void afterWalls(SimState&) override { ++withoutContact; }
+  void afterWalls(const SimState&) override { ++withoutContact; }
   int withoutContact = 0;
 };
 
@@ -40,7 +40,7 @@ TEST(SlidingContact, BatchRunGoesOnPastTheFirstStep)
   EXPECT_GT(s.stepCount, 1);
   // Every step before the last is one without contact.
   EXPECT_EQ(hooks.withoutContact, s.stepCount - (outcome.end == BatchEnd::Collision ? 1 : 0));
-  EXPECT_GT(s.wallHitsA[1], 0); // A went on along x as far as the wall
+  EXPECT_GT(s.a().wallHits.x, 0); // A went on along x as far as the wall
 }
 
 TEST(SlidingContact, AnimatedRunKeepsBothMoving)
@@ -53,10 +53,10 @@ TEST(SlidingContact, AnimatedRunKeepsBothMoving)
     EXPECT_FALSE(step.contact.touched()) << "step " << i + 1;
   }
   EXPECT_EQ(s.hitCountAB, 0);
-  EXPECT_NEAR(s.posA[1], 150, 1e-9);
-  EXPECT_NEAR(s.posB[1], -90, 1e-9);
-  EXPECT_EQ(s.posA[2], 10);
-  EXPECT_EQ(s.posB[2], -10);
+  EXPECT_NEAR(s.a().position.x, 150, 1e-9);
+  EXPECT_NEAR(s.b().position.x, -90, 1e-9);
+  EXPECT_EQ(s.a().position.y, 10);
+  EXPECT_EQ(s.b().position.y, -10);
 }
 
 } // namespace

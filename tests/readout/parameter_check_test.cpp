@@ -17,12 +17,14 @@ TEST(MvdCheck, AcceptsTheWindowsDefaultsAndStoresThemAsTyped)
 {
   SimState s = startedState();
   EXPECT_EQ(checkParameters(s, ParameterTexts{}), std::nullopt);
-  EXPECT_EQ(s.massA, 10);
-  EXPECT_EQ(s.massB, 10);
-  EXPECT_EQ(s.velA[0], 50);
-  EXPECT_EQ(s.velB[0], 30);
-  EXPECT_EQ(s.dirA, (MagVector{0, 1, 1, 1})); // not normalised, length not set
-  EXPECT_EQ(s.dirB, (MagVector{0, 1, 1, 1}));
+  EXPECT_EQ(s.a().mass, 10);
+  EXPECT_EQ(s.b().mass, 10);
+  EXPECT_EQ(s.a().speed, 50);
+  EXPECT_EQ(s.b().speed, 30);
+  EXPECT_EQ(s.a().direction, (Vec3{1, 1, 1})); // not normalised, length not set
+  EXPECT_EQ(s.a().directionLength, 0);
+  EXPECT_EQ(s.b().direction, (Vec3{1, 1, 1}));
+  EXPECT_EQ(s.b().directionLength, 0);
 }
 
 struct CheckCase {
@@ -121,40 +123,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MvdCheck, StoresEachValueAsSoonAsItIsRead)
 {
   SimState s = startedState();
-  s.dirA = {0, 7, 8, 9};
-  s.velB = {4, 5, 6, 7};
+  s.a().direction = {7, 8, 9};
+  s.b().speed = 4;
+  s.b().velocity = {5, 6, 7};
   ParameterTexts texts;
   texts.dirA = {"2", "letters", "1"};
   EXPECT_EQ(checkParameters(s, texts), std::optional<std::string>(messages::kDirectionA));
-  EXPECT_EQ(s.dirA, (MagVector{0, 2, 8, 9})); // x read, y failed, z untouched
-  EXPECT_EQ(s.massA, 10);                     // earlier fields stored
-  EXPECT_EQ(s.velA[0], 50);
-  EXPECT_EQ(s.velB, (MagVector{30, 5, 6, 7})); // components never written
+  EXPECT_EQ(s.a().direction, (Vec3{2, 8, 9})); // x read, y failed, z untouched
+  EXPECT_EQ(s.a().directionLength, 0);
+  EXPECT_EQ(s.a().mass, 10); // earlier fields stored
+  EXPECT_EQ(s.a().speed, 50);
+  EXPECT_EQ(s.b().speed, 30);
+  EXPECT_EQ(s.b().velocity, (Vec3{5, 6, 7})); // components never written
 }
 
 TEST(MvdCheck, KeepsARejectedValueAndLeavesLaterFieldsAlone)
 {
   SimState s = startedState();
-  s.massB = 3;
+  s.b().mass = 3;
   ParameterTexts texts;
   texts.massA = "-5";
   texts.massB = "20";
   EXPECT_TRUE(checkParameters(s, texts).has_value());
-  EXPECT_EQ(s.massA, -5);
-  EXPECT_EQ(s.massB, 3);
+  EXPECT_EQ(s.a().mass, -5);
+  EXPECT_EQ(s.b().mass, 3);
 }
 
 TEST(MvdCheck, TouchesNeitherPositionsNorCounters)
 {
   SimState s = startedState();
   s.stepCount = 12;
-  s.wallHitsA[2] = 3;
-  const MagVector posA = s.posA, posB = s.posB;
+  s.a().wallHits.y = 3;
+  const PixelPoint posA = s.a().position, posB = s.b().position;
   EXPECT_EQ(checkParameters(s, ParameterTexts{}), std::nullopt);
-  EXPECT_EQ(s.posA, posA);
-  EXPECT_EQ(s.posB, posB);
+  EXPECT_EQ(s.a().position, posA);
+  EXPECT_EQ(s.b().position, posB);
   EXPECT_EQ(s.stepCount, 12);
-  EXPECT_EQ(s.wallHitsA[2], 3);
+  EXPECT_EQ(s.a().wallHits.y, 3);
 }
 
 // A mass of 0.04 is shown as 0.0; reading the shown text back in the next run rejects it.
@@ -164,7 +169,7 @@ TEST(MvdCheck, ShownTinyMassIsRejectedWhenReadBack)
   ParameterTexts texts;
   texts.massA = "0.04";
   ASSERT_EQ(checkParameters(s, texts), std::nullopt);
-  texts.massA = formatNumber(s.massA, Pattern::OneDecimal);
+  texts.massA = formatNumber(s.a().mass, Pattern::OneDecimal);
   EXPECT_EQ(texts.massA, "0.0");
   EXPECT_EQ(checkParameters(s, texts), std::optional<std::string>(messages::kMassA));
 }

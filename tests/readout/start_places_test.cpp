@@ -18,7 +18,7 @@ using test::startedState;
 
 struct PlaceCase {
   const char* label;
-  Point3 a, b;
+  PixelPoint a, b;
   std::optional<Kind> refused;
 };
 
@@ -49,9 +49,9 @@ TEST(StartPlaces, EachSphereWhollyInsideTheBoxAndApartFromTheOther)
   };
   for (const PlaceCase& c : cases) {
     SimState s = startedState();
-    for (int k = 1; k <= 3; ++k) {
-      s.posA[k] = c.a[k - 1];
-      s.posB[k] = c.b[k - 1];
+    for (Axis k : kAxes) {
+      s.a().position[k] = c.a[k];
+      s.b().position[k] = c.b[k];
     }
     const auto problem = checkStartPlaces(s);
     ASSERT_EQ(problem.has_value(), c.refused.has_value()) << c.label;
@@ -64,12 +64,12 @@ TEST(StartPlaces, EachSphereWhollyInsideTheBoxAndApartFromTheOther)
 TEST(StartPlaces, SayWhereAndWhatTheLimitIs)
 {
   SimState s = startedState();
-  s.posA = {0, 1000, 0, 0};
+  s.a().position = {1000, 0, 0};
   EXPECT_EQ(describeStartPlaceProblem(*checkStartPlaces(s)),
             "sphere A at (1000, 0, 0) is not wholly inside the box: each coordinate of its "
             "centre must lie from -212.5 to 212.5");
-  s.posA = {0, 0, 0, 1.5};
-  s.posB = {0, 0, 0, -1.5};
+  s.a().position = {0, 0, 1.5};
+  s.b().position = {0, 0, -1.5};
   EXPECT_EQ(describeStartPlaceProblem(*checkStartPlaces(s)),
             "the spheres overlap: their centres are 3 apart, less than 20");
 }

@@ -12,8 +12,8 @@ protected:
   TraceWordsTest()
   {
     applyStartupConstants(s);
-    s.posA = {0, 12.34, -5, 100};
-    s.posB = {0, -0.04, 0, -222.5};
+    s.a().position = {12.34, -5, 100};
+    s.b().position = {-0.04, 0, -222.5};
   }
   std::string say() { return describeTrace(s, memory); }
 
@@ -30,16 +30,16 @@ TEST_F(TraceWordsTest, SaysWhereBothSpheresAreBeforeAnyEvent)
 TEST_F(TraceWordsTest, TheLatestEventStaysUntilAnotherComes)
 {
   say();
-  s.wallHitsA[1] = 1;
-  s.wallHitsB[3] = 2;
+  s.a().wallHits.x = 1;
+  s.b().wallHits.z = 2;
   EXPECT_NE(say().find("last: sphere A rebounded from an x wall, sphere B rebounded from a z "
                        "wall"),
             std::string::npos);
-  s.posA[1] = 0;
+  s.a().position.x = 0;
   EXPECT_NE(say().find("last: sphere A rebounded from an x wall, sphere B"), std::string::npos);
   s.hitCountAB = 1; // a collision between two descriptions is not lost
   EXPECT_NE(say().find("last: A and B collided"), std::string::npos);
-  s.wallHitsB[2] = 1;
+  s.b().wallHits.y = 1;
   EXPECT_NE(say().find("last: sphere B rebounded from a y wall"), std::string::npos);
   s.hitFlagAB = true; // the step that was just drawn ended in a collision
   EXPECT_NE(say().find("last: A and B collided"), std::string::npos);
@@ -47,13 +47,13 @@ TEST_F(TraceWordsTest, TheLatestEventStaysUntilAnotherComes)
 
 TEST_F(TraceWordsTest, ANewRunCountsFromZeroAgain)
 {
-  s.wallHitsA[2] = 5;
+  s.a().wallHits.y = 5;
   s.hitCountAB = 3;
   say();
   resetCounters(s);
   s.hitFlagAB = false;
   EXPECT_NE(say().find("no rebound or collision yet"), std::string::npos);
-  s.wallHitsA[2] = 1;
+  s.a().wallHits.y = 1;
   EXPECT_NE(say().find("last: sphere A rebounded from a y wall"), std::string::npos);
 }
 

@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, ElapsedTest,
 TEST_F(StatusWindowTest, RefreshWritesCountersAndCentresButNotTheContacts)
 {
   applyStartupConstants(s);
-  s.posA[1] = -0.04;
+  s.a().position.x = -0.04;
   s.hitCountAB = 1;
-  s.wallHitsA = {0, 3, 0, 12};
-  s.wallHitsB = {0, 0, 7, 1};
+  s.a().wallHits = {3, 0, 12};
+  s.b().wallHits = {0, 7, 1};
   ContactResult contact;
   contact.contact = Contact::Crossing;
   contact.contactA = {1.25, -2.35, 0};

@@ -110,7 +110,7 @@ void EventDriver::typeAimedDirections()
   // Each sphere heads for the other's centre, at a speed that brings them together soon.
   const SimState& s = app_->state();
   for (int k = 0; k < 3; ++k) {
-    const double d = s.posB[k + 1] - s.posA[k + 1];
+    const double d = s.b().position[kAxes[k]] - s.a().position[kAxes[k]];
     typeInto(QStringLiteral("txtDA(%1)").arg(k), QString::number(d, 'f', 3));
     typeInto(QStringLiteral("txtDB(%1)").arg(k), QString::number(-d, 'f', 3));
   }

@@ -182,7 +182,9 @@ std::string EventDriver::parameterFields() const
 EventDriver::Motion EventDriver::motion() const
 {
   const SimState& s = app_->state();
-  return {{s.posA[1], s.posA[2], s.posA[3], s.posB[1], s.posB[2], s.posB[3]}, s.stepCount};
+  return {{s.a().position.x, s.a().position.y, s.a().position.z, s.b().position.x, s.b().position.y,
+           s.b().position.z},
+          s.stepCount};
 }
 
 int EventDriver::errorBoxes() const

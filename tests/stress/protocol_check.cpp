@@ -149,36 +149,51 @@ std::vector<std::string> nanViolations(Application& app)
 {
   const SimState& s = app.state();
   std::vector<std::string> found;
-  const auto vector = [&](const char* name, const MagVector& v) {
-    for (int k = 0; k < 4; ++k)
-      if (std::isnan(v[k]))
-        found.push_back(std::string(name) + "[" + std::to_string(k) + "] is NaN");
+  const auto number = [&](const std::string& name, double v) {
+    if (std::isnan(v))
+      found.push_back(name + " is NaN");
   };
-  vector("posA", s.posA);
-  vector("posB", s.posB);
-  vector("velA", s.velA);
-  vector("velB", s.velB);
-  vector("dirA", s.dirA);
-  vector("dirB", s.dirB);
-  vector("vecN", s.vecN);
-  vector("vecC", s.vecC);
-  vector("vecT", s.vecT);
+  const auto vector = [&](const std::string& name, const Vec3& v) {
+    for (Axis k : kAxes)
+      number(name + "." + axisLetter(k), v[k]);
+  };
+  for (const char* sphere : {"A", "B"}) {
+    const Sphere& one = s.sphere(sphere[0] == 'A' ? SphereId::A : SphereId::B);
+    number(std::string("speed") + sphere, one.speed);
+    number(std::string("directionLength") + sphere, one.directionLength);
+  }
+  number("lengthN", s.frame.lengthN);
+  number("lengthC", s.frame.lengthC);
+  number("lengthT", s.frame.lengthT);
+  vector("posA", s.a().position);
+  vector("posB", s.b().position);
+  vector("velA", s.a().velocity);
+  vector("velB", s.b().velocity);
+  vector("dirA", s.a().direction);
+  vector("dirB", s.b().direction);
+  vector("vecN", s.frame.n);
+  vector("vecC", s.frame.c);
+  vector("vecT", s.frame.t);
   if (!app.collisionView())
     return found;
   const CollisionScene& scene = app.collisionView()->scene();
-  for (int p = 0; p < 4; ++p) {
-    vector("pathA", scene.pathA[p]);
-    vector("pathB", scene.pathB[p]);
+  for (const auto& [name, path] : {std::pair{"pathA", &scene.pathA}, {"pathB", &scene.pathB}}) {
+    const std::string n = name;
+    vector(n + ".back", path->back);
+    number(n + ".backLength", path->backLength);
+    vector(n + ".centre", path->centre);
+    vector(n + ".beforeEnd", path->beforeEnd);
+    vector(n + ".afterEnd", path->afterEnd);
   }
-  for (int p = 0; p < 3; ++p) {
-    vector("axisX", scene.axisX[p]);
-    vector("axisY", scene.axisY[p]);
-    vector("axisZ", scene.axisZ[p]);
+  for (const auto& [name, axis] :
+       {std::pair{"axisX", &scene.axisX}, {"axisY", &scene.axisY}, {"axisZ", &scene.axisZ}}) {
+    vector(std::string(name) + ".from", axis->from);
+    vector(std::string(name) + ".to", axis->to);
   }
   const auto points = [&](const char* name, const std::vector<ModelPointRow>& rows, int count) {
     for (int i = 1; i <= count && i < static_cast<int>(rows.size()); ++i)
-      for (int k = 1; k <= 3; ++k)
-        if (std::isnan(rows[i][k])) {
+      for (double v : {rows[i][1], rows[i][2], rows[i][3]}) // a model row's x, y, z
+        if (std::isnan(v)) {
           found.push_back(std::string(name) + " row " + std::to_string(i) + " is NaN");
           return;
         }

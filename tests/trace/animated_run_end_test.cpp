@@ -50,7 +50,7 @@ TEST_F(AnimatedRunTest, CollisionViewPausesTheRunUntilItCloses)
   ASSERT_EQ(host.scenes.size(), 1u);
   const StepResult& step = host.scenes[0];
   EXPECT_TRUE(step.contact.touched());
-  EXPECT_NE(step.prevA, s.posA);            // the start of the step, for the "before" path
+  EXPECT_NE(step.prevA, s.a().position);    // the start of the step, for the "before" path
   EXPECT_DOUBLE_EQ(step.speedBeforeA, 300); // the speeds the view shows as "before"
   EXPECT_DOUBLE_EQ(step.speedBeforeB, 300);
   EXPECT_FALSE(timer().isActive());

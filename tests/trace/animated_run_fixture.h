@@ -59,8 +59,8 @@ protected:
   void aimHeadOn()
   {
     host.speedA = host.speedB = 300;
-    host.dirA = {0, 0, -1, 0};
-    host.dirB = {0, 0, 1, 0};
+    host.dirA = {0, -1, 0};
+    host.dirB = {0, 1, 0};
   }
 
   // Ticks until the spheres have collided once; the log position of that tick.

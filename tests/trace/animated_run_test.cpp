@@ -13,11 +13,11 @@ TEST_F(AnimatedRunTest, TraceWindowExistsHiddenBeforeAnyRun)
 
 TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
 {
-  const MagVector posA = s.posA, posB = s.posB;
+  const PixelPoint posA = s.a().position, posB = s.b().position;
   s.stepCount = 12;
   s.hitCountAB = 3;
-  s.wallHitsB[2] = 4;
-  s.zWallFlagA = true;
+  s.b().wallHits.y = 4;
+  s.a().zWallFlag = true;
 
   run.start();
 
@@ -29,12 +29,12 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
   EXPECT_TRUE(timer().isActive());
   EXPECT_EQ(s.stepCount, 0);
   EXPECT_EQ(s.hitCountAB, 0);
-  EXPECT_EQ(s.wallHitsB[2], 0);
-  EXPECT_EQ(s.posA, posA);
-  EXPECT_EQ(s.posB, posB);
-  EXPECT_NEAR(s.velA[1], 50 / std::sqrt(3.0), 1e-12);
+  EXPECT_EQ(s.b().wallHits.y, 0);
+  EXPECT_EQ(s.a().position, posA);
+  EXPECT_EQ(s.b().position, posB);
+  EXPECT_NEAR(s.a().velocity.x, 50 / std::sqrt(3.0), 1e-12);
   // The window opens on the starting picture, with the flags cleared.
-  EXPECT_FALSE(s.zWallFlagA);
+  EXPECT_FALSE(s.a().zWallFlag);
   EXPECT_EQ(window().picTrace()->image(), [&] {
     QImage expected = makeTraceImage(s.traceHalf, 1);
     drawTrace(expected, s);
@@ -45,14 +45,14 @@ TEST_F(AnimatedRunTest, StartOpensTheRunInOrder)
 TEST_F(AnimatedRunTest, RejectedInputStartsNothing)
 {
   host.acceptInput = false;
-  const MagVector posA = s.posA;
+  const PixelPoint posA = s.a().position;
   s.stepCount = 12;
   run.start();
   EXPECT_EQ(host.log, Log{"checkInput"});
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(timer().isActive());
   EXPECT_EQ(s.stepCount, 12);
-  EXPECT_EQ(s.posA, posA);
+  EXPECT_EQ(s.a().position, posA);
 }
 
 TEST_F(AnimatedRunTest, FirstStepComesFromTheTimer)
@@ -71,10 +71,10 @@ TEST_F(AnimatedRunTest, FirstStepComesFromTheTimer)
 TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
 {
   run.start();
-  const MagVector before = s.posA;
+  const PixelPoint before = s.a().position;
   run.advanceOneTick();
   EXPECT_EQ(s.stepCount, 1);
-  EXPECT_NE(s.posA, before);
+  EXPECT_NE(s.a().position, before);
   QImage expected = makeTraceImage(s.traceHalf, 1);
   drawTrace(expected, s);
   EXPECT_EQ(window().picTrace()->image(), expected);
@@ -97,8 +97,8 @@ TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
   for (int i = 0; i < 5; ++i)
     run.advanceOneTick();
   click(window().cmdStop()); // paused, caption "resume"
-  const MagVector posA = s.posA, posB = s.posB;
-  const std::int64_t hitsA = s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3];
+  const PixelPoint posA = s.a().position, posB = s.b().position;
+  const std::int64_t hitsA = s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z;
 
   QPointer<TraceWindow> old = run.window();
   const std::size_t mark = host.log.size();
@@ -111,20 +111,20 @@ TEST_F(AnimatedRunTest, EndClosesTheRunAndTheNextRunStartsAfresh)
   flushDeletes();
   EXPECT_TRUE(old.isNull()); // unloaded, not merely hidden
   // Nothing is written back by "end".
-  EXPECT_EQ(s.posA, posA);
+  EXPECT_EQ(s.a().position, posA);
   EXPECT_EQ(s.stepCount, 5);
-  EXPECT_EQ(s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3], hitsA);
+  EXPECT_EQ(s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z, hitsA);
 
   run.start();
   ASSERT_NE(run.window(), nullptr);
   EXPECT_TRUE(window().isVisible());
   expectButtons(true, true, true, "stop");
   EXPECT_TRUE(timer().isActive());
-  EXPECT_EQ(s.posA, posA);
-  EXPECT_EQ(s.posB, posB);
+  EXPECT_EQ(s.a().position, posA);
+  EXPECT_EQ(s.b().position, posB);
   EXPECT_EQ(s.stepCount, 0);
   EXPECT_EQ(s.hitCountAB, 0);
-  EXPECT_EQ(s.wallHitsA[1] + s.wallHitsA[2] + s.wallHitsA[3], 0);
+  EXPECT_EQ(s.a().wallHits.x + s.a().wallHits.y + s.a().wallHits.z, 0);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
   bool acceptInput = true;
   bool wantCollisionView = false;
   double massA = 10, massB = 10, speedA = 50, speedB = 30;
-  MagVector dirA{0, 1, 1, 1}, dirB{0, 1, 1, 1};
+  Vec3 dirA{1, 1, 1}, dirB{1, 1, 1};
 
   std::vector<std::string> log;
   int beeps = 0;
@@ -44,14 +44,12 @@ public:
     log.push_back("checkInput");
     if (!acceptInput)
       return false;
-    s_.massA = massA;
-    s_.massB = massB;
-    s_.velA[0] = speedA;
-    s_.velB[0] = speedB;
-    for (int k = 1; k <= 3; ++k) {
-      s_.dirA[k] = dirA[k];
-      s_.dirB[k] = dirB[k];
-    }
+    s_.a().mass = massA;
+    s_.b().mass = massB;
+    s_.a().speed = speedA;
+    s_.b().speed = speedB;
+    s_.a().direction = dirA;
+    s_.b().direction = dirB;
     return true;
   }
   ConfigObserver* configDisplay() override { return this; }

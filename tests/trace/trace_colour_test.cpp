@@ -31,8 +31,8 @@ TEST_P(SphereColours, FollowTheLastStep)
   const ColourCase c = GetParam();
   SimState s = startState();
   s.hitFlagAB = c.hit;
-  s.zWallFlagA = c.zA;
-  s.zWallFlagB = c.zB;
+  s.a().zWallFlag = c.zA;
+  s.b().zWallFlag = c.zB;
   const double T = s.traceHalf;
   const QImage image = render(s);
   expectDisc(image, {T, 0.625 * T, 7.5}, c.colourA);
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 // Sets a sphere's speed and direction the way a run does.
-void setMotion(SimState& s, double speedA, MagVector dirA, double speedB, MagVector dirB)
+void setMotion(SimState& s, double speedA, Vec3 dirA, double speedB, Vec3 dirB)
 {
-  s.velA[0] = speedA;
-  s.velB[0] = speedB;
-  s.dirA = dirA;
-  s.dirB = dirB;
+  s.a().speed = speedA;
+  s.b().speed = speedB;
+  s.a().direction = dirA;
+  s.b().direction = dirB;
   setUpMotion(s, nullptr);
 }
 
@@ -63,49 +63,49 @@ TEST(TraceDraw, ZWallReflectionShowsCyanForOneStep)
 {
   SimState s = startState();
   const double T = s.traceHalf;
-  s.posA = {0, 0, 100, T - s.radiusA - 1}; // 1 px before the near wall, heading for it
-  s.posB = {0, 0, -100, 0};
-  setMotion(s, 50, {0, 0, 0, 1}, 0, {0, 1, 0, 0});
+  s.a().position = {0, 100, T - s.a().radius - 1}; // 1 px before the near wall, heading for it
+  s.b().position = {0, -100, 0};
+  setMotion(s, 50, {0, 0, 1}, 0, {1, 0, 0});
   StepHooks hooks;
 
   timeStep(s, RunMode::Animated, hooks);
-  ASSERT_EQ(s.wallHitsA[3], 1);
+  ASSERT_EQ(s.a().wallHits.z, 1);
   QImage image = render(s);
-  expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kLightCyan);
-  expectDisc(image, expectedDisc(T, s.posB, s.radiusB), kLightRed);
+  expectDisc(image, expectedDisc(T, s.a().position, s.a().radius), kLightCyan);
+  expectDisc(image, expectedDisc(T, s.b().position, s.b().radius), kLightRed);
 
   timeStep(s, RunMode::Animated, hooks);
   image = render(s);
-  expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kLightBlue);
+  expectDisc(image, expectedDisc(T, s.a().position, s.a().radius), kLightBlue);
 }
 
 TEST(TraceDraw, XWallReflectionKeepsTheColour)
 {
   SimState s = startState();
   const double T = s.traceHalf;
-  s.posA = {0, T - s.radiusA - 1, 100, 100}; // in front of the middle section's outline
-  setMotion(s, 50, {0, 1, 0, 0}, 0, {0, 1, 0, 0});
+  s.a().position = {T - s.a().radius - 1, 100, 100}; // in front of the middle section's outline
+  setMotion(s, 50, {1, 0, 0}, 0, {1, 0, 0});
   StepHooks hooks;
   timeStep(s, RunMode::Animated, hooks);
-  ASSERT_EQ(s.wallHitsA[1], 1);
-  expectDisc(render(s), expectedDisc(T, s.posA, s.radiusA), kLightBlue);
+  ASSERT_EQ(s.a().wallHits.x, 1);
+  expectDisc(render(s), expectedDisc(T, s.a().position, s.a().radius), kLightBlue);
 }
 
 TEST(TraceDraw, CollisionShowsBothYellowWhateverTheZFlags)
 {
   SimState s = startState();
   const double T = s.traceHalf;
-  s.posA = {0, 0, 15, 0};
-  s.posB = {0, 0, -15, 0};
-  setMotion(s, 50, {0, 0, -1, 0}, 50, {0, 0, 1, 0});
-  s.zWallFlagA = true; // left over from an earlier step
-  s.zWallFlagB = true;
+  s.a().position = {0, 15, 0};
+  s.b().position = {0, -15, 0};
+  setMotion(s, 50, {0, -1, 0}, 50, {0, 1, 0});
+  s.a().zWallFlag = true; // left over from an earlier step
+  s.b().zWallFlag = true;
   StepHooks hooks;
   timeStep(s, RunMode::Animated, hooks);
   ASSERT_EQ(s.hitCountAB, 1);
   const QImage image = render(s);
-  expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kYellow, Surroundings::Skip);
-  expectDisc(image, expectedDisc(T, s.posB, s.radiusB), kYellow, Surroundings::Skip);
+  expectDisc(image, expectedDisc(T, s.a().position, s.a().radius), kYellow, Surroundings::Skip);
+  expectDisc(image, expectedDisc(T, s.b().position, s.b().radius), kYellow, Surroundings::Skip);
 }
 
 struct OrderCase {
@@ -124,8 +124,8 @@ TEST_P(DepthOrder, NearerSphereCoversTheOther)
 {
   const OrderCase c = GetParam();
   SimState s = startState();
-  s.posA = {0, -4, 0, c.zA};
-  s.posB = {0, 4, 0, c.zB};
+  s.a().position = {-4, 0, c.zA};
+  s.b().position = {4, 0, c.zB};
   const QImage image = render(s);
   // Both discs cover the middle between their centres.
   const double T = s.traceHalf;

@@ -32,8 +32,8 @@ protected:
     run.window()->picTrace()->setDescriptionClock([this] { return now; });
     // A and B head-on along y: a collision in the second step.
     host.speedA = host.speedB = 300;
-    host.dirA = {0, 0, -1, 0};
-    host.dirB = {0, 0, 1, 0};
+    host.dirA = {0, -1, 0};
+    host.dirB = {0, 1, 0};
   }
   ~TraceDescriptionTest() override
   {
@@ -80,8 +80,9 @@ TEST_F(TraceDescriptionTest, FollowsTheRunAtMostOnceASecondAndAtOnceWhenItHolds)
   // "stop": the picture holds still, and its words catch up without waiting.
   run.togglePause();
   EXPECT_NE(words(), afterCollision);
-  const std::string whereANow = "sphere A at x " + formatNumber(s.posA[1], Pattern::OneDecimal) +
-                                ", y " + formatNumber(s.posA[2], Pattern::OneDecimal) + ",";
+  const std::string whereANow = "sphere A at x " +
+                                formatNumber(s.a().position.x, Pattern::OneDecimal) + ", y " +
+                                formatNumber(s.a().position.y, Pattern::OneDecimal) + ",";
   EXPECT_TRUE(words().startsWith(QString::fromStdString(whereANow))) << words().toStdString();
 }
 

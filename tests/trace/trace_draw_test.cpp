@@ -102,7 +102,7 @@ TEST(TraceDraw, SpheresAtTheStartingPositions)
 
 struct Placement {
   const char* name;
-  MagVector posA;
+  PixelPoint posA;
 };
 void PrintTo(const Placement& p, std::ostream* os)
 {
@@ -114,17 +114,17 @@ class SpherePlacement : public testing::TestWithParam<Placement> {};
 TEST_P(SpherePlacement, CentreAndRadiusFollowDepth)
 {
   SimState s = startState();
-  s.posA = GetParam().posA;
+  s.a().position = GetParam().posA;
   const QImage image = render(s);
-  expectDisc(image, expectedDisc(s.traceHalf, s.posA, s.radiusA), kLightBlue);
+  expectDisc(image, expectedDisc(s.traceHalf, s.a().position, s.a().radius), kLightBlue);
 }
 
 // T = 222.5, r = 10: touching the near wall z = T - r, the far wall z = -T + r.
 INSTANTIATE_TEST_SUITE_P(Depths, SpherePlacement,
-                         testing::Values(Placement{"near_wall", {0, 100, 60, 212.5}},
-                                         Placement{"far_wall", {0, -150, -80, -212.5}},
-                                         Placement{"near_side", {0, 150, -100, 212.5}},
-                                         Placement{"off_centre", {0, 37.3, 41.9, -17.7}}),
+                         testing::Values(Placement{"near_wall", {100, 60, 212.5}},
+                                         Placement{"far_wall", {-150, -80, -212.5}},
+                                         Placement{"near_side", {150, -100, 212.5}},
+                                         Placement{"off_centre", {37.3, 41.9, -17.7}}),
                          [](const testing::TestParamInfo<Placement>& info) {
                            return std::string(info.param.name);
                          });
@@ -135,10 +135,10 @@ TEST(TraceDraw, EachFrameReplacesTheLast)
   const double T = s.traceHalf;
   QImage image = makeTraceImage(T, 1);
   drawTrace(image, s);
-  s.posA = {0, 60, 0, 0};
+  s.a().position = {60, 0, 0};
   drawTrace(image, s);
   EXPECT_EQ(colourAt(image, T, 0.625 * T), palette(kBlack)); // no trail
-  expectDisc(image, expectedDisc(T, s.posA, s.radiusA), kLightBlue);
+  expectDisc(image, expectedDisc(T, s.a().position, s.a().radius), kLightBlue);
 }
 
 TEST(TraceDraw, DenseScreenKeepsTheGeometry)

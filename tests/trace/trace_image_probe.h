@@ -59,10 +59,10 @@ inline QColor palette(PaletteColour colour)
 struct Expected {
   double cx, cy, r;
 };
-inline Expected expectedDisc(double T, const MagVector& p, double radius)
+inline Expected expectedDisc(double T, const PixelPoint& p, double radius)
 {
-  const double f = (p[3] + 3 * T) / (4 * T);
-  return {T + p[1] * f, T - p[2] * f, radius * f};
+  const double f = (p.z + 3 * T) / (4 * T);
+  return {T + p.x * f, T - p.y * f, radius * f};
 }
 
 // Fill inside, black outside, and a white outline between, in eight directions. The

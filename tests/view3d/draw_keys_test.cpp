@@ -105,20 +105,20 @@ TEST_F(DrawKeysTest, ArrowsTurnInTheTurningModeAsTheMouseDoes)
 {
   QTest::keyClick(w->picDraw(), Qt::Key_Space);
   const double angle = 4 * std::atan(1.0) * kKeyTurnFraction;
-  const MagVector x = scene().axisX[2];
-  const MagVector y = scene().axisY[2];
+  const Vec3 x = scene().axisX.to;
+  const Vec3 y = scene().axisY.to;
   // Right swings the near side right, as a movement of the mouse to the right does.
   QTest::keyClick(w->picDraw(), Qt::Key_Right, Qt::KeypadModifier);
-  EXPECT_NEAR(scene().axisX[2][1], x[1] * std::cos(angle), 1e-9);
-  EXPECT_NEAR(scene().axisX[2][3], -x[1] * std::sin(angle), 1e-9);
+  EXPECT_NEAR(scene().axisX.to.x, x.x * std::cos(angle), 1e-9);
+  EXPECT_NEAR(scene().axisX.to.z, -x.x * std::sin(angle), 1e-9);
   QTest::keyClick(w->picDraw(), Qt::Key_Left);
-  EXPECT_NEAR(scene().axisX[2][1], x[1], 1e-9);
+  EXPECT_NEAR(scene().axisX.to.x, x.x, 1e-9);
   // Down swings it down: y turns toward the viewer.
   QTest::keyClick(w->picDraw(), Qt::Key_Down);
-  EXPECT_NEAR(scene().axisY[2][2], y[2] * std::cos(angle), 1e-9);
-  EXPECT_NEAR(scene().axisY[2][3], y[2] * std::sin(angle), 1e-9);
+  EXPECT_NEAR(scene().axisY.to.y, y.y * std::cos(angle), 1e-9);
+  EXPECT_NEAR(scene().axisY.to.z, y.y * std::sin(angle), 1e-9);
   QTest::keyClick(w->picDraw(), Qt::Key_Up);
-  EXPECT_NEAR(scene().axisY[2][2], y[2], 1e-9);
+  EXPECT_NEAR(scene().axisY.to.y, y.y, 1e-9);
   // Pan and zoom stay as they were: the arrows turn here, nothing else.
   EXPECT_EQ(scene().viewPanX, 0);
   EXPECT_EQ(scene().viewPanY, 0);

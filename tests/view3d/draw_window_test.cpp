@@ -172,8 +172,8 @@ TEST_F(CollisionViewTest, ClickSwitchesToTurningWhereTheMouseTurnsAndKeysAreLost
   // The frame is 2 pixels wide on both sides, so positions inside shift alike.
   QTest::mouseMove(pic, QPoint(100, 100) + QPoint(qRound(365.0 / 8), 0));
   const double turned = std::atan(qRound(365.0 / 8) / (365.0 / 8));
-  EXPECT_NEAR(view.scene().axisX[2][1], 132.5 * std::cos(turned), 1e-9);
-  EXPECT_NEAR(view.scene().axisX[2][3], -132.5 * std::sin(turned), 1e-9);
+  EXPECT_NEAR(view.scene().axisX.to.x, 132.5 * std::cos(turned), 1e-9);
+  EXPECT_NEAR(view.scene().axisX.to.z, -132.5 * std::sin(turned), 1e-9);
   const QImage afterTurn = picture();
   EXPECT_NE(afterTurn, start);
 
@@ -213,7 +213,7 @@ TEST_F(CollisionViewTest, LaterCaptureResetsTheViewButKeepsAsTurn)
   EXPECT_EQ(view.scene().viewZoom, 0.5);
   EXPECT_EQ(view.scene().model.pointsA, turnedA);
   EXPECT_NEAR(view.scene().model.pointsA[1][1], -50 * std::sin(5 * std::atan(1.0) * 4 / 180), 1e-9);
-  EXPECT_NEAR(view.scene().axisX[2][1], 132.5, 1e-12); // rebuilt
+  EXPECT_NEAR(view.scene().axisX.to.x, 132.5, 1e-12); // rebuilt
   EXPECT_EQ(resumed, 1);
 }
 

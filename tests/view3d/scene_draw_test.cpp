@@ -71,7 +71,7 @@ TEST_F(SceneDrawTest, SphereThatStoodStillGetsNoBeforeLine)
 {
   testing_support::startUp(s, scene, shippedModel());
   StepResult step = collisionStep(s);
-  step.prevB = s.posB;
+  step.prevB = s.b().position;
   captureScene(scene, s, step, testing_support::kSurfaceHalf);
   draw();
   EXPECT_EQ(countColour(canvas, scene_colour::kBeforeB), 0);

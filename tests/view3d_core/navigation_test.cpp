@@ -39,13 +39,16 @@ protected:
       add(scene.model.pointsA[i]);
       add(scene.model.pointsB[i]);
     }
-    for (const auto* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
-      add((*axis)[1]);
-      add((*axis)[2]);
+    const auto addPoint = [&](const Vec3& p) { all.insert(all.end(), {p.x, p.y, p.z}); };
+    for (const AxisLine* axis : {&scene.axisX, &scene.axisY, &scene.axisZ}) {
+      addPoint(axis->from);
+      addPoint(axis->to);
     }
-    for (const auto* path : {&scene.pathA, &scene.pathB})
-      for (std::size_t p = 1; p <= 3; ++p)
-        add((*path)[p]);
+    for (const ScenePath* path : {&scene.pathA, &scene.pathB}) {
+      addPoint(path->centre);
+      addPoint(path->beforeEnd);
+      addPoint(path->afterEnd);
+    }
     return all;
   }
 
@@ -54,12 +57,7 @@ protected:
   ViewNavigation nav;
 };
 
-void expectPoint(const MagVector& p, double x, double y, double z)
-{
-  EXPECT_NEAR(p[1], x, 1e-9);
-  EXPECT_NEAR(p[2], y, 1e-9);
-  EXPECT_NEAR(p[3], z, 1e-9);
-}
+using testing_support::expectPoint;
 
 TEST_F(NavigationTest, FirstMoveAfterCaptureOrClickNeverTurns)
 {
@@ -86,10 +84,11 @@ TEST_F(NavigationTest, AnEighthOfTheWidthRightTurns45DegreesAboutY)
   move(100, 100);
   ASSERT_TRUE(move(100 + kSide / 8, 100));
   // The near side swings right: +z goes to +x.
-  expectPoint(scene.axisX[2], kL * kRoot, 0, -kL * kRoot);
-  expectPoint(scene.axisZ[2], kL * kRoot, 0, kL * kRoot);
-  expectPoint(scene.axisY[1], 0, kL, 0);
-  expectPoint(scene.model.pointsA[3], 20 * kRoot, 20, -20 * kRoot); // file (40, 40, 0), scaled
+  expectPoint(scene.axisX.to, kL * kRoot, 0, -kL * kRoot);
+  expectPoint(scene.axisZ.to, kL * kRoot, 0, kL * kRoot);
+  expectPoint(scene.axisY.from, 0, kL, 0);
+  expectPoint(pointOf(scene.model.pointsA[3]), 20 * kRoot, 20,
+              -20 * kRoot); // file (40, 40, 0), scaled
 }
 
 TEST_F(NavigationTest, AnEighthOfTheHeightDownTurns45DegreesAboutX)
@@ -98,9 +97,9 @@ TEST_F(NavigationTest, AnEighthOfTheHeightDownTurns45DegreesAboutX)
   move(100, 100);
   ASSERT_TRUE(move(100, 100 + kSide / 8));
   // The near side swings down: +z goes to -y on the screen.
-  expectPoint(scene.axisZ[2], 0, -kL * kRoot, kL * kRoot);
-  expectPoint(scene.axisY[1], 0, kL * kRoot, kL * kRoot);
-  expectPoint(scene.axisX[2], kL, 0, 0);
+  expectPoint(scene.axisZ.to, 0, -kL * kRoot, kL * kRoot);
+  expectPoint(scene.axisY.from, 0, kL * kRoot, kL * kRoot);
+  expectPoint(scene.axisX.to, kL, 0, 0);
 }
 
 TEST_F(NavigationTest, HugeMovementTurnsLessThanARightAngle)
@@ -108,7 +107,7 @@ TEST_F(NavigationTest, HugeMovementTurnsLessThanARightAngle)
   navigationMouseDown(scene, nav);
   move(0, 0);
   ASSERT_TRUE(move(1e6, 0));
-  EXPECT_GT(scene.axisX[2][1], 0);
+  EXPECT_GT(scene.axisX.to.x, 0);
 }
 
 TEST_F(NavigationTest, NormalModeMovesOnlyRecordThePosition)
@@ -126,7 +125,7 @@ TEST_F(NavigationTest, ZeroSizedSurfaceNeverTurns)
   navigationMouseDown(scene, nav);
   navigationMouseMove(scene, nav, 1, 1, 0, 0);
   EXPECT_FALSE(navigationMouseMove(scene, nav, 5, 5, 0, 0));
-  EXPECT_FALSE(std::isnan(scene.axisX[2][1]));
+  EXPECT_FALSE(std::isnan(scene.axisX.to.x));
 }
 
 TEST_F(NavigationTest, KeysAreLostInTheTurningModeAndActAfterTheNextClick)
@@ -135,7 +134,7 @@ TEST_F(NavigationTest, KeysAreLostInTheTurningModeAndActAfterTheNextClick)
   EXPECT_FALSE(key(U'8'));
   EXPECT_FALSE(key(U'7'));
   EXPECT_EQ(scene.viewPanY, 0);
-  expectPoint(scene.axisX[2], kL, 0, 0);
+  expectPoint(scene.axisX.to, kL, 0, 0);
   navigationMouseDown(scene, nav);
   EXPECT_TRUE(key(U'8'));
   EXPECT_EQ(scene.viewPanY, 2);
@@ -185,7 +184,7 @@ TEST_F(NavigationTest, SevenTurnsFiveDegreesCounterClockwiseAndNineBack)
   const auto start = scenePoints();
   ASSERT_TRUE(key(U'7'));
   const double a = 5 * std::atan(1.0) * 4 / 180;
-  expectPoint(scene.axisX[2], kL * std::cos(a), kL * std::sin(a), 0);
+  expectPoint(scene.axisX.to, kL * std::cos(a), kL * std::sin(a), 0);
   ASSERT_TRUE(key(U'9'));
   const auto back = scenePoints();
   for (std::size_t i = 0; i < start.size(); ++i)

@@ -22,17 +22,12 @@ std::string shippedModel()
   return text.str();
 }
 
-double distance(const MagVector& p, const MagVector& q)
+double distance(const Vec3& p, const Vec3& q)
 {
-  return std::hypot(p[1] - q[1], p[2] - q[2], p[3] - q[3]);
+  return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
 }
 
-void expectPoint(const MagVector& p, double x, double y, double z)
-{
-  EXPECT_NEAR(p[1], x, 1e-9);
-  EXPECT_NEAR(p[2], y, 1e-9);
-  EXPECT_NEAR(p[3], z, 1e-9);
-}
+using testing_support::expectPoint;
 
 class SceneCaptureTest : public ::testing::Test {
 protected:
@@ -54,12 +49,12 @@ TEST_F(SceneCaptureTest, ResetsTheViewAndLaysOutTheAxes)
   EXPECT_FALSE(scene.lastMouseValid);
   // Half the 365-pixel surface less 50.
   const double l = 132.5;
-  expectPoint(scene.axisX[1], -l, 0, 0);
-  expectPoint(scene.axisX[2], l, 0, 0);
-  expectPoint(scene.axisY[1], 0, l, 0);
-  expectPoint(scene.axisY[2], 0, -l, 0);
-  expectPoint(scene.axisZ[1], 0, 0, -l);
-  expectPoint(scene.axisZ[2], 0, 0, l);
+  expectPoint(scene.axisX.from, -l, 0, 0);
+  expectPoint(scene.axisX.to, l, 0, 0);
+  expectPoint(scene.axisY.from, 0, l, 0);
+  expectPoint(scene.axisY.to, 0, -l, 0);
+  expectPoint(scene.axisZ.from, 0, 0, -l);
+  expectPoint(scene.axisZ.to, 0, 0, l);
 }
 
 TEST_F(SceneCaptureTest, ReturnsTheSpeedsAndKeepsTheBackDisplacementLength)
@@ -69,8 +64,8 @@ TEST_F(SceneCaptureTest, ReturnsTheSpeedsAndKeepsTheBackDisplacementLength)
   EXPECT_EQ(speeds.beforeB, 0.5);
   EXPECT_EQ(speeds.afterA, 30);
   EXPECT_EQ(speeds.afterB, 40);
-  EXPECT_DOUBLE_EQ(scene.pathA[0][0], 15);
-  EXPECT_DOUBLE_EQ(scene.pathB[0][0], 0.15);
+  EXPECT_DOUBLE_EQ(scene.pathA.backLength, 15);
+  EXPECT_DOUBLE_EQ(scene.pathB.backLength, 0.15);
 }
 
 TEST_F(SceneCaptureTest, PlacesBsCopyTouchingAs)
@@ -78,26 +73,28 @@ TEST_F(SceneCaptureTest, PlacesBsCopyTouchingAs)
   captureScene(scene, s, collisionStep(s), kSurfaceHalf);
   // The centres are 20 world units apart at contact; 10 world units are 50 model units.
   expectPoint(scene.modelOffsetB, -60, -80, 0);
-  EXPECT_DOUBLE_EQ(distance(scene.modelOffsetB, MagVector{}), 100);
+  EXPECT_DOUBLE_EQ(distance(scene.modelOffsetB, Vec3{}), 100);
   ASSERT_GT(scene.model.pointCountB, 0);
   for (std::size_t i = 1; i <= static_cast<std::size_t>(scene.model.pointCountB); ++i)
-    for (std::size_t j = 1; j <= 3; ++j)
-      ASSERT_EQ(scene.model.pointsB[i][j], scene.model.pointsA[i][j] + scene.modelOffsetB[j]) << i;
+    for (Axis j : kAxes)
+      ASSERT_EQ(pointOf(scene.model.pointsB[i])[j],
+                pointOf(scene.model.pointsA[i])[j] + scene.modelOffsetB[j])
+          << i;
 }
 
 TEST_F(SceneCaptureTest, PathsRun150UnitsFromEachCentre)
 {
   captureScene(scene, s, collisionStep(s), kSurfaceHalf);
-  expectPoint(scene.pathA[1], 0, 0, 0);
-  expectPoint(scene.pathB[1], -60, -80, 0);
+  expectPoint(scene.pathA.centre, 0, 0, 0);
+  expectPoint(scene.pathB.centre, -60, -80, 0);
   // Back toward where each sphere started the step, then along its new direction.
-  expectPoint(scene.pathA[2], -150, 0, 0);
-  expectPoint(scene.pathA[3], 0, 150, 0);
-  expectPoint(scene.pathB[2], -60, -80 - 150, 0);
-  expectPoint(scene.pathB[3], -60 - 150, -80, 0);
-  for (const auto* path : {&scene.pathA, &scene.pathB}) {
-    EXPECT_DOUBLE_EQ(distance((*path)[2], (*path)[1]), 150);
-    EXPECT_DOUBLE_EQ(distance((*path)[3], (*path)[1]), 150);
+  expectPoint(scene.pathA.beforeEnd, -150, 0, 0);
+  expectPoint(scene.pathA.afterEnd, 0, 150, 0);
+  expectPoint(scene.pathB.beforeEnd, -60, -80 - 150, 0);
+  expectPoint(scene.pathB.afterEnd, -60 - 150, -80, 0);
+  for (const ScenePath* path : {&scene.pathA, &scene.pathB}) {
+    EXPECT_DOUBLE_EQ(distance(path->beforeEnd, path->centre), 150);
+    EXPECT_DOUBLE_EQ(distance(path->afterEnd, path->centre), 150);
   }
   EXPECT_TRUE(hasBeforeLine(scene, true));
   EXPECT_TRUE(hasBeforeLine(scene, false));
@@ -106,14 +103,16 @@ TEST_F(SceneCaptureTest, PathsRun150UnitsFromEachCentre)
 TEST_F(SceneCaptureTest, SphereThatStoodStillHasNoBeforeLineAndNoNaN)
 {
   StepResult step = collisionStep(s);
-  step.prevB = s.posB;
+  step.prevB = s.b().position;
   captureScene(scene, s, step, kSurfaceHalf);
-  EXPECT_EQ(scene.pathB[0][0], 0);
+  EXPECT_EQ(scene.pathB.backLength, 0);
   EXPECT_FALSE(hasBeforeLine(scene, false));
   EXPECT_TRUE(hasBeforeLine(scene, true));
-  expectPoint(scene.pathB[2], -60, -80, 0);
-  for (const MagVector& p : scene.pathB)
-    for (double v : p)
+  expectPoint(scene.pathB.beforeEnd, -60, -80, 0);
+  const ScenePath& b = scene.pathB;
+  EXPECT_TRUE(std::isfinite(b.backLength));
+  for (const Vec3& p : {b.back, b.centre, b.beforeEnd, b.afterEnd})
+    for (double v : {p.x, p.y, p.z})
       EXPECT_TRUE(std::isfinite(v));
 }
 
@@ -130,10 +129,10 @@ TEST_F(SceneCaptureTest, LaterCaptureRebuildsAllButAsOrientation)
   EXPECT_EQ(scene.model.pointsA, turnedA);
   EXPECT_EQ(scene.viewZoom, 0.5);
   EXPECT_EQ(scene.viewPanX, 0);
-  expectPoint(scene.axisX[2], 132.5, 0, 0);
-  expectPoint(scene.pathA[2], -150, 0, 0);
-  for (std::size_t j = 1; j <= 3; ++j)
-    EXPECT_EQ(scene.model.pointsB[1][j], turnedA[1][j] + scene.modelOffsetB[j]);
+  expectPoint(scene.axisX.to, 132.5, 0, 0);
+  expectPoint(scene.pathA.beforeEnd, -150, 0, 0);
+  for (Axis j : kAxes)
+    EXPECT_EQ(pointOf(scene.model.pointsB[1])[j], pointOf(turnedA[1])[j] + scene.modelOffsetB[j]);
 }
 
 TEST(SceneCapture, EmptyModelStillGetsAxesAndPaths)
@@ -143,8 +142,8 @@ TEST(SceneCapture, EmptyModelStillGetsAxesAndPaths)
   testing_support::startUp(s, scene, "");
   captureScene(scene, s, collisionStep(s), kSurfaceHalf);
   EXPECT_EQ(scene.model.pointCountB, 0);
-  expectPoint(scene.axisY[1], 0, 132.5, 0);
-  expectPoint(scene.pathB[3], -210, -80, 0);
+  expectPoint(scene.axisY.from, 0, 132.5, 0);
+  expectPoint(scene.pathB.afterEnd, -210, -80, 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "surface_layout.h"
 #include "time_step.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
@@ -33,21 +35,31 @@ inline StepResult collisionStep(SimState& s)
   step.contact.contact = Contact::Crossing;
   step.contact.contactA = {10, 20, 30};
   step.contact.contactB = {10 - 12, 20 - 16, 30};
-  for (std::size_t k = 1; k <= 3; ++k) {
-    s.posA[k] = step.contact.contactA[k - 1];
-    s.posB[k] = step.contact.contactB[k - 1];
-  }
-  step.prevA = s.posA;
-  step.prevA[1] -= 15;
-  step.prevB = s.posB;
-  step.prevB[2] -= 0.15;
+  s.a().position = step.contact.contactA;
+  s.b().position = step.contact.contactB;
+  step.prevA = s.a().position;
+  step.prevA.x -= 15;
+  step.prevB = s.b().position;
+  step.prevB.y -= 0.15;
   step.speedBeforeA = 50;
   step.speedBeforeB = 0.5;
-  s.velA = {30, 0, 30, 0};
-  s.velB = {40, -40, 0, 0};
-  s.dirA = {1, 0, 1, 0};
-  s.dirB = {1, -1, 0, 0};
+  s.a().speed = 30;
+  s.a().velocity = {0, 30, 0};
+  s.b().speed = 40;
+  s.b().velocity = {-40, 0, 0};
+  s.a().direction = {0, 1, 0};
+  s.a().directionLength = 1;
+  s.b().direction = {-1, 0, 0};
+  s.b().directionLength = 1;
   return step;
+}
+
+// A point where it should be, to well below a pixel.
+inline void expectPoint(const Vec3& p, double x, double y, double z)
+{
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+  EXPECT_NEAR(p.z, z, 1e-9);
 }
 
 } // namespace spherion::testing_support

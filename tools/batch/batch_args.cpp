@@ -25,19 +25,19 @@ std::optional<TextTriple> splitTriple(std::string_view value)
   return parts;
 }
 
-std::optional<Point3> readPoint(std::string_view value)
+std::optional<PixelPoint> readPoint(std::string_view value)
 {
   const auto parts = splitTriple(value);
   if (!parts)
     return std::nullopt;
-  Point3 point{};
+  Triple point{};
   for (int k = 0; k < 3; ++k) {
     const auto number = readNumber((*parts)[k]); // finite, or nothing
     if (!number)
       return std::nullopt;
     point[k] = *number;
   }
-  return point;
+  return xyzOf(point);
 }
 
 namespace {

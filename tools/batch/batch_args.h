@@ -2,8 +2,8 @@
 
 #include "config_texts.h"
 #include "core_language.h"
-#include "mag_vector.h"
 #include "parameter_check.h"
+#include "pixels.h"
 #include "scenario_options.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ namespace spherion::batch {
 // optional trajectory file and an optional events file.
 struct BatchRequest {
   ParameterTexts texts;
-  std::optional<Point3> posA, posB;
+  std::optional<PixelPoint> posA, posB;
   std::optional<std::string> trajectoryPath;
   std::optional<std::string> eventsPath;
 };
@@ -26,7 +26,7 @@ struct BatchRequest {
 std::optional<TextTriple> splitTriple(std::string_view value);
 
 // A starting centre: exactly three parts, each a finite number in the fields' notation.
-std::optional<Point3> readPoint(std::string_view value);
+std::optional<PixelPoint> readPoint(std::string_view value);
 
 struct ParsedArguments {
   enum class Kind { Run, Help, Usage };

@@ -32,11 +32,14 @@ namespace {
 class TrajectoryHooks final : public StepHooks {
 public:
   explicit TrajectoryHooks(TrajectoryWriter& trajectory) : trajectory_(trajectory) {}
-  void afterWalls(SimState& s) override { record(s); }
-  void afterImpact(SimState& s, const ContactResult&) override { record(s); }
+  void afterWalls(const SimState& s) override { record(s); }
+  void afterImpact(const SimState& s, const ContactResult&) override { record(s); }
 
 private:
-  void record(const SimState& s) { trajectory_.writeRow(s.stepCount, s.posA, s.posB); }
+  void record(const SimState& s)
+  {
+    trajectory_.writeRow(s.stepCount, s.a().position, s.b().position);
+  }
   TrajectoryWriter& trajectory_;
 };
 
@@ -50,12 +53,6 @@ BatchOutcome runWithOutputs(SimState& s, TrajectoryWriter* trajectory, EventLog*
     return runBatch(s, hooks);
   LoggedHooks logged(*log, hooks);
   return runBatch(s, logged);
-}
-
-void placeAt(MagVector& pos, const Point3& p)
-{
-  for (int k = 1; k <= 3; ++k)
-    pos[k] = p[k - 1];
 }
 
 std::string failureMessage(const std::string& what, int error)
@@ -108,10 +105,7 @@ RunOutcome runOneCase(const BatchRequest& request)
 {
   SimState s;
   applyStartupConstants(s);
-  if (request.posA)
-    placeAt(s.posA, *request.posA);
-  if (request.posB)
-    placeAt(s.posB, *request.posB);
+  placeAt(s, request);
 
   if (auto message = checkParameters(s, request.texts))
     return failure(kExitRejected, coreText("InputCheck", message->c_str()));

@@ -1,6 +1,7 @@
 #include "batch_report.h"
 
 #include "sim_state.h"
+#include "slot_layout.h"
 #include "status_texts.h"
 
 namespace spherion::batch {
@@ -9,24 +10,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json xyz(const MagVector& v)
+template <class T>
+Json xyz(const Xyz<T>& v)
 {
-  return Json::array({v[1], v[2], v[3]});
+  const auto e = elementsOf(v);
+  return Json::array({e[0], e[1], e[2]});
 }
 
-Json withMagnitude(const MagVector& v)
+Json withMagnitude(double magnitude, const Vec3& v)
 {
-  return Json::array({v[0], v[1], v[2], v[3]});
-}
-
-Json counters(const std::array<std::int64_t, 4>& c)
-{
-  return Json::array({c[1], c[2], c[3]});
-}
-
-Json point(const Point3& p)
-{
-  return Json::array({p[0], p[1], p[2]});
+  const MagnitudeSlots slots = magnitudeSlots(magnitude, v);
+  return Json::array({slots[0], slots[1], slots[2], slots[3]});
 }
 
 Json texts(const std::array<std::string, 3>& t)
@@ -88,19 +82,19 @@ nlohmann::ordered_json reportJson(const SimState& s, const BatchOutcome& outcome
   j["end"] = collided ? "collision" : "step-limit";
   j["stepCount"] = s.stepCount;
   j["hitCountAB"] = s.hitCountAB;
-  j["wallHitsA"] = counters(s.wallHitsA);
-  j["wallHitsB"] = counters(s.wallHitsB);
-  j["posA"] = xyz(s.posA);
-  j["posB"] = xyz(s.posB);
-  j["velA"] = withMagnitude(s.velA);
-  j["velB"] = withMagnitude(s.velB);
-  j["dirA"] = withMagnitude(s.dirA);
-  j["dirB"] = withMagnitude(s.dirB);
-  j["vecN"] = withMagnitude(s.vecN);
-  j["vecC"] = withMagnitude(s.vecC);
-  j["vecT"] = withMagnitude(s.vecT);
-  j["contactA"] = collided ? point(outcome.contact.contactA) : Json(nullptr);
-  j["contactB"] = collided ? point(outcome.contact.contactB) : Json(nullptr);
+  j["wallHitsA"] = xyz(s.a().wallHits);
+  j["wallHitsB"] = xyz(s.b().wallHits);
+  j["posA"] = xyz(s.a().position);
+  j["posB"] = xyz(s.b().position);
+  j["velA"] = withMagnitude(s.a().speed, s.a().velocity);
+  j["velB"] = withMagnitude(s.b().speed, s.b().velocity);
+  j["dirA"] = withMagnitude(s.a().directionLength, s.a().direction);
+  j["dirB"] = withMagnitude(s.b().directionLength, s.b().direction);
+  j["vecN"] = withMagnitude(s.frame.lengthN, s.frame.n);
+  j["vecC"] = withMagnitude(s.frame.lengthC, s.frame.c);
+  j["vecT"] = withMagnitude(s.frame.lengthT, s.frame.t);
+  j["contactA"] = collided ? xyz(outcome.contact.contactA) : Json(nullptr);
+  j["contactB"] = collided ? xyz(outcome.contact.contactB) : Json(nullptr);
   j["status"] = statusJson(s, outcome);
   j["config"] = configJson(shownConfig);
   return j;

@@ -3,11 +3,31 @@
 #include "batch_cli.h"
 #include "scenario_file.h"
 #include "sim_state.h"
+#include "slot_layout.h"
 #include "start_places.h"
 
 #include <unistd.h>
 
 namespace spherion::batch {
+
+namespace {
+
+std::optional<PixelPoint> centreOf(const std::optional<scenario::Centre>& centre)
+{
+  if (!centre)
+    return std::nullopt;
+  return xyzOf(*centre);
+}
+
+} // namespace
+
+void placeAt(SimState& s, const BatchRequest& request)
+{
+  if (request.posA)
+    s.a().position = *request.posA;
+  if (request.posB)
+    s.b().position = *request.posB;
+}
 
 BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArguments& args)
 {
@@ -23,8 +43,8 @@ BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArgument
   texts.speedB = given.speedB ? line.texts.speedB : file.speedB;
   texts.dirA = given.dirA ? line.texts.dirA : file.dirA;
   texts.dirB = given.dirB ? line.texts.dirB : file.dirB;
-  request.posA = given.posA ? line.posA : scenario.posA;
-  request.posB = given.posB ? line.posB : scenario.posB;
+  request.posA = given.posA ? line.posA : centreOf(scenario.posA);
+  request.posB = given.posB ? line.posB : centreOf(scenario.posB);
   request.trajectoryPath = line.trajectoryPath;
   request.eventsPath = line.eventsPath;
   return request;
@@ -34,12 +54,7 @@ std::optional<std::string> startPlaceProblem(const BatchRequest& request)
 {
   SimState s;
   applyStartupConstants(s);
-  for (int k = 1; k <= 3; ++k) {
-    if (request.posA)
-      s.posA[k] = (*request.posA)[k - 1];
-    if (request.posB)
-      s.posB[k] = (*request.posB)[k - 1];
-  }
+  placeAt(s, request);
   const auto problem = checkStartPlaces(s);
   if (!problem)
     return std::nullopt;

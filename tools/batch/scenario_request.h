@@ -6,7 +6,14 @@
 #include <optional>
 #include <string>
 
+namespace spherion {
+struct SimState;
+}
+
 namespace spherion::batch {
+
+// The spheres where the request puts them; those it leaves out stay where they stand.
+void placeAt(SimState& s, const BatchRequest& request);
 
 // The run a scenario defines, with every value the command line gives itself on top, and the
 // command line's trajectory and events files. The collision-situation box plays no part in a

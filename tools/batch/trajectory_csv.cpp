@@ -10,7 +10,7 @@ TrajectoryWriter::TrajectoryWriter(const std::string& path)
   file_.write(kTrajectoryHeader);
 }
 
-void TrajectoryWriter::writeRow(std::int64_t step, const MagVector& posA, const MagVector& posB)
+void TrajectoryWriter::writeRow(std::int64_t step, const PixelPoint& posA, const PixelPoint& posB)
 {
   TrajectoryRow row;
   file_.write(formatTrajectoryRow(row, step, posA, posB));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mag_vector.h"
+#include "pixels.h"
 #include "whole_file.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
   bool isOpen() const { return file_.isOpen(); }
   // The errno of the first failure; 0 while everything worked.
   int error() const { return file_.error(); }
-  void writeRow(std::int64_t step, const MagVector& posA, const MagVector& posB);
+  void writeRow(std::int64_t step, const PixelPoint& posA, const PixelPoint& posB);
 
   // The file, to be put in place once the run is over.
   filewrite::WholeFile& file() { return file_; }
