@@ -5,10 +5,12 @@ set(SPHERION_TS_FILES
   ${PROJECT_SOURCE_DIR}/translations/spherion_ja.ts
 )
 
-# lupdate reads every source of the windows and of the Qt-free layers; the latter mark their
-# texts with the macros of src/readout/core_text.h, read here as QT_TRANSLATE_NOOP.
+# lupdate reads every source of the windows, of the Qt-free layers and of the batch tool; the
+# latter two mark their texts with the macros of src/readout/core_text.h, read here as
+# QT_TRANSLATE_NOOP.
 file(GLOB_RECURSE SPHERION_TRANSLATED_SOURCES CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+     ${PROJECT_SOURCE_DIR}/tools/batch/*.cpp ${PROJECT_SOURCE_DIR}/tools/batch/*.h)
 set(SPHERION_LUPDATE_OPTIONS -locations none -no-obsolete
     -tr-function-alias QT_TRANSLATE_NOOP+=SPHERION_TRANSLATABLE,QT_TRANSLATE_NOOP+=SPHERION_TR)
 

@@ -17,6 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <set>
 
 namespace spherion::testing {
 namespace {
@@ -205,6 +209,52 @@ TEST(Languages, TheBatchToolsTableAgreesWithTheTranslationFiles)
     EXPECT_EQ(coreText(table.begin->context, table.begin->source), table.begin->translation);
   }
   removeLanguage();
+}
+
+using Messages = std::map<std::pair<std::string, std::string>, std::string>;
+
+// Context and source to translation, for the messages of a translation file.
+Messages messagesOf(const QString& tsFile)
+{
+  QFile file(tsFile);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsFile.toStdString();
+  Messages found;
+  QXmlStreamReader xml(&file);
+  QString context, source;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (xml.name() == QLatin1String("name"))
+      context = xml.readElementText();
+    else if (xml.name() == QLatin1String("source"))
+      source = xml.readElementText();
+    else if (xml.name() == QLatin1String("translation"))
+      found[{context.toStdString(), source.toStdString()}] = xml.readElementText().toStdString();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return found;
+}
+
+// Whatever the batch tool can say of its input, the input check, the starting places and a
+// scenario or sweep file that cannot be used, it says as the translation files do.
+TEST(Languages, TheBatchToolsTableHoldsEveryMessageItShows)
+{
+  const std::set<std::string> shown = {"InputCheck", "StartPlaces", "Scenario", "Sweep"};
+  const std::pair<CoreLanguage, const char*> files[] = {{CoreLanguage::English, "spherion_en.ts"},
+                                                        {CoreLanguage::Japanese, "spherion_ja.ts"}};
+  for (const auto& [core, name] : files) {
+    const Messages all =
+        messagesOf(QStringLiteral(SPHERION_TRANSLATIONS_DIR "/") + QLatin1String(name));
+    int checked = 0;
+    for (const auto& [key, translation] : all) {
+      if (!shown.contains(key.first))
+        continue;
+      ++checked;
+      EXPECT_EQ(coreTranslation(core, key.first.c_str(), key.second.c_str()), translation)
+          << name << ": " << key.first << ": " << key.second;
+    }
+    EXPECT_GT(checked, 30) << name;
+  }
 }
 
 } // namespace

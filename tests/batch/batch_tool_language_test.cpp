@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,53 @@ TEST(BatchToolLanguage, TheStartPlacesAreToldInEitherLanguage)
   const test::ToolRun english = test::runTool(overlapping, setup);
   EXPECT_EQ(english.exitCode, japanese.exitCode);
   EXPECT_NE(english.err.find("the spheres overlap"), std::string::npos) << english.err;
+}
+
+// A scenario or sweep file that cannot be used is told in the locale's language; the reason
+// the system gives for a file it could not open is the system's own.
+TEST(BatchToolLanguage, FilesThatCannotBeUsedAreToldInEitherLanguage)
+{
+  const std::string dir = test::freshDirectory();
+  const std::string typed = dir + "/typed.json";
+  std::ofstream(typed) << R"({"speedA": false})";
+  const std::string missing = dir + "/missing.json";
+  const std::string lines = dir + "/lines.jsonl";
+  std::ofstream(lines) << "[1]\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string english, japanese; // what stderr begins with
+  };
+  const Case cases[] = {
+      {{"--scenario", missing},
+       "spherion-batch: " + missing + ": cannot open: ",
+       "spherion-batch: " + missing + ": 開けません: "},
+      {{"--scenario", typed},
+       "spherion-batch: " + typed + ": speedA: expected a text or a number, found a boolean\n",
+       "spherion-batch: " + typed + ": speedA: 文字列か数が必要ですが、真偽値がありました\n"},
+      {{"--scenario", dir},
+       "spherion-batch: " + dir + ": cannot read: ",
+       "spherion-batch: " + dir + ": 読み取れません: "},
+      {{"--sweep", missing},
+       "spherion-batch: cannot open " + missing + ": ",
+       "spherion-batch: " + missing + " を開けません: "},
+      {{"--sweep", dir},
+       "spherion-batch: cannot read " + dir + ": ",
+       "spherion-batch: " + dir + " を読み取れません: "},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [locale, expected] :
+         {std::pair{"en_US.UTF-8", c.english}, std::pair{"ja_JP.UTF-8", c.japanese}}) {
+      test::ToolSetup setup;
+      setup.locale = locale;
+      const test::ToolRun run = test::runTool(c.args, setup);
+      EXPECT_NE(run.exitCode, 0) << c.args[1];
+      EXPECT_TRUE(run.err.starts_with(expected)) << locale << "\n" << run.err;
+    }
+  }
+  test::ToolSetup japanese;
+  const test::ToolRun sweep = test::runTool({"--sweep", lines}, japanese);
+  EXPECT_NE(sweep.out.find("JSON のオブジェクトが必要ですが、配列がありました"), std::string::npos)
+      << sweep.out;
 }
 
 TEST(BatchToolLanguage, AnUnknownLanguageIsAUsageErrorAndTheHelpNamesTheOption)

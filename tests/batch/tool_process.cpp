@@ -124,4 +124,10 @@ nlohmann::json parseResult(const ToolRun& run)
   return nlohmann::json::parse(run.out); // throws, and so fails the test, unless one JSON value
 }
 
+ToolSetup inEnglish(ToolSetup setup)
+{
+  setup.locale = "en_US.UTF-8";
+  return setup;
+}
+
 } // namespace spherion::test

@@ -30,6 +30,9 @@ struct ToolSetup {
   std::string locale = "ja_JP.UTF-8";
 };
 
+// The setup with an English locale, for a test that compares the English messages.
+ToolSetup inEnglish(ToolSetup setup = {});
+
 // Runs the built spherion-batch with these arguments (no shell involved) and collects its
 // exit status, standard output and standard error.
 ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup = {});
