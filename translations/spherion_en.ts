@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Two elastic spheres in a closed box.</source>
+        <translation>Two elastic spheres in a closed box.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the file argument, as the usage line shows it.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>A scenario file to open at start-up.</source>
+        <translation>A scenario file to open at start-up.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>The language of the windows: %1 (default: the desktop&apos;s).</source>
+        <translation>The language of the windows: %1 (default: the desktop&apos;s).</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The value of --lang, as the help shows it: --lang &lt;language&gt;.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>--lang takes %1.</source>
+        <translation>--lang takes %1.</translation>
+    </message>
+    <message>
+        <source>Only one scenario file can be opened.</source>
+        <translation>Only one scenario file can be opened.</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
@@ -210,6 +251,49 @@
     <message>
         <source>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</source>
         <translation>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +522,29 @@ Do you want to replace it?</translation>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>longer than %1 bytes, not a scenario</source>
+        <translation>longer than %1 bytes, not a scenario</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>cannot write the results</source>
+        <translation>cannot write the results</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
     </message>
 </context>
 <context>

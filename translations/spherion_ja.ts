@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> または </translation>
+    </message>
+    <message>
+        <source>Two elastic spheres in a closed box.</source>
+        <translation>閉じた箱の中で弾性衝突する 2 つの球。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the file argument, as the usage line shows it.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A scenario file to open at start-up.</source>
+        <translation>起動時に開くシナリオファイル。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ファイル]</translation>
+    </message>
+    <message>
+        <source>The language of the windows: %1 (default: the desktop&apos;s).</source>
+        <translation>ウィンドウの言語: %1 (指定しなければデスクトップの言語)。</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The value of --lang, as the help shows it: --lang &lt;language&gt;.</extracomment>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>--lang takes %1.</source>
+        <translation>--lang には %1 を指定します。</translation>
+    </message>
+    <message>
+        <source>Only one scenario file can be opened.</source>
+        <translation>開けるシナリオファイルは 1 つだけです。</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
@@ -210,6 +251,49 @@
     <message>
         <source>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</source>
         <translation>モデルファイル &quot;%1&quot; の%2行目%3番目の値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションの説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションも含めて説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; というオプションはありません。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>次のオプションはありません: %1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に余分な値があります。</translation>
     </message>
 </context>
 <context>
@@ -438,6 +522,29 @@ Do you want to replace it?</source>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>(%2, %3, %4) にある球 %1 が箱からはみ出しています: 中心の座標はどれも %5 から %6 の間になければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>longer than %1 bytes, not a scenario</source>
+        <translation>%1 バイトより長く、シナリオではありません</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot write the results</source>
+        <translation>結果を書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
     </message>
 </context>
 <context>
