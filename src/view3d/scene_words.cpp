@@ -32,8 +32,9 @@ QString speeds(const char* sphere, double before, double after)
 
 QString describeScene(const CollisionScene& scene, const ImpactSpeeds& v, bool turning)
 {
-  // The centre of B's model copy as the scene is turned now.
-  const Vec3& b = scene.pathB.centre;
+  // In the units and along the axes of the status window's coordinates, which a listener can
+  // compare it with; the model copies are drawn larger and turn with the view.
+  const Vec3& b = scene.contactFromA;
   const QString where =
       QCoreApplication::translate("SceneWords",
                                   "A and B at their collision, B touching A at x %1, y %2, z %3 "
