@@ -8,6 +8,7 @@
 #include "scene_rotation.h"
 #include "scene_words.h"
 #include "surface_layout.h"
+#include "wrapped_tip.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -59,6 +60,7 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   picDraw_->setObjectName(QStringLiteral("picDraw"));
   picDraw_->move(ui::twipRect(120, 120, 0, 0).topLeft());
   picDraw_->setToolTip(QCoreApplication::translate("DrawWindow", kDrawSurfaceTip));
+  ui::wrapToolTip(picDraw_);
   ui::setSpokenRole(picDraw_, ui::SpokenRole::Picture);
   picDraw_->setAccessibleName(QStringLiteral("collision situation"));
 
