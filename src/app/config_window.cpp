@@ -67,6 +67,8 @@ void ConfigWindow::addScenarioActions()
   saveScenario_->setShortcut(QKeySequence::Save);
   for (QAction* action : {openScenario_, saveScenario_}) {
     action->setShortcutContext(Qt::WindowShortcut);
+    // Shown in the window's menu below whatever the desktop's habit.
+    action->setShortcutVisibleInContextMenu(true);
     addAction(action);
   }
   connect(openScenario_, &QAction::triggered, this, &ConfigWindow::openScenarioRequested);
@@ -172,6 +174,7 @@ void ConfigWindow::addHelpActions()
   guide_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   for (QAction* action : {keys_, guide_}) {
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     addAction(action);
   }
   connect(keys_, &QAction::triggered, this, &ConfigWindow::showKeys);

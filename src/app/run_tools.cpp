@@ -22,6 +22,8 @@ QAction* addAction(QWidget* owner, const QString& text, const QKeySequence& key 
   auto* action = new QAction(text, owner);
   action->setShortcut(key);
   action->setShortcutContext(Qt::WindowShortcut);
+  // The context menus show the keys whatever the desktop's habit, so they can be learnt there.
+  action->setShortcutVisibleInContextMenu(true);
   owner->addAction(action);
   return action;
 }

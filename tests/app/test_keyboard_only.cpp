@@ -4,6 +4,8 @@
 #include "about_window.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QStyleHints>
 #include <QTimer>
 
 namespace spherion::testing {
@@ -146,6 +148,35 @@ TEST_F(KeyboardOnlyTest, AfterStartTheKeysGoToStop)
   EXPECT_EQ(QApplication::focusWidget(), traceButton("cmdStop"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(app->phase(), RunPhase::AnimatedPaused);
+}
+
+// Every entry of a context menu that has a key shows it there, even on a desktop whose habit
+// is to leave keys out of context menus.
+TEST_F(KeyboardOnlyTest, ContextMenusShowTheKeysOfTheirEntries)
+{
+  QStyleHints* hints = QGuiApplication::styleHints();
+  struct Habit {
+    QStyleHints* hints;
+    bool was = hints->showShortcutsInContextMenus();
+    ~Habit() { hints->setShowShortcutsInContextMenus(was); }
+  } restore{hints};
+  hints->setShowShortcutsInContextMenus(false);
+
+  aimForCollision();
+  clickCheckBox();
+  click("cmdStart");
+  ASSERT_GT(tickUntil([this] { return drawShown(); }, 20), 0);
+  const QList<QAction*> entries = config()->scenarioMenu()->actions() +
+                                  trace()->picTrace()->actions() + draw()->picDraw()->actions();
+  int withKeys = 0;
+  for (const QAction* a : entries) {
+    if (a->isSeparator() || a->shortcut().isEmpty())
+      continue;
+    ++withKeys;
+    EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
+  }
+  // Open, save, F1, Shift+F1 and the graphs; the graphs and save picture twice more.
+  EXPECT_EQ(withKeys, 8);
 }
 
 TEST_F(KeyboardOnlyTest, BatchRunAndItsCloseByKeys)
