@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QStyleHints>
 #include <QTimer>
 
 namespace spherion::testing {
@@ -154,13 +153,12 @@ TEST_F(KeyboardOnlyTest, AfterStartTheKeysGoToStop)
 // is to leave keys out of context menus.
 TEST_F(KeyboardOnlyTest, ContextMenusShowTheKeysOfTheirEntries)
 {
-  QStyleHints* hints = QGuiApplication::styleHints();
+  // Keys left out of context menus, as some desktops have the toolkit do.
   struct Habit {
-    QStyleHints* hints;
-    bool was = hints->showShortcutsInContextMenus();
-    ~Habit() { hints->setShowShortcutsInContextMenus(was); }
-  } restore{hints};
-  hints->setShowShortcutsInContextMenus(false);
+    bool was = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    ~Habit() { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, was); }
+  } restore;
+  QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
 
   aimForCollision();
   clickCheckBox();
