@@ -175,7 +175,7 @@ TEST(CommandLine, HelpAndMisuseAreToldInTheUsersLanguage)
     const Ran run = runProgram(c.arguments, offscreen, c.locale);
     EXPECT_EQ(run.status, 2) << c.complaint;
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.complaint))) << c.complaint << "\n"
-                                                                    << run.err.toStdString();
+                                                                  << run.err.toStdString();
   }
 }
 
