@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace spherion::batch {
@@ -92,6 +95,21 @@ std::vector<std::string> withEmptyValuesApart(int argc, const char* const* argv)
   return args;
 }
 
+// A file option's name, unless it is missing or names standard output; the complaint if so.
+std::optional<std::string> takeOutputFile(const CLI::App& app, const std::string& option,
+                                          const std::string& given,
+                                          std::optional<std::string>& path)
+{
+  if (app.count(option) == 0)
+    return std::nullopt;
+  if (given.empty())
+    return option + " needs a file name";
+  if (given == "-")
+    return option + " cannot be -: standard output carries the JSON result";
+  path = given;
+  return std::nullopt;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(int argc, const char* const* argv)
@@ -163,20 +181,11 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
     if (!request.posB)
       return usage(app, "--pos-b needs three finite numbers X,Y,Z");
   }
-  if (app.count("--trajectory") > 0) {
-    if (trajectory.empty())
-      return usage(app, "--trajectory needs a file name");
-    if (trajectory == "-")
-      return usage(app, "--trajectory cannot be -: standard output carries the JSON result");
-    request.trajectoryPath = trajectory;
-  }
-  if (app.count("--events") > 0) {
-    if (events.empty())
-      return usage(app, "--events needs a file name");
-    if (events == "-")
-      return usage(app, "--events cannot be -: standard output carries the JSON result");
-    request.eventsPath = events;
-  }
+  for (const auto& [option, given, path] :
+       {std::tuple{"--trajectory", &trajectory, &request.trajectoryPath},
+        std::tuple{"--events", &events, &request.eventsPath}})
+    if (const auto complaint = takeOutputFile(app, option, *given, *path))
+      return usage(app, *complaint);
   if (request.trajectoryPath && request.eventsPath &&
       filewrite::replaceOneFile(*request.trajectoryPath, *request.eventsPath))
     return usage(app, "--trajectory and --events name the same file");
