@@ -2,34 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
-    <name>spherion::AboutWindow</name>
+    <name>CommandLine</name>
     <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>Version Information</translation>
+        <source> or </source>
+        <translation> or </translation>
     </message>
     <message>
-        <source>ﾊﾞｰｼﾞｮﾝ</source>
-        <translation>Version</translation>
+        <source>Two elastic spheres in a closed box.</source>
+        <translation>Two elastic spheres in a closed box.</translation>
     </message>
     <message>
-        <source>三次元空間のSpherion</source>
-        <translation>Spherion in three-dimensional space</translation>
+        <source>FILE</source>
+        <extracomment>The name of the file argument, as the usage line shows it.</extracomment>
+        <translation>FILE</translation>
     </message>
     <message>
-        <source>このプログラムは無保証で提供されます。使用の結果について、作者は一切の責任を負いません。</source>
-        <translation>This program is provided without any warranty. The author accepts no responsibility for the results of its use.</translation>
+        <source>A scenario file to open at start-up.</source>
+        <translation>A scenario file to open at start-up.</translation>
     </message>
     <message>
-        <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation>&amp;System Info...</translation>
+        <source>[FILE]</source>
+        <translation>[FILE]</translation>
     </message>
     <message>
-        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>About %1</translation>
+        <source>The language of the windows: %1 (default: the desktop&apos;s).</source>
+        <translation>The language of the windows: %1 (default: the desktop&apos;s).</translation>
     </message>
     <message>
-        <source>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>language</source>
+        <extracomment>The value of --lang, as the help shows it: --lang &lt;language&gt;.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>--lang takes %1.</source>
+        <translation>--lang takes %1.</translation>
+    </message>
+    <message>
+        <source>Only one scenario file can be opened.</source>
+        <translation>Only one scenario file can be opened.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +47,89 @@
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
         <translation>[Axes: green (x), blue (y), red (z)], [Paths: cyan (before), blue (after), magenta (before), red (after)], [Mouse: turn about x and y], [Keypad: + - (zoom), 8 2 4 6 (move up, down, left, right), 7 9 (turn about z)]</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>The file could not be written.
+
+%1</source>
+        <translation>The file could not be written.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Written before it:
+%1</source>
+        <translation>Written before it:
+%1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>Export run (trajectory and events)</source>
+        <translation>Export run (trajectory and events)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphDescription</name>
+    <message>
+        <source>empty until a run starts</source>
+        <translation>empty until a run starts</translation>
+    </message>
+    <message>
+        <source>from 0 to %1 s</source>
+        <translation>from 0 to %1 s</translation>
+    </message>
+    <message>
+        <source>Speeds %1, in px per 1/3 s. Now speed A %2, speed B %3. %4 collisions.</source>
+        <translation>Speeds %1, in px per 1/3 s. Now speed A %2, speed B %3. %4 collisions.</translation>
+    </message>
+    <message>
+        <source>constant but for rounding</source>
+        <translation>constant but for rounding</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Total kinetic energy %1: now %2, %3. Relative drift over the run %4; largest relative change at a collision %5.</source>
+        <translation>Total kinetic energy %1: now %2, %3. Relative drift over the run %4; largest relative change at a collision %5.</translation>
+    </message>
+    <message>
+        <source>Total momentum %1: now x %2, y %3, z %4. %5 wall rebounds, %6 collisions; largest change at a collision %7.</source>
+        <translation>Total momentum %1: now x %2, y %3, z %4. %5 wall rebounds, %6 collisions; largest change at a collision %7.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPlot</name>
+    <message>
+        <source>time / s</source>
+        <translation>time / s</translation>
+    </message>
+    <message>
+        <source>collisions</source>
+        <translation>collisions</translation>
+    </message>
+    <message>
+        <source>wall rebounds</source>
+        <translation>wall rebounds</translation>
     </message>
 </context>
 <context>
@@ -86,10 +179,713 @@
     </message>
 </context>
 <context>
+    <name>ModelFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>the file ends after line %1, before %2 is complete</source>
+        <translation>the file ends after line %1, before %2 is complete</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a number</source>
+        <translation>%1 in %2 is not a number</translation>
+    </message>
+    <message>
+        <source>an empty field</source>
+        <translation>an empty field</translation>
+    </message>
+    <message>
+        <source>the point header</source>
+        <translation>the point header</translation>
+    </message>
+    <message>
+        <source>the point count %1 is larger than %2</source>
+        <translation>the point count %1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>point %1 of %2</source>
+        <translation>point %1 of %2</translation>
+    </message>
+    <message>
+        <source>the face header</source>
+        <translation>the face header</translation>
+    </message>
+    <message>
+        <source>the face count %1 is larger than %2</source>
+        <translation>the face count %1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>face %1 of %2</source>
+        <translation>face %1 of %2</translation>
+    </message>
+    <message>
+        <source>face %1 gives %2 as its number of vertices; a face has 3 or 4</source>
+        <translation>face %1 gives %2 as its number of vertices; a face has 3 or 4</translation>
+    </message>
+    <message>
+        <source>face %1 names point %2, but the points are numbered 0 to %3</source>
+        <translation>face %1 names point %2, but the points are numbered 0 to %3</translation>
+    </message>
+    <message>
+        <source>face %1 names point %2, but the model has no points</source>
+        <translation>face %1 names point %2, but the model has no points</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; cannot be opened.</source>
+        <translation>The model file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; ends too early.</source>
+        <translation>The model file &quot;%1&quot; ends too early.</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</source>
+        <translation>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>RunTools</name>
+    <message>
+        <source>Graphs…</source>
+        <translation>Graphs…</translation>
+    </message>
+    <message>
+        <source>Export run…</source>
+        <translation>Export run…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Save plots</source>
+        <translation>Save plots</translation>
+    </message>
+    <message>
+        <source>Export graph data</source>
+        <translation>Export graph data</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>found null</source>
+        <translation>found null</translation>
+    </message>
+    <message>
+        <source>found an object</source>
+        <translation>found an object</translation>
+    </message>
+    <message>
+        <source>found an array</source>
+        <translation>found an array</translation>
+    </message>
+    <message>
+        <source>found a string</source>
+        <translation>found a string</translation>
+    </message>
+    <message>
+        <source>found a boolean</source>
+        <translation>found a boolean</translation>
+    </message>
+    <message>
+        <source>found a number</source>
+        <translation>found a number</translation>
+    </message>
+    <message>
+        <source>found %1</source>
+        <translation>found %1</translation>
+    </message>
+    <message>
+        <source>found %1 elements</source>
+        <translation>found %1 elements</translation>
+    </message>
+    <message>
+        <source>%1: expected a text or a number, %2</source>
+        <translation>%1: expected a text or a number, %2</translation>
+    </message>
+    <message>
+        <source>%1: expected an array of three texts (x, y, z), %2</source>
+        <translation>%1: expected an array of three texts (x, y, z), %2</translation>
+    </message>
+    <message>
+        <source>%1: expected an array of three numbers (x, y, z), %2</source>
+        <translation>%1: expected an array of three numbers (x, y, z), %2</translation>
+    </message>
+    <message>
+        <source>%1[%2]: expected a number, %3</source>
+        <translation>%1[%2]: expected a number, %3</translation>
+    </message>
+    <message>
+        <source>%1: expected a whole number from 1 up, %2</source>
+        <translation>%1: expected a whole number from 1 up, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is newer than this program reads (%3)</source>
+        <translation>%1 %2 is newer than this program reads (%3)</translation>
+    </message>
+    <message>
+        <source>expected a JSON object, %1</source>
+        <translation>expected a JSON object, %1</translation>
+    </message>
+    <message>
+        <source>%1: expected true or false, %2</source>
+        <translation>%1: expected true or false, %2</translation>
+    </message>
+    <message>
+        <source>%1: expected a text, %2</source>
+        <translation>%1: expected a text, %2</translation>
+    </message>
+    <message>
+        <source>not JSON: a NUL byte at %1</source>
+        <translation>not JSON: a NUL byte at %1</translation>
+    </message>
+    <message>
+        <source>not JSON: nested more than %1 levels deep</source>
+        <translation>not JSON: nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: cannot read: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, not a scenario</source>
+        <translation>%1: larger than %2 bytes, not a scenario</translation>
+    </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1: cannot open: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFiles</name>
+    <message>
+        <source>Spherion scenario (*.spherion.json *.json);;All files (*)</source>
+        <translation>Spherion scenario (*.spherion.json *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The scenario could not be opened.
+
+%1</source>
+        <translation>The scenario could not be opened.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The scenario could not be saved.
+
+%1</source>
+        <translation>The scenario could not be saved.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The spheres overlap: their centres are %1 apart, less than %2.</source>
+        <translation>The spheres overlap: their centres are %1 apart, less than %2.</translation>
+    </message>
+    <message>
+        <source>Sphere A at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</source>
+        <translation>Sphere A at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>Sphere B at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</source>
+        <translation>Sphere B at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Open scenario</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>Save scenario</source>
+        <translation>Save scenario</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWords</name>
+    <message>
+        <source>velocity of %1 %2 before, %3 after</source>
+        <translation>velocity of %1 %2 before, %3 after</translation>
+    </message>
+    <message>
+        <source>A and B at their collision, B touching A at x %1, y %2, z %3 from A&apos;s centre, with each sphere&apos;s path before and after and the axes</source>
+        <translation>A and B at their collision, B touching A at x %1, y %2, z %3 from A&apos;s centre, with each sphere&apos;s path before and after and the axes</translation>
+    </message>
+    <message>
+        <source>zoom %1, moved %2 right and %3 up</source>
+        <translation>zoom %1, moved %2 right and %3 up</translation>
+    </message>
+    <message>
+        <source>turning mode: the mouse or the arrow keys turn the view; Space goes back to the normal mode</source>
+        <translation>turning mode: the mouse or the arrow keys turn the view; Space goes back to the normal mode</translation>
+    </message>
+    <message>
+        <source>normal mode: 8 2 4 6 or the arrow keys move the view, + and - zoom, 7 and 9 or Home and Page Up turn it; Space switches to turning with the mouse or the arrow keys</source>
+        <translation>normal mode: 8 2 4 6 or the arrow keys move the view, + and - zoom, 7 and 9 or Home and Page Up turn it; Space switches to turning with the mouse or the arrow keys</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>StartPlaces</name>
+    <message>
+        <source>the spheres overlap: their centres are %1 apart, less than %2</source>
+        <translation>the spheres overlap: their centres are %1 apart, less than %2</translation>
+    </message>
+    <message>
+        <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
+        <translation>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>longer than %1 bytes, not a scenario</source>
+        <translation>longer than %1 bytes, not a scenario</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>cannot write the results</source>
+        <translation>cannot write the results</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+</context>
+<context>
     <name>SysInfo</name>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
         <translation>System information is not available at this time</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSurface</name>
+    <message>
+        <source>sphere trace</source>
+        <translation>sphere trace</translation>
+    </message>
+    <message>
+        <source>the box, empty until a run starts</source>
+        <translation>the box, empty until a run starts</translation>
+    </message>
+</context>
+<context>
+    <name>TraceWords</name>
+    <message>
+        <source>sphere %1 at x %2, y %3, z %4</source>
+        <translation>sphere %1 at x %2, y %3, z %4</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from an x wall</source>
+        <translation>sphere %1 rebounded from an x wall</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from a y wall</source>
+        <translation>sphere %1 rebounded from a y wall</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from a z wall</source>
+        <translation>sphere %1 rebounded from a z wall</translation>
+    </message>
+    <message>
+        <source>A and B collided</source>
+        <translation>A and B collided</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no rebound or collision yet</source>
+        <translation>no rebound or collision yet</translation>
+    </message>
+    <message>
+        <source>last: %1</source>
+        <translation>last: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1; %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::AboutWindow</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>三次元空間のSpherion</source>
+        <translation>Spherion in three-dimensional space</translation>
+    </message>
+    <message>
+        <source>このプログラムは無保証で提供されます。使用の結果について、作者は一切の責任を負いません。</source>
+        <translation>This program is provided without any warranty. The author accepts no responsibility for the results of its use.</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑ情報(&amp;S)...</source>
+        <translation>&amp;System Info...</translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <extracomment>The spoken name of the program&apos;s icon in the version window.</extracomment>
+        <translation>%1 icon</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::ConfigWindow</name>
+    <message>
+        <source>Open scenario…</source>
+        <translation>Open scenario…</translation>
+    </message>
+    <message>
+        <source>Save scenario…</source>
+        <translation>Save scenario…</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s caption, then the name of the scenario file open in it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse…</source>
+        <translation>Keyboard and mouse…</translation>
+    </message>
+    <message>
+        <source>Learner&apos;s guide</source>
+        <translation>Learner&apos;s guide</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::GraphsWindow</name>
+    <message>
+        <source>Spherion Graphs</source>
+        <translation>Spherion Graphs</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Speeds</translation>
+    </message>
+    <message>
+        <source>speed /&lt;br&gt;(px per 1/3 s)</source>
+        <translation>speed /&lt;br&gt;(px per 1/3 s)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Total kinetic energy</source>
+        <translation>Total kinetic energy</translation>
+    </message>
+    <message>
+        <source>energy /&lt;br&gt;(mass × speed²)</source>
+        <translation>energy /&lt;br&gt;(mass × speed²)</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Total momentum</source>
+        <translation>Total momentum</translation>
+    </message>
+    <message>
+        <source>momentum /&lt;br&gt;(mass × speed)</source>
+        <translation>momentum /&lt;br&gt;(mass × speed)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Largest relative change of
+kinetic energy at a collision:</source>
+        <translation>Largest relative change of
+kinetic energy at a collision:</translation>
+    </message>
+    <message>
+        <source>Relative drift of kinetic
+energy over the run:</source>
+        <translation>Relative drift of kinetic
+energy over the run:</translation>
+    </message>
+    <message>
+        <source>Largest change of
+momentum at a collision:</source>
+        <translation>Largest change of
+momentum at a collision:</translation>
+    </message>
+    <message>
+        <source>A change smaller than a billionth of a plot&apos;s values is rounding: the plot draws it flat, these fields show its size.</source>
+        <translation>A change smaller than a billionth of a plot&apos;s values is rounding: the plot draws it flat, these fields show its size.</translation>
+    </message>
+    <message>
+        <source>Save plots…</source>
+        <translation>Save plots…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message>
+        <source>no collision</source>
+        <translation>no collision</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::KeysWindow</name>
+    <message>
+        <source>Configuration window</source>
+        <translation>Configuration window</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>to the next or the previous field or button</source>
+        <translation>to the next or the previous field or button</translation>
+    </message>
+    <message>
+        <source>Enter in a field</source>
+        <translation>Enter in a field</translation>
+    </message>
+    <message>
+        <source>start an animated run</source>
+        <translation>start an animated run</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>press the button or tick the box that has the focus</source>
+        <translation>press the button or tick the box that has the focus</translation>
+    </message>
+    <message>
+        <source>H on &quot;help&quot;</source>
+        <translation>H on &quot;help&quot;</translation>
+    </message>
+    <message>
+        <source>open the learner&apos;s guide</source>
+        <translation>open the learner&apos;s guide</translation>
+    </message>
+    <message>
+        <source>open a scenario</source>
+        <translation>open a scenario</translation>
+    </message>
+    <message>
+        <source>save the fields as a scenario</source>
+        <translation>save the fields as a scenario</translation>
+    </message>
+    <message>
+        <source>show the graphs of the run</source>
+        <translation>show the graphs of the run</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>this list</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>Right mouse button</translation>
+    </message>
+    <message>
+        <source>the menu of the window or of the picture</source>
+        <translation>the menu of the window or of the picture</translation>
+    </message>
+    <message>
+        <source>Trace window</source>
+        <translation>Trace window</translation>
+    </message>
+    <message>
+        <source>Space on &quot;stop&quot;</source>
+        <translation>Space on &quot;stop&quot;</translation>
+    </message>
+    <message>
+        <source>pause the run or go on with it</source>
+        <translation>pause the run or go on with it</translation>
+    </message>
+    <message>
+        <source>save the picture</source>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Collision view</source>
+        <translation>Collision view</translation>
+    </message>
+    <message>
+        <source>8 2 4 6, arrow keys</source>
+        <translation>8 2 4 6, arrow keys</translation>
+    </message>
+    <message>
+        <source>move the view up, down, left, right</source>
+        <translation>move the view up, down, left, right</translation>
+    </message>
+    <message>
+        <source>+ -</source>
+        <translation>+ -</translation>
+    </message>
+    <message>
+        <source>zoom in and out</source>
+        <translation>zoom in and out</translation>
+    </message>
+    <message>
+        <source>7 9, Home, Page Up</source>
+        <translation>7 9, Home, Page Up</translation>
+    </message>
+    <message>
+        <source>turn the view about z</source>
+        <translation>turn the view about z</translation>
+    </message>
+    <message>
+        <source>switch between moving and turning with the mouse or the arrow keys</source>
+        <translation>switch between moving and turning with the mouse or the arrow keys</translation>
+    </message>
+    <message>
+        <source>Mouse drag</source>
+        <translation>Mouse drag</translation>
+    </message>
+    <message>
+        <source>turn the view about x and y</source>
+        <translation>turn the view about x and y</translation>
+    </message>
+    <message>
+        <source>Graphs window</source>
+        <translation>Graphs window</translation>
+    </message>
+    <message>
+        <source>save the plots as a picture</source>
+        <translation>save the plots as a picture</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse</source>
+        <translation>Keyboard and mouse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

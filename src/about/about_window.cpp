@@ -70,7 +70,8 @@ void AboutWindow::buildControls()
   const int iconSide = ui::px(540);
   picIcon_->setPixmap(programIcon().pixmap(iconSide, iconSide));
   picIcon_->setGeometry(ui::twipRect(240, 240, 540, 540));
-  picIcon_->setAccessibleName(QString::fromUtf8(version::kTitle) + QStringLiteral(" icon"));
+  //: The spoken name of the program's icon in the version window.
+  picIcon_->setAccessibleName(tr("%1 icon").arg(QString::fromUtf8(version::kTitle)));
 
   lblTitle_ =
       label(this, "lblTitle", QString(), ui::twipRect(kTextLeft, 240, kTextWidth, 480), centred);

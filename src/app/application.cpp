@@ -98,10 +98,7 @@ bool Application::loadModel()
   const auto error = loadModelFile(path.toStdString(), view_->scene().model);
   if (!error)
     return true;
-  // The English line names the file and the place itself; the Japanese one goes first.
-  const std::string& text =
-      currentLanguage() == ProgramLanguage::English ? error->detail : error->message;
-  desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(text));
+  desktop_.messages.error(nullptr, QStringLiteral("error"), QString::fromStdString(error->message));
   return false;
 }
 

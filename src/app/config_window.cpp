@@ -1,6 +1,7 @@
 #include "config_window.h"
 
 #include "help_actions.h"
+#include "keys_window.h"
 #include "program_style.h"
 #include "window_place.h"
 
@@ -55,16 +56,19 @@ ConfigWindow::ConfigWindow(const Desktop& desktop)
   // Runs read it at every collision, so it stays usable, and in sight, while they go on.
   ui::keepUncovered(form_.chkCS);
   addScenarioActions();
+  addHelpActions();
 }
 
 void ConfigWindow::addScenarioActions()
 {
-  openScenario_ = new QAction(QStringLiteral("Open scenario…"), this);
+  openScenario_ = new QAction(tr("Open scenario…"), this);
   openScenario_->setShortcut(QKeySequence::Open);
-  saveScenario_ = new QAction(QStringLiteral("Save scenario…"), this);
+  saveScenario_ = new QAction(tr("Save scenario…"), this);
   saveScenario_->setShortcut(QKeySequence::Save);
   for (QAction* action : {openScenario_, saveScenario_}) {
     action->setShortcutContext(Qt::WindowShortcut);
+    // Shown in the window's menu below whatever the desktop's habit.
+    action->setShortcutVisibleInContextMenu(true);
     addAction(action);
   }
   connect(openScenario_, &QAction::triggered, this, &ConfigWindow::openScenarioRequested);
@@ -160,6 +164,34 @@ void ConfigWindow::setScenarioActionsEnabled(bool enabled)
   openScenario_->setEnabled(enabled);
   saveScenario_->setEnabled(enabled);
   setAcceptDrops(enabled);
+}
+
+void ConfigWindow::addHelpActions()
+{
+  keys_ = new QAction(tr("Keyboard and mouse…"), this);
+  keys_->setShortcut(QKeySequence(Qt::Key_F1));
+  guide_ = new QAction(tr("Learner's guide"), this);
+  guide_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  for (QAction* action : {keys_, guide_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action);
+  }
+  connect(keys_, &QAction::triggered, this, &ConfigWindow::showKeys);
+  connect(guide_, &QAction::triggered, this, [this] { openOnlineDocument(desktop_, this); });
+  scenarioMenu_->addSeparator();
+  scenarioMenu_->addActions({keys_, guide_});
+}
+
+void ConfigWindow::showKeys()
+{
+  if (!keysWindow_) {
+    keysWindow_ = new KeysWindow(this);
+    keysWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  keysWindow_->show();
+  keysWindow_->raise();
+  keysWindow_->activateWindow();
 }
 
 void ConfigWindow::openHelpText()

@@ -6,6 +6,8 @@
 #include "parameter_check.h"
 #include "program_window.h"
 
+#include <QPointer>
+
 class QAction;
 class QMenu;
 
@@ -47,6 +49,11 @@ public:
   QAction* saveScenarioAction() const { return saveScenario_; }
   // The background's context menu; it pops up without waiting.
   QMenu* scenarioMenu() const { return scenarioMenu_; }
+  // F1 and Shift+F1, in that menu too: the list of keys, and the learner's guide.
+  QAction* keysAction() const { return keys_; }
+  QAction* guideAction() const { return guide_; }
+  // The list of keys while it is open.
+  QWidget* keysWindow() const { return keysWindow_; }
 
   const ConfigForm& form() const { return form_; }
 
@@ -71,6 +78,8 @@ protected:
 
 private:
   void addScenarioActions();
+  void addHelpActions();
+  void showKeys();
   // A drag that carries one local file, onto the window or one of its fields.
   bool takeFileDrag(QEvent* event);
 
@@ -79,6 +88,9 @@ private:
   QAction* openScenario_ = nullptr;
   QAction* saveScenario_ = nullptr;
   QMenu* scenarioMenu_ = nullptr;
+  QAction* keys_ = nullptr;
+  QAction* guide_ = nullptr;
+  QPointer<QWidget> keysWindow_;
   bool scenarioActionsEnabled_ = true;
 };
 

@@ -63,7 +63,7 @@ QString onlineDocumentUrl()
 
 QString helpFileName()
 {
-  if (currentLanguage() == ProgramLanguage::English &&
+  if (currentLanguage() != ProgramLanguage::Japanese &&
       !findDataFile(QLatin1String(kEnglishHelpFileName)).isEmpty())
     return QLatin1String(kEnglishHelpFileName);
   return QLatin1String(kHelpFileName);

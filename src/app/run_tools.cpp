@@ -9,6 +9,7 @@
 #include "trace_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -21,6 +22,8 @@ QAction* addAction(QWidget* owner, const QString& text, const QKeySequence& key 
   auto* action = new QAction(text, owner);
   action->setShortcut(key);
   action->setShortcutContext(Qt::WindowShortcut);
+  // The context menus show the keys whatever the desktop's habit, so they can be learnt there.
+  action->setShortcutVisibleInContextMenu(true);
   owner->addAction(action);
   return action;
 }
@@ -65,14 +68,15 @@ void RunTools::showFinished()
 
 QAction* RunTools::graphsAction(QWidget* owner)
 {
-  QAction* action = addAction(owner, QStringLiteral("Graphs…"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  QAction* action = addAction(owner, QCoreApplication::translate("RunTools", "Graphs…"),
+                              QKeySequence(Qt::CTRL | Qt::Key_G));
   QObject::connect(action, &QAction::triggered, owner, [this] { showGraphs(); });
   return action;
 }
 
 QAction* RunTools::exportRunAction(QWidget* owner)
 {
-  QAction* action = addAction(owner, QStringLiteral("Export run…"));
+  QAction* action = addAction(owner, QCoreApplication::translate("RunTools", "Export run…"));
   QObject::connect(action, &QAction::triggered, owner,
                    [this, owner] { exportRun(owner->window()); });
   return action;
@@ -89,7 +93,8 @@ void RunTools::attachToTrace(TraceWindow& w)
 {
   TraceSurface* surface = w.picTrace();
   graphsAction(surface);
-  QAction* save = addAction(surface, QStringLiteral("Save picture…"), QKeySequence::Save);
+  QAction* save = addAction(surface, QCoreApplication::translate("RunTools", "Save picture…"),
+                            QKeySequence::Save);
   QObject::connect(save, &QAction::triggered, &w,
                    [this, &w] { savePicture(&w, w.picTrace()->image()); });
   exportRunAction(surface);
@@ -99,7 +104,8 @@ void RunTools::attachToTrace(TraceWindow& w)
 void RunTools::attachToDraw(DrawWindow& w)
 {
   DrawSurface* surface = w.picDraw();
-  QAction* save = addAction(surface, QStringLiteral("Save picture…"), QKeySequence::Save);
+  QAction* save = addAction(surface, QCoreApplication::translate("RunTools", "Save picture…"),
+                            QKeySequence::Save);
   QObject::connect(save, &QAction::triggered, &w,
                    [this, &w] { savePicture(&w, w.picDraw()->canvas().image()); });
   exportRunAction(surface);
@@ -111,10 +117,12 @@ void RunTools::showGraphs()
   if (!graphs_) {
     GraphsWindow& w = graphs_.adopt(new GraphsWindow(history_, log_));
     QObject::connect(&w, &GraphsWindow::savePlotsRequested, &w, [this, &w] {
-      export_.savePicture(&w, w.plotsImage(), QStringLiteral("Save plots"));
+      export_.savePicture(&w, w.plotsImage(),
+                          QCoreApplication::translate("RunTools", "Save plots"));
     });
     QObject::connect(&w, &GraphsWindow::exportDataRequested, &w, [this, &w] {
-      export_.saveCsv(&w, w.dataCsv(), QStringLiteral("Export graph data"));
+      export_.saveCsv(&w, w.dataCsv(),
+                      QCoreApplication::translate("RunTools", "Export graph data"));
     });
   }
   graphs_->show();
@@ -124,7 +132,8 @@ void RunTools::showGraphs()
 
 bool RunTools::savePicture(QWidget* parent, const QImage& image)
 {
-  return export_.savePicture(parent, image, QStringLiteral("Save picture"));
+  return export_.savePicture(parent, image,
+                             QCoreApplication::translate("RunTools", "Save picture"));
 }
 
 bool RunTools::exportRun(QWidget* parent)

@@ -19,7 +19,6 @@ namespace spherion {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Spherion scenario (*.spherion.json *.json);;All files (*)");
 const QString kSuffix = QStringLiteral("spherion.json");
 const QString kErrorTitle = QStringLiteral("error");
 
@@ -38,10 +37,23 @@ QString shown(const std::string& text)
   return QString::fromLocal8Bit(text);
 }
 
-// One message for every way a file can fail; its detail names the file.
-QString failed(const QString& action, const QString& detail)
+QString filter()
 {
-  return QStringLiteral("The scenario could not be %1.\n\n%2").arg(action, detail);
+  return QCoreApplication::translate("ScenarioFiles",
+                                     "Spherion scenario (*.spherion.json *.json);;All files (*)");
+}
+
+// One message for every way a file can fail; its detail names the file.
+QString notOpened(const QString& detail)
+{
+  return QCoreApplication::translate("ScenarioFiles", "The scenario could not be opened.\n\n%1")
+      .arg(detail);
+}
+
+QString notSaved(const QString& detail)
+{
+  return QCoreApplication::translate("ScenarioFiles", "The scenario could not be saved.\n\n%1")
+      .arg(detail);
 }
 
 void place(PixelPoint& pos, const PixelPoint& startUp, const std::optional<scenario::Centre>& at)
@@ -113,18 +125,18 @@ bool ScenarioFiles::openIfAllowed(const QString& path)
   return allowed_() && open(path);
 }
 
-void ScenarioFiles::fail(const QString& action, const QString& detail, Told told)
+void ScenarioFiles::fail(const QString& message, const QString& detail, Told told)
 {
   if (told == Told::AlsoOnTerminal)
     std::fprintf(stderr, "spherion: %s\n", detail.toLocal8Bit().constData());
-  messages_.error(&window_, kErrorTitle, failed(action, detail));
+  messages_.error(&window_, kErrorTitle, message);
 }
 
 bool ScenarioFiles::open(const QString& path, Told told)
 {
   const scenario::ReadResult read = scenario::readScenarioFile(fileName(path));
   if (!read.ok()) {
-    fail(QStringLiteral("opened"), shown(read.message), told);
+    fail(notOpened(shown(read.message)), shown(read.message), told);
     return false;
   }
   const scenario::Scenario& s = read.scenario;
@@ -134,7 +146,8 @@ bool ScenarioFiles::open(const QString& path, Told told)
   place(placed.a().position, startUp.a().position, s.posA);
   place(placed.b().position, startUp.b().position, s.posB);
   if (const QString fault = startPlaceFault(placed); !fault.isEmpty()) {
-    fail(QStringLiteral("opened"), path + QStringLiteral(": ") + fault, told);
+    const QString detail = path + QStringLiteral(": ") + fault;
+    fail(notOpened(detail), detail, told);
     return false;
   }
   window_.setParameterTexts(scenario::parameterTextsOf(s));
@@ -162,17 +175,19 @@ bool ScenarioFiles::save(const QString& path)
   // place of a device or a pipe rather than write to it.
   const QFileInfo target(path);
   if (target.exists() && !target.isFile()) {
-    fail(QStringLiteral("saved"), path + QStringLiteral(": not a regular file"));
+    fail(notSaved(path + QStringLiteral(": ") +
+                  QCoreApplication::translate("ScenarioFiles", "not a regular file")),
+         {});
     return false;
   }
   // A run can leave the spheres where no run may start (a contact at a wall); such a file
   // could not be opened again.
   if (const QString fault = startPlaceFault(state_); !fault.isEmpty()) {
-    fail(QStringLiteral("saved"), path + QStringLiteral(": ") + fault);
+    fail(notSaved(path + QStringLiteral(": ") + fault), {});
     return false;
   }
   if (const auto error = scenario::writeScenarioFile(fileName(path), s)) {
-    fail(QStringLiteral("saved"), shown(*error));
+    fail(notSaved(shown(*error)), {});
     return false;
   }
   current_ = path;
@@ -185,8 +200,9 @@ bool ScenarioFiles::chooseAndOpen()
   QString start = lastChosenFolder(kFolderKey);
   if (start.isEmpty())
     start = examplesFolderIn(dataFolders());
-  const QString path =
-      files_.openFile(&window_, {QStringLiteral("Open scenario"), start, kFilter, {}});
+  const QString path = files_.openFile(
+      &window_,
+      {QCoreApplication::translate("ScenarioFiles", "Open scenario"), start, filter(), {}});
   if (path.isEmpty())
     return false;
   rememberChosenFolder(kFolderKey, path);
@@ -197,7 +213,8 @@ bool ScenarioFiles::chooseAndSave()
 {
   const QString start = current_.isEmpty() ? lastChosenFolder(kFolderKey) : current_;
   const QString path =
-      files_.saveFile(&window_, {QStringLiteral("Save scenario"), start, kFilter, kSuffix});
+      files_.saveFile(&window_, {QCoreApplication::translate("ScenarioFiles", "Save scenario"),
+                                 start, filter(), kSuffix});
   if (path.isEmpty())
     return false;
   rememberChosenFolder(kFolderKey, path);

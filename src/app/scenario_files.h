@@ -43,7 +43,8 @@ public:
   bool chooseAndSave();
 
 private:
-  void fail(const QString& action, const QString& detail, Told told = Told::InWindow);
+  // The message in a box; the detail also on the terminal when so told.
+  void fail(const QString& message, const QString& detail, Told told = Told::InWindow);
 
   SimState& state_;
   ConfigWindow& window_;

@@ -22,9 +22,12 @@ namespace {
 
 constexpr const char* kBaseName = "spherion";
 
-// Help on stdout, ending well; a complaint on stderr.
-int answer(const CommandLine& commandLine)
+// Help on stdout, ending well; a complaint on stderr. Both in the language the line asks for,
+// else the desktop's: the line is read again once that language is in place.
+int answer(QCoreApplication& app, const CommandLine& early)
 {
+  installLanguage(app, chooseLanguage(early.language, QLocale::system()));
+  const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
   const bool help = commandLine.action == CommandLine::Action::ShowHelp;
   std::fputs(commandLine.text.toLocal8Bit().constData(), help ? stdout : stderr);
   return help ? 0 : kExitUsage;
@@ -78,16 +81,16 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv)
   const std::optional<CommandLine> early = parseBeforeToolkit(arguments);
   if (!early || early->action == CommandLine::Action::Run)
     return std::nullopt;
-  // A core application only, for the program's name in the usage.
-  const QCoreApplication core(argc, argv);
-  return answer(parseBeforeToolkit(QCoreApplication::arguments()).value_or(*early));
+  // A core application only, for the program's name in the usage and its translation.
+  QCoreApplication core(argc, argv);
+  return answer(core, parseBeforeToolkit(QCoreApplication::arguments()).value_or(*early));
 }
 
 int runProgram(QApplication& qtApp)
 {
   const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
   if (commandLine.action != CommandLine::Action::Run)
-    return answer(commandLine);
+    return answer(qtApp, commandLine);
   installLanguage(qtApp, chooseLanguage(commandLine.language, QLocale::system()));
 
   QApplication::setWindowIcon(programIcon());

@@ -18,14 +18,9 @@ namespace {
 // Where the last export went, kept between sessions.
 const QString kFolderKey = QStringLiteral("exports/folder");
 
-QString translated(const char* text)
-{
-  return QCoreApplication::translate("FileExport", text);
-}
-
 QString csvFilter()
 {
-  return translated("CSV files (*.csv);;All files (*)");
+  return QCoreApplication::translate("FileExport", "CSV files (*.csv);;All files (*)");
 }
 
 QByteArray bytesOf(const std::string& text)
@@ -51,7 +46,7 @@ QString shown(const std::string& path)
 QString reason(int error)
 {
   if (error == filewrite::kNotARegularFile)
-    return translated("not a regular file");
+    return QCoreApplication::translate("FileExport", "not a regular file");
   return QString::fromLocal8Bit(filewrite::errorText(error));
 }
 
@@ -131,10 +126,12 @@ bool FileExport::write(QWidget* parent, const std::vector<ExportFile>& files)
 
 void FileExport::tell(QWidget* parent, const QString& failure, const QStringList& written)
 {
-  QString text = translated("The file could not be written.\n\n%1").arg(failure);
+  QString text = QCoreApplication::translate("FileExport", "The file could not be written.\n\n%1")
+                     .arg(failure);
   if (!written.isEmpty())
-    text += QStringLiteral("\n\n") +
-            translated("Written before it:\n%1").arg(written.join(QLatin1Char('\n')));
+    text +=
+        QStringLiteral("\n\n") + QCoreApplication::translate("FileExport", "Written before it:\n%1")
+                                     .arg(written.join(QLatin1Char('\n')));
   messages_.error(parent, QStringLiteral("error"), text);
 }
 
@@ -150,7 +147,8 @@ bool FileExport::savePicture(QWidget* parent, const QImage& image, const QString
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, picture.format)) {
-    tell(parent, picture.path + QStringLiteral(": ") + translated("the picture could not be made"));
+    tell(parent, picture.path + QStringLiteral(": ") +
+                     QCoreApplication::translate("FileExport", "the picture could not be made"));
     return false;
   }
   return write(parent, {{picture.path, bytes}});
@@ -165,7 +163,8 @@ bool FileExport::saveCsv(QWidget* parent, const std::string& csv, const QString&
 bool FileExport::exportRun(QWidget* parent, const std::string& trajectoryCsv,
                            const std::string& eventCsv)
 {
-  const QString caption = QStringLiteral("Export run (trajectory and events)");
+  const QString caption =
+      QCoreApplication::translate("FileExport", "Export run (trajectory and events)");
   const QString path = ask(parent, caption, csvFilter(), QStringLiteral("csv"));
   if (path.isEmpty())
     return false;

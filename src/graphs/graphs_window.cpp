@@ -71,7 +71,7 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
     : QWidget(parent, Qt::Window), history_(history), log_(log)
 {
   setObjectName(QStringLiteral("frmGraphs"));
-  setWindowTitle(QStringLiteral("Spherion Graphs"));
+  setWindowTitle(tr("Spherion Graphs"));
   ui::setSpokenRole(this, ui::SpokenRole::Window);
   resize(900, 900);
   setMinimumSize(560, 400);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_text.h"
 #include "parameter_texts.h"
 
 #include <optional>
@@ -11,12 +12,14 @@ struct SimState;
 
 // The messages of the input check.
 namespace messages {
-inline constexpr const char* kMassA = "Aの質量が不正です。";
-inline constexpr const char* kMassB = "Bの質量が不正です。";
-inline constexpr const char* kSpeedA = "Aの速度が不正です。";
-inline constexpr const char* kSpeedB = "Bの速度が不正です。";
-inline constexpr const char* kDirectionA = "Aの方向が不正です。";
-inline constexpr const char* kDirectionB = "Bの方向が不正です。";
+inline constexpr const char* kMassA = SPHERION_TRANSLATABLE("InputCheck", "Aの質量が不正です。");
+inline constexpr const char* kMassB = SPHERION_TRANSLATABLE("InputCheck", "Bの質量が不正です。");
+inline constexpr const char* kSpeedA = SPHERION_TRANSLATABLE("InputCheck", "Aの速度が不正です。");
+inline constexpr const char* kSpeedB = SPHERION_TRANSLATABLE("InputCheck", "Bの速度が不正です。");
+inline constexpr const char* kDirectionA =
+    SPHERION_TRANSLATABLE("InputCheck", "Aの方向が不正です。");
+inline constexpr const char* kDirectionB =
+    SPHERION_TRANSLATABLE("InputCheck", "Bの方向が不正です。");
 } // namespace messages
 
 // Above these the arithmetic of a run could overflow (squares of speeds, products of

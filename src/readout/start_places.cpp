@@ -1,5 +1,7 @@
 #include "start_places.h"
 
+#include "core_text.h"
+
 #include "sim_state.h"
 
 #include <charconv>
@@ -52,14 +54,15 @@ std::string shortestNumber(double value)
 std::string describeStartPlaceProblem(const StartPlaceProblem& p)
 {
   if (p.kind == StartPlaceProblem::Kind::Overlap)
-    return "the spheres overlap: their centres are " + shortestNumber(p.distance) +
-           " apart, less than " + shortestNumber(p.apart);
-  const std::string centre = "(" + shortestNumber(p.centre.x) + ", " + shortestNumber(p.centre.y) +
-                             ", " + shortestNumber(p.centre.z) + ")";
+    return fillIn(
+        SPHERION_TR("StartPlaces", "the spheres overlap: their centres are %1 apart, less than %2"),
+        {shortestNumber(p.distance), shortestNumber(p.apart)});
   const char* sphere = p.kind == StartPlaceProblem::Kind::OutsideA ? "A" : "B";
-  return std::string("sphere ") + sphere + " at " + centre +
-         " is not wholly inside the box: each coordinate of its centre must lie from " +
-         shortestNumber(-p.reach) + " to " + shortestNumber(p.reach);
+  return fillIn(SPHERION_TR("StartPlaces",
+                            "sphere %1 at (%2, %3, %4) is not wholly inside the box: each "
+                            "coordinate of its centre must lie from %5 to %6"),
+                {sphere, shortestNumber(p.centre.x), shortestNumber(p.centre.y),
+                 shortestNumber(p.centre.z), shortestNumber(-p.reach), shortestNumber(p.reach)});
 }
 
 } // namespace spherion

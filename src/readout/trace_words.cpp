@@ -1,5 +1,6 @@
 #include "trace_words.h"
 
+#include "core_text.h"
 #include "number_format.h"
 #include "sim_state.h"
 
@@ -9,14 +10,25 @@ namespace spherion {
 
 namespace {
 
-constexpr Xyz<const char*> kAxisWall{"an x wall", "a y wall", "a z wall"};
-
 std::string centre(SphereId id, const SimState& s)
 {
   const PixelPoint& p = s.sphere(id).position;
-  return std::string("sphere ") + sphereName(id) + " at x " +
-         formatNumber(p.x, Pattern::OneDecimal) + ", y " + formatNumber(p.y, Pattern::OneDecimal) +
-         ", z " + formatNumber(p.z, Pattern::OneDecimal);
+  return fillIn(SPHERION_TR("TraceWords", "sphere %1 at x %2, y %3, z %4"),
+                {sphereName(id), formatNumber(p.x, Pattern::OneDecimal),
+                 formatNumber(p.y, Pattern::OneDecimal), formatNumber(p.z, Pattern::OneDecimal)});
+}
+
+std::string rebound(SphereId id, Axis axis)
+{
+  const char* sphere = sphereName(id);
+  switch (axis) {
+  case Axis::X:
+    return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from an x wall"), {sphere});
+  case Axis::Y:
+    return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a y wall"), {sphere});
+  case Axis::Z: break;
+  }
+  return fillIn(SPHERION_TR("TraceWords", "sphere %1 rebounded from a z wall"), {sphere});
 }
 
 bool wentBack(const SimState& s, const TraceWords& m)
@@ -34,21 +46,20 @@ void addRebounds(std::vector<std::string>& events, SphereId id, const WallCounts
 {
   for (Axis axis : kAxes)
     if (now[axis] > then[axis])
-      events.push_back(std::string("sphere ") + sphereName(id) + " rebounded from " +
-                       kAxisWall[axis]);
+      events.push_back(rebound(id, axis));
 }
 
 // The newest event since the memory's counters; empty when nothing happened.
 std::string newEvent(const SimState& s, const TraceWords& m)
 {
   if (s.hitFlagAB || s.hitCountAB > m.hitCountAB)
-    return "A and B collided";
+    return SPHERION_TR("TraceWords", "A and B collided");
   std::vector<std::string> events;
   addRebounds(events, SphereId::A, s.a().wallHits, m.wallHitsA);
   addRebounds(events, SphereId::B, s.b().wallHits, m.wallHitsB);
   std::string joined;
   for (const std::string& e : events)
-    joined += (joined.empty() ? "" : ", ") + e;
+    joined = joined.empty() ? e : fillIn(SPHERION_TR("TraceWords", "%1, %2"), {joined, e});
   return joined;
 }
 
@@ -65,9 +76,11 @@ std::string describeTrace(const SimState& s, TraceWords& memory)
   memory.hitCountAB = s.hitCountAB;
   memory.wallHitsA = s.a().wallHits;
   memory.wallHitsB = s.b().wallHits;
-  const std::string last =
-      memory.lastEvent.empty() ? "no rebound or collision yet" : "last: " + memory.lastEvent;
-  return centre(SphereId::A, s) + "; " + centre(SphereId::B, s) + "; " + last;
+  const std::string last = memory.lastEvent.empty()
+                               ? SPHERION_TR("TraceWords", "no rebound or collision yet")
+                               : fillIn(SPHERION_TR("TraceWords", "last: %1"), {memory.lastEvent});
+  return fillIn(SPHERION_TR("TraceWords", "%1; %2; %3"),
+                {centre(SphereId::A, s), centre(SphereId::B, s), last});
 }
 
 } // namespace spherion

@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "core_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,14 +41,32 @@ std::string placeOf(std::string_view text, std::size_t offset)
   const std::size_t lineStart = before.rfind('\n');
   const auto line = std::count(before.begin(), before.end(), '\n') + 1;
   const std::size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return fillIn(SPHERION_TR("Scenario", "line %1, column %2"),
+                {std::to_string(line), std::to_string(column)});
 }
 
 std::string found(const Json& value)
 {
-  const std::string type = value.type_name();
-  const bool vowel = type == "array" || type == "object";
-  return std::string(value.is_null() ? "found " : vowel ? "found an " : "found a ") + type;
+  switch (value.type()) {
+  case Json::value_t::null: return SPHERION_TR("Scenario", "found null");
+  case Json::value_t::object: return SPHERION_TR("Scenario", "found an object");
+  case Json::value_t::array: return SPHERION_TR("Scenario", "found an array");
+  case Json::value_t::string: return SPHERION_TR("Scenario", "found a string");
+  case Json::value_t::boolean: return SPHERION_TR("Scenario", "found a boolean");
+  case Json::value_t::number_integer:
+  case Json::value_t::number_unsigned:
+  case Json::value_t::number_float: return SPHERION_TR("Scenario", "found a number");
+  case Json::value_t::binary:
+  case Json::value_t::discarded: break;
+  }
+  return fillIn(SPHERION_TR("Scenario", "found %1"), {value.type_name()});
+}
+
+std::string foundElements(const Json& value)
+{
+  return value.is_array()
+             ? fillIn(SPHERION_TR("Scenario", "found %1 elements"), {std::to_string(value.size())})
+             : found(value);
 }
 
 std::string shortestText(double value)
@@ -66,15 +86,16 @@ std::string fieldText(const Json& value, const std::string& where)
     return std::to_string(value.get<std::int64_t>());
   if (value.is_number_float())
     return shortestText(value.get<double>());
-  throw Complaint{where + ": expected a text or a number, " + found(value)};
+  throw Complaint{fillIn(SPHERION_TR("Scenario", "%1: expected a text or a number, %2"),
+                         {where, found(value)})};
 }
 
 Texts3 fieldTexts(const Json& value, const std::string& where)
 {
   if (!value.is_array() || value.size() != 3)
     throw Complaint{
-        where + ": expected an array of three texts (x, y, z), " +
-        (value.is_array() ? "found " + std::to_string(value.size()) + " elements" : found(value))};
+        fillIn(SPHERION_TR("Scenario", "%1: expected an array of three texts (x, y, z), %2"),
+               {where, foundElements(value)})};
   Texts3 texts;
   for (std::size_t k = 0; k < 3; ++k)
     texts[k] = fieldText(value[k], where + "[" + std::to_string(k) + "]");
@@ -85,12 +106,13 @@ Centre centre(const Json& value, const std::string& where)
 {
   if (!value.is_array() || value.size() != 3)
     throw Complaint{
-        where + ": expected an array of three numbers (x, y, z), " +
-        (value.is_array() ? "found " + std::to_string(value.size()) + " elements" : found(value))};
+        fillIn(SPHERION_TR("Scenario", "%1: expected an array of three numbers (x, y, z), %2"),
+               {where, foundElements(value)})};
   Centre point{};
   for (std::size_t k = 0; k < 3; ++k) {
     if (!value[k].is_number())
-      throw Complaint{where + "[" + std::to_string(k) + "]: expected a number, " + found(value[k])};
+      throw Complaint{fillIn(SPHERION_TR("Scenario", "%1[%2]: expected a number, %3"),
+                             {where, std::to_string(k), found(value[k])})};
     point[k] = value[k].get<double>();
   }
   return point;
@@ -100,11 +122,13 @@ void checkFormat(const Json& value)
 {
   const double version = value.is_number() ? value.get<double>() : 0;
   if (!value.is_number() || version < 1 || version != std::floor(version))
-    throw Complaint{std::string(kFormatKey) + ": expected a whole number from 1 up, " +
-                    (value.is_number() ? "found " + value.dump() : found(value))};
+    throw Complaint{fillIn(
+        SPHERION_TR("Scenario", "%1: expected a whole number from 1 up, %2"),
+        {kFormatKey, value.is_number() ? fillIn(SPHERION_TR("Scenario", "found %1"), {value.dump()})
+                                       : found(value)})};
   if (version > kFormatVersion)
-    throw Complaint{std::string(kFormatKey) + " " + value.dump() +
-                    " is newer than this program reads (" + std::to_string(kFormatVersion) + ")"};
+    throw Complaint{fillIn(SPHERION_TR("Scenario", "%1 %2 is newer than this program reads (%3)"),
+                           {kFormatKey, value.dump(), std::to_string(kFormatVersion)})};
 }
 
 template <typename Read>
@@ -148,7 +172,8 @@ ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
   Scenario& s = result.scenario;
   try {
     if (!value.is_object())
-      throw Complaint{"expected a JSON object, " + found(value)};
+      throw Complaint{
+          fillIn(SPHERION_TR("Scenario", "expected a JSON object, %1"), {found(value)})};
     // The version first: a newer file is reported as such, whatever else it holds.
     readKey(value, kFormatKey, [](const Json& v, const std::string&) { checkFormat(v); });
     readKey(value, kMassA, [&](const Json& v, const std::string& k) { s.massA = fieldText(v, k); });
@@ -163,12 +188,13 @@ ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
     readKey(value, kPosB, [&](const Json& v, const std::string& k) { s.posB = centre(v, k); });
     readKey(value, kCollisionSituation, [&](const Json& v, const std::string& k) {
       if (!v.is_boolean())
-        throw Complaint{k + ": expected true or false, " + found(v)};
+        throw Complaint{
+            fillIn(SPHERION_TR("Scenario", "%1: expected true or false, %2"), {k, found(v)})};
       s.collisionSituation = v.get<bool>();
     });
     readKey(value, kDescription, [&](const Json& v, const std::string& k) {
       if (!v.is_string())
-        throw Complaint{k + ": expected a text, " + found(v)};
+        throw Complaint{fillIn(SPHERION_TR("Scenario", "%1: expected a text, %2"), {k, found(v)})};
       s.description = v.get<std::string>();
     });
   } catch (const Complaint& complaint) {
@@ -181,7 +207,7 @@ std::optional<nlohmann::json> readJson(std::string_view text, std::string& compl
 {
   // The parser takes a NUL byte for the end of its input and would ignore what follows.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-    complaint = "not JSON: a NUL byte at " + placeOf(text, nul);
+    complaint = fillIn(SPHERION_TR("Scenario", "not JSON: a NUL byte at %1"), {placeOf(text, nul)});
     return std::nullopt;
   }
   // The parser tells how many arrays and objects enclose the one it starts.
@@ -195,7 +221,8 @@ std::optional<nlohmann::json> readJson(std::string_view text, std::string& compl
   try {
     return Json::parse(text.begin(), text.end(), limitDepth);
   } catch (const TooDeep&) {
-    complaint = "not JSON: nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+    complaint = fillIn(SPHERION_TR("Scenario", "not JSON: nested more than %1 levels deep"),
+                       {std::to_string(kMaxJsonDepth)});
     return std::nullopt;
   } catch (const Json::exception& e) {
     // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where.
@@ -203,7 +230,7 @@ std::optional<nlohmann::json> readJson(std::string_view text, std::string& compl
     const auto tagEnd = what.find("] ");
     if (what.starts_with("[json.exception.") && tagEnd != std::string::npos)
       what.erase(0, tagEnd + 2);
-    complaint = "not JSON: " + what;
+    complaint = fillIn(SPHERION_TR("Scenario", "not JSON: %1"), {what});
     return std::nullopt;
   }
 }

@@ -1,5 +1,6 @@
 #include "scenario_file.h"
 
+#include "core_text.h"
 #include "whole_file.h"
 
 #include <fcntl.h>
@@ -13,9 +14,14 @@ namespace spherion::scenario {
 
 namespace {
 
-ReadResult unreadable(const std::string& name, const char* what, int error)
+ReadResult unreadable(const std::string& name, const std::string& what, int error)
 {
-  return ReadResult{{}, Problem::Unreadable, name + ": " + what + ": " + std::strerror(error)};
+  return ReadResult{{}, Problem::Unreadable, fillIn(what, {name, std::strerror(error)})};
+}
+
+std::string cannotRead()
+{
+  return SPHERION_TR("Scenario", "%1: cannot read: %2");
 }
 
 } // namespace
@@ -31,14 +37,14 @@ ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& bas
     if (got < 0) {
       if (errno == EINTR)
         continue;
-      return unreadable(name, "cannot read", errno);
+      return unreadable(name, cannotRead(), errno);
     }
     text.append(chunk, static_cast<std::size_t>(got));
     if (text.size() > kMaxScenarioBytes)
       return ReadResult{{},
                         Problem::Invalid,
-                        name + ": larger than " + std::to_string(kMaxScenarioBytes) +
-                            " bytes, not a scenario"};
+                        fillIn(SPHERION_TR("Scenario", "%1: larger than %2 bytes, not a scenario"),
+                               {name, std::to_string(kMaxScenarioBytes)})};
   }
   ReadResult result = parseScenario(text, base);
   if (!result.ok())
@@ -52,18 +58,19 @@ ReadResult readScenarioFile(const std::string& path, const Scenario& base)
   // could do anything. Only a regular file is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0)
-    return unreadable(path, "cannot open", errno);
+    return unreadable(path, SPHERION_TR("Scenario", "%1: cannot open: %2"), errno);
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
     const int error = errno;
     ::close(fd);
-    return unreadable(path, "cannot read", error);
+    return unreadable(path, cannotRead(), error);
   }
   if (!S_ISREG(status.st_mode)) {
     ::close(fd);
     if (S_ISDIR(status.st_mode))
-      return unreadable(path, "cannot read", EISDIR);
-    return ReadResult{{}, Problem::Unreadable, path + ": not a regular file"};
+      return unreadable(path, cannotRead(), EISDIR);
+    return ReadResult{
+        {}, Problem::Unreadable, fillIn(SPHERION_TR("Scenario", "%1: not a regular file"), {path})};
   }
   ReadResult result = readScenarioFrom(fd, path, base);
   ::close(fd);
@@ -76,7 +83,8 @@ std::optional<std::string> writeScenarioFile(const std::string& path, const Scen
       filewrite::writeWholeFile(path, toText(scenario), filewrite::SpecialFiles::Refuse);
   if (error == 0)
     return std::nullopt;
-  return "cannot write " + path + ": " + filewrite::errorText(error);
+  return fillIn(SPHERION_TR("Scenario", "cannot write %1: %2"),
+                {path, filewrite::errorText(error)});
 }
 
 } // namespace spherion::scenario

@@ -84,6 +84,8 @@ void AnimatedRun::start()
   // The first step comes one period from now; until then the starting picture shows.
   host_.phases.enterPhase(RunPhase::AnimatedRunning);
   host_.status.showStatus();
+  // The status window comes up beside the trace without taking the keys from it.
+  window_->takeKeyboard();
 }
 
 void AnimatedRun::advanceOneTick()

@@ -3,6 +3,7 @@
 #include "surface_layout.h"
 #include "trace_draw.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace spherion {
@@ -15,8 +16,9 @@ TraceSurface::TraceSurface(int innerSide, QWidget* parent) : QFrame(parent), inn
   setFixedSize(innerSide + 2 * layout::kSurfaceBorderPx, innerSide + 2 * layout::kSurfaceBorderPx);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ui::setSpokenRole(this, ui::SpokenRole::Picture);
-  setAccessibleName(QStringLiteral("sphere trace"));
-  setAccessibleDescription(QStringLiteral("the box, empty until a run starts"));
+  setAccessibleName(QCoreApplication::translate("TraceSurface", "sphere trace"));
+  setAccessibleDescription(
+      QCoreApplication::translate("TraceSurface", "the box, empty until a run starts"));
   // Tab reaches it after the buttons, so a screen reader can read where the spheres are.
   setFocusPolicy(Qt::TabFocus);
 }

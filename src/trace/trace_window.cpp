@@ -75,6 +75,12 @@ void TraceWindow::showPhase(const PhaseControls& controls)
     cmdStop_->setFocus();
 }
 
+void TraceWindow::takeKeyboard()
+{
+  activateWindow();
+  cmdStop_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TraceWindow::closeEvent(QCloseEvent* event)
 {
   event->ignore();

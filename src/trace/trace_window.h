@@ -27,6 +27,9 @@ public:
   // Sets the buttons and the timer as a phase asks; a phase without trace controls leaves
   // the buttons alone.
   void showPhase(const PhaseControls& controls);
+  // The window becomes the active one with "stop" in the focus, so that the next key typed
+  // after "start" pauses the run.
+  void takeKeyboard();
 
 signals:
   // The user closed the window through its frame. The window stays open; the run decides.

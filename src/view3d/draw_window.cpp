@@ -8,6 +8,7 @@
 #include "scene_rotation.h"
 #include "scene_words.h"
 #include "surface_layout.h"
+#include "wrapped_tip.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -19,10 +20,11 @@
 
 namespace spherion {
 
-const char* const kDrawSurfaceTip =
+const char* const kDrawSurfaceTip = QT_TRANSLATE_NOOP(
+    "DrawWindow",
     "［軸芯：緑(x)、青(y)、赤(z)"
     "］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、"
-    "［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］";
+    "［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］");
 
 namespace {
 
@@ -58,6 +60,7 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   picDraw_->setObjectName(QStringLiteral("picDraw"));
   picDraw_->move(ui::twipRect(120, 120, 0, 0).topLeft());
   picDraw_->setToolTip(QCoreApplication::translate("DrawWindow", kDrawSurfaceTip));
+  ui::wrapToolTip(picDraw_);
   ui::setSpokenRole(picDraw_, ui::SpokenRole::Picture);
   picDraw_->setAccessibleName(QStringLiteral("collision situation"));
 

@@ -4,6 +4,7 @@
 #include "number_format.h"
 #include "scene_capture.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace spherion {
@@ -22,7 +23,7 @@ QString oneDecimal(double value)
 
 QString speeds(const char* sphere, double before, double after)
 {
-  return QStringLiteral("velocity of %1 %2 before, %3 after")
+  return QCoreApplication::translate("SceneWords", "velocity of %1 %2 before, %3 after")
       .arg(QLatin1String(sphere), number(before, Pattern::ThreeDecimals),
            number(after, Pattern::ThreeDecimals));
 }
@@ -31,24 +32,29 @@ QString speeds(const char* sphere, double before, double after)
 
 QString describeScene(const CollisionScene& scene, const ImpactSpeeds& v, bool turning)
 {
-  // The centre of B's model copy as the scene is turned now.
-  const Vec3& b = scene.pathB.centre;
+  // In the units and along the axes of the status window's coordinates, which a listener can
+  // compare it with; the model copies are drawn larger and turn with the view.
+  const Vec3& b = scene.contactFromA;
   const QString where =
-      QStringLiteral("A and B at their collision, B touching A at x %1, y %2, z %3 from A's "
-                     "centre, with each sphere's path before and after and the axes")
+      QCoreApplication::translate("SceneWords",
+                                  "A and B at their collision, B touching A at x %1, y %2, z %3 "
+                                  "from A's centre, with each sphere's path before and after and "
+                                  "the axes")
           .arg(oneDecimal(b.x), oneDecimal(b.y), oneDecimal(b.z));
   const QString view =
-      QStringLiteral("zoom %1, moved %2 right and %3 up")
+      QCoreApplication::translate("SceneWords", "zoom %1, moved %2 right and %3 up")
           .arg(oneDecimal(scene.viewZoom), oneDecimal(scene.viewPanX), oneDecimal(scene.viewPanY));
   const QString keys =
-      turning ? QStringLiteral("turning mode: the mouse or the arrow keys turn the view; "
-                               "Space goes back to the normal mode")
-              : QStringLiteral("normal mode: 8 2 4 6 or the arrow keys move the view, + and - "
-                               "zoom, 7 and 9 or Home and Page Up turn it; Space switches to "
-                               "turning with the mouse or the arrow keys");
+      turning ? QCoreApplication::translate("SceneWords",
+                                            "turning mode: the mouse or the arrow keys turn the "
+                                            "view; Space goes back to the normal mode")
+              : QCoreApplication::translate(
+                    "SceneWords", "normal mode: 8 2 4 6 or the arrow keys move the view, + and - "
+                                  "zoom, 7 and 9 or Home and Page Up turn it; Space switches to "
+                                  "turning with the mouse or the arrow keys");
   return QStringList{where, speeds("A", v.beforeA, v.afterA), speeds("B", v.beforeB, v.afterB),
                      view, keys}
-      .join(QStringLiteral("; "));
+      .join(QCoreApplication::translate("SceneWords", "; "));
 }
 
 } // namespace spherion

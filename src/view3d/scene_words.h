@@ -7,8 +7,8 @@ namespace spherion {
 struct CollisionScene;
 struct ImpactSpeeds;
 
-// What the collision view shows, for a screen reader: where B touches A as the scene is
-// turned now, the speeds before and after, the zoom and pan, and what the keys do in the
+// What the collision view shows, for a screen reader: where B touches A in the box's units,
+// the speeds before and after, the zoom and pan, and what the keys do in the
 // current mode.
 QString describeScene(const CollisionScene& scene, const ImpactSpeeds& speeds, bool turning);
 

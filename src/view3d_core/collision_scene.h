@@ -32,6 +32,9 @@ struct CollisionScene {
   double viewPanX = 0; // pixels, right
   double viewPanY = 0; // pixels, up
   Vec3 modelOffsetB{}; // centre of B's copy from A's, in model units
+  // B's centre at the impact from A's along the box's axes, in the box's units (those of the
+  // status window's coordinates); turning the view leaves it as it is.
+  Vec3 contactFromA{};
   AxisLine axisX, axisY, axisZ;
   ScenePath pathA, pathB;
   bool lastMouseValid = false; // a movement has been seen since the last press or capture

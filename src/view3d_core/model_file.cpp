@@ -1,5 +1,6 @@
 #include "model_file.h"
 
+#include "core_text.h"
 #include "model_reader.h"
 #include "wireframe_model.h"
 
@@ -29,14 +30,14 @@ std::optional<ModelLoadError> loadModelFile(const std::string& path, WireframeMo
   if (!folder)
     in.open(path, std::ios::binary);
   if (folder || !in) {
-    const std::string reason = folder       ? "it is a folder"
-                               : errno != 0 ? std::strerror(errno)
-                                            : "it cannot be read";
+    const std::string reason = folder       ? SPHERION_TR("ModelFile", "it is a folder")
+                               : errno != 0 ? std::string(std::strerror(errno))
+                                            : SPHERION_TR("ModelFile", "it cannot be read");
     m.pointCountA = m.faceCountA = m.pointCountB = m.faceCountB = 0;
     ModelLoadError e;
     e.fault = ModelFault::CannotOpen;
-    e.detail = "The model file \"" + path + "\" cannot be opened: " + reason + ".";
-    e.message = japaneseFaultLine(path, e) + "\n" + e.detail;
+    e.detail = fillIn(SPHERION_TR("ModelFile", "%1."), {reason});
+    e.message = faultLine(path, e) + "\n" + e.detail;
     return e;
   }
   return loadModelStream(in, path, m);

@@ -24,14 +24,14 @@ enum class ModelFault {
 };
 
 // Why a model file could not be loaded. The message names the file, the fault and, for
-// a fault inside the file, its line and field; it is written for the user, in Japanese on
-// its first line and in English, with the detail, on the second.
+// a fault inside the file, its line and field on its first line and the detail on the
+// second, in the language in place (see core_text.h).
 struct ModelLoadError {
   ModelFault fault = ModelFault::CannotOpen;
   int line = 0;        // 0 when the fault has no place in the file
   int field = 0;       // the field within that line, from 1
-  std::string message; // a Japanese line, then the same in English
-  std::string detail;  // the English line alone
+  std::string message; // the fault's line, then the detail's
+  std::string detail;  // the detail's line alone
 };
 
 // Reads a model file into sphere A's tables, made anew to the model's size, scales it and

@@ -1,6 +1,7 @@
 #include "model_reader.h"
 
 #include "blank_trim.h"
+#include "core_text.h"
 #include "field_reader.h"
 #include "model_numbers.h"
 #include "number_format.h"
@@ -32,7 +33,7 @@ public:
 private:
   // The next field as a number; what names the record it belongs to, for the reports.
   bool number(double& out, const std::string& what);
-  bool count(double& out, int& count, const char* name, const std::string& what);
+  bool count(double& out, int& count, const char* tooLarge, const std::string& what);
   bool readPoints();
   bool readFaces();
   bool readFace(std::size_t i);
@@ -51,14 +52,12 @@ bool ModelReader::fail(ModelFault fault, const std::string& what, bool atField)
 {
   ModelLoadError e;
   e.fault = fault;
-  e.detail = "The model file \"" + fileName_ + "\" cannot be loaded: ";
   if (atField) {
     e.line = fields_.position().line;
     e.field = fields_.position().field;
-    e.detail += "line " + std::to_string(e.line) + ", field " + std::to_string(e.field) + ": ";
   }
-  e.detail += what + ".";
-  e.message = japaneseFaultLine(fileName_, e) + "\n" + e.detail;
+  e.detail = fillIn(SPHERION_TR("ModelFile", "%1."), {what});
+  e.message = faultLine(fileName_, e) + "\n" + e.detail;
   error_ = std::move(e);
   return false;
 }
@@ -67,44 +66,47 @@ bool ModelReader::number(double& out, const std::string& what)
 {
   if (!fields_.next(text_)) {
     const int line = fields_.position().line;
-    return fail(ModelFault::EndsEarly,
-                "the file ends after line " + std::to_string(line) + ", before " + what +
-                    " is complete",
-                false);
+    return fail(
+        ModelFault::EndsEarly,
+        fillIn(SPHERION_TR("ModelFile", "the file ends after line %1, before %2 is complete"),
+               {std::to_string(line), what}),
+        false);
   }
   const std::optional<double> value = readNumber(text_);
   if (!value)
     return fail(ModelFault::NotANumber,
-                (trimmedBlanks(text_).empty() ? std::string("an empty field") : inQuotes(text_)) +
-                    " in " + what + " is not a number");
+                fillIn(SPHERION_TR("ModelFile", "%1 in %2 is not a number"),
+                       {trimmedBlanks(text_).empty() ? SPHERION_TR("ModelFile", "an empty field")
+                                                     : inQuotes(text_),
+                        what}));
   out = *value;
   return true;
 }
 
-bool ModelReader::count(double& out, int& count, const char* name, const std::string& what)
+bool ModelReader::count(double& out, int& count, const char* tooLarge, const std::string& what)
 {
   if (!number(out, what))
     return false;
   const double whole = wholeNumber(out);
   if (whole > kModelCapacity)
-    return fail(ModelFault::CountTooLarge, std::string("the ") + name + " count " +
-                                               inQuotes(text_) + " is larger than " +
-                                               std::to_string(kModelCapacity));
+    return fail(ModelFault::CountTooLarge,
+                fillIn(tooLarge, {inQuotes(text_), std::to_string(kModelCapacity)}));
   count = static_cast<int>(std::max(whole, kLowestCount));
   return true;
 }
 
 bool ModelReader::readPoints()
 {
-  const std::string header = "the point header";
+  const std::string header = SPHERION_TR("ModelFile", "the point header");
+  const std::string tooLarge = SPHERION_TR("ModelFile", "the point count %1 is larger than %2");
   ModelPointRow& row0 = m_.pointsA[0];
-  if (!count(row0[1], m_.pointCountA, "point", header) || !number(row0[2], header) ||
+  if (!count(row0[1], m_.pointCountA, tooLarge.c_str(), header) || !number(row0[2], header) ||
       !number(row0[3], header))
     return false;
   sizePointTables(m_, m_.pointCountA);
-  const std::string of = " of " + std::to_string(m_.pointCountA);
+  const std::string pattern = SPHERION_TR("ModelFile", "point %1 of %2");
   for (std::size_t i = 1; i <= modelRows(m_.pointCountA); ++i) {
-    const std::string what = "point " + std::to_string(i) + of;
+    const std::string what = fillIn(pattern, {std::to_string(i), std::to_string(m_.pointCountA)});
     for (std::size_t k = 1; k <= 3; ++k)
       if (!number(m_.pointsA[i][k], what))
         return false;
@@ -114,9 +116,10 @@ bool ModelReader::readPoints()
 
 bool ModelReader::readFaces()
 {
-  const std::string header = "the face header";
+  const std::string header = SPHERION_TR("ModelFile", "the face header");
+  const std::string tooLarge = SPHERION_TR("ModelFile", "the face count %1 is larger than %2");
   ModelFaceRow& row0 = m_.facesA[0];
-  if (!count(row0[1], m_.faceCountA, "face", header))
+  if (!count(row0[1], m_.faceCountA, tooLarge.c_str(), header))
     return false;
   for (std::size_t k = 2; k <= 5; ++k)
     if (!number(row0[k], header))
@@ -130,15 +133,17 @@ bool ModelReader::readFaces()
 
 bool ModelReader::readFace(std::size_t i)
 {
-  const std::string what = "face " + std::to_string(i) + " of " + std::to_string(m_.faceCountA);
+  const std::string what = fillIn(SPHERION_TR("ModelFile", "face %1 of %2"),
+                                  {std::to_string(i), std::to_string(m_.faceCountA)});
   ModelFaceRow& row = m_.facesA[i];
   if (!number(row[1], what))
     return false;
   const double n = wholeNumber(row[1]);
   if (n != 3 && n != 4)
-    return fail(ModelFault::BadVertexCount, "face " + std::to_string(i) + " gives " +
-                                                inQuotes(text_) +
-                                                " as its number of vertices; a face has 3 or 4");
+    return fail(ModelFault::BadVertexCount,
+                fillIn(SPHERION_TR("ModelFile",
+                                   "face %1 gives %2 as its number of vertices; a face has 3 or 4"),
+                       {std::to_string(i), inQuotes(text_)}));
   for (std::size_t k = 1; k <= 4; ++k) {
     if (!number(row[k + 1], what))
       return false;
@@ -155,11 +160,14 @@ bool ModelReader::checkVertex(std::size_t face, double vertex)
   const double p = wholeNumber(vertex);
   if (p >= 0 && p < m_.pointCountA)
     return true;
-  const std::string range =
-      m_.pointCountA > 0 ? "the points are numbered 0 to " + std::to_string(m_.pointCountA - 1)
-                         : "the model has no points";
-  return fail(ModelFault::BadVertexNumber, "face " + std::to_string(face) + " names point " +
-                                               inQuotes(text_) + ", but " + range);
+  const std::string named =
+      m_.pointCountA > 0
+          ? fillIn(SPHERION_TR("ModelFile",
+                               "face %1 names point %2, but the points are numbered 0 to %3"),
+                   {std::to_string(face), inQuotes(text_), std::to_string(m_.pointCountA - 1)})
+          : fillIn(SPHERION_TR("ModelFile", "face %1 names point %2, but the model has no points"),
+                   {std::to_string(face), inQuotes(text_)});
+  return fail(ModelFault::BadVertexNumber, named);
 }
 
 void ModelReader::scaleAndCopyToB()
@@ -189,19 +197,21 @@ std::optional<ModelLoadError> ModelReader::read()
 
 } // namespace
 
-std::string japaneseFaultLine(const std::string& fileName, const ModelLoadError& e)
+std::string faultLine(const std::string& fileName, const ModelLoadError& e)
 {
-  const std::string file = "モデルファイル \"" + fileName + "\" ";
   switch (e.fault) {
-  case ModelFault::CannotOpen: return file + "を開けません。";
-  case ModelFault::EndsEarly: return file + "が途中で終わっています。";
+  case ModelFault::CannotOpen:
+    return fillIn(SPHERION_TR("ModelFile", "The model file \"%1\" cannot be opened."), {fileName});
+  case ModelFault::EndsEarly:
+    return fillIn(SPHERION_TR("ModelFile", "The model file \"%1\" ends too early."), {fileName});
   case ModelFault::CountTooLarge:
   case ModelFault::NotANumber:
   case ModelFault::BadVertexCount:
   case ModelFault::BadVertexNumber: break;
   }
-  return file + "の" + std::to_string(e.line) + "行目" + std::to_string(e.field) +
-         "番目の値が不正です。";
+  return fillIn(SPHERION_TR("ModelFile",
+                            "The model file \"%1\" cannot be loaded: line %2, field %3 is wrong."),
+                {fileName, std::to_string(e.line), std::to_string(e.field)});
 }
 
 std::optional<ModelLoadError> readModelRecords(std::istream& in, const std::string& fileName,

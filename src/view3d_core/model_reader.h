@@ -10,9 +10,8 @@ namespace spherion {
 
 struct WireframeModel;
 
-// The first line of every model error, in Japanese, as the program speaks first; the English
-// line after it gives the detail.
-std::string japaneseFaultLine(const std::string& fileName, const ModelLoadError& e);
+// The first line of every model error: the file, the fault and its place.
+std::string faultLine(const std::string& fileName, const ModelLoadError& e);
 
 // Reads the model's records from the fields of `in` into A's tables, checking the counts and
 // vertex numbers as it goes, then scales the points and gives B the header, counts and faces.

@@ -43,7 +43,8 @@ ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepRe
   // World lengths to model units: A's radius in world units is the model's radius.
   WireframeModel& m = scene.model;
   const double k = kModelFileRadius * m.scale / s.a().radius;
-  scene.modelOffsetB = (step.contact.contactB - step.contact.contactA) * k;
+  scene.contactFromA = step.contact.contactB - step.contact.contactA;
+  scene.modelOffsetB = scene.contactFromA * k;
 
   for (std::size_t i = 1; i <= modelRows(m.pointCountB); ++i)
     setPoint(m.pointsB[i], pointOf(m.pointsA[i]) + scene.modelOffsetB);

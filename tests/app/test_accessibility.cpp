@@ -6,7 +6,10 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -137,6 +140,38 @@ TEST_F(AccessibilityTest, RunWindowsAreWindowsWithNamedControls)
                        {"txtAVB", "velocity after, B"},
                        {"lblVB", "velocity, sphere B"},
                        {"picDraw", "collision situation"}});
+}
+
+// Where B touches A is told in the units and along the axes of the status window's
+// coordinates, so a listener can check it against them; turning the view leaves it alone.
+TEST_F(AccessibilityTest, CollisionViewTellsWhereBTouchesAInTheStatusWindowsUnits)
+{
+  typeSphere("A", "10", "200", {"0", "-1", "0.1"});
+  typeSphere("B", "20", "150", {"0", "1", "0"});
+  clickCheckBox();
+  click("cmdStart");
+  ASSERT_GT(tickUntil([this] { return drawShown(); }, 20), 0);
+  const auto told = [this] {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("B touching A at x (\\S+), y (\\S+), z (\\S+) from"))
+            .match(draw()->picDraw()->accessibleDescription());
+    EXPECT_TRUE(m.hasMatch()) << draw()->picDraw()->accessibleDescription().toStdString();
+    return std::array<double, 3>{m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                 m.captured(3).toDouble()};
+  };
+  const std::array<double, 3> before = told();
+  for (int k = 0; k < 3; ++k) {
+    const double a = statusField(indexed("txtCOABA", k))->text().toDouble();
+    const double b = statusField(indexed("txtCOABB", k))->text().toDouble();
+    EXPECT_NEAR(before[k], b - a, 0.11) << k;
+  }
+  // Touching, the centres are the two radii apart.
+  EXPECT_NEAR(std::hypot(before[0], before[1], before[2]),
+              app->state().a().radius + app->state().b().radius, 0.2);
+
+  QTest::keyClick(draw()->picDraw(), Qt::Key_7);
+  QTest::keyClick(draw()->picDraw(), Qt::Key_Space); // says the new mode at once
+  EXPECT_EQ(told(), before);
 }
 
 TEST_F(AccessibilityTest, VersionWindowIsADialogWithANamedIcon)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace spherion::testing {
@@ -14,6 +15,7 @@ struct BrokenModel {
   const char* label;
   const char* contents;
   const char* japanese; // the message's first line
+  const char* english;  // and in English
 };
 
 void PrintTo(const BrokenModel& m, std::ostream* os)
@@ -47,6 +49,7 @@ protected:
   void TearDown() override
   {
     app.reset();
+    removeLanguage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("PATH", savedPath);
     QDir::setCurrent(previous);
@@ -62,6 +65,7 @@ protected:
 
 TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
 {
+  ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese));
   app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
   EXPECT_FALSE(app->start());
 
@@ -70,12 +74,16 @@ TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
   EXPECT_TRUE(box.error);
   EXPECT_EQ(box.title, "error");
   EXPECT_TRUE(box.text.contains("planets2.csv")) << box.text.toStdString();
-  // Japanese first, as the program's other messages, then the English detail.
+  // The fault and its place, then the detail, both in Japanese: no English word is left
+  // once what the file holds, quoted, is taken out.
   const QStringList lines = box.text.split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 2) << box.text.toStdString();
   EXPECT_EQ(lines[0], QString::fromUtf8(GetParam().japanese));
-  EXPECT_TRUE(lines[1].startsWith("The model file \"planets2.csv\" cannot be loaded: "))
+  QString detail = lines[1];
+  detail.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+  EXPECT_FALSE(detail.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
       << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QChar(0x3002))) << lines[1].toStdString();
 
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
@@ -86,27 +94,30 @@ TEST_P(BrokenModelTest, StartUpStopsWithOneMessageNamingTheFileAndNoWindow)
   EXPECT_EQ(quits, 0);
 }
 
-TEST_P(BrokenModelTest, InEnglishTheMessageIsItsEnglishLineAlone)
+TEST_P(BrokenModelTest, InEnglishTheMessageIsTheFaultThenTheDetail)
 {
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), ProgramLanguage::English));
   app = std::make_unique<Application>(fakes.desktop(), [this] { ++quits; });
   EXPECT_FALSE(app->start());
-  installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+  removeLanguage();
 
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  const QString text = fakes.messages.boxes[0].text;
-  EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
-  EXPECT_TRUE(text.startsWith("The model file \"planets2.csv\" cannot be loaded: "))
-      << text.toStdString();
+  const QStringList lines = fakes.messages.boxes[0].text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2) << fakes.messages.boxes[0].text.toStdString();
+  EXPECT_EQ(lines[0], QString::fromUtf8(GetParam().english));
+  EXPECT_TRUE(lines[1].endsWith(QLatin1Char('.'))) << lines[1].toStdString();
 }
 
 const BrokenModel kBrokenModels[] = {
     {"EndsBeforeItsCounts", "3,0,0\n0,100,0\n",
-     "モデルファイル \"planets2.csv\" が途中で終わっています。"},
+     "モデルファイル \"planets2.csv\" が途中で終わっています。",
+     "The model file \"planets2.csv\" ends too early."},
     {"NotANumber", "1,0,0\nzero,100,0\n",
-     "モデルファイル \"planets2.csv\" の2行目1番目の値が不正です。"},
+     "モデルファイル \"planets2.csv\" の2行目1番目の値が不正です。",
+     "The model file \"planets2.csv\" cannot be loaded: line 2, field 1 is wrong."},
     {"CountAboveCapacity", "20001,0,0\n",
-     "モデルファイル \"planets2.csv\" の1行目1番目の値が不正です。"},
+     "モデルファイル \"planets2.csv\" の1行目1番目の値が不正です。",
+     "The model file \"planets2.csv\" cannot be loaded: line 1, field 1 is wrong."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenModelTest, ::testing::ValuesIn(kBrokenModels),

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(CommandLine, ReadsOneScenarioFileOrSaysWhatIsWrong)
       {{"--help-all"}, Action::ShowHelp, std::nullopt, "FILE"},
       {{"a.json", "b.json"}, Action::Usage, std::nullopt, "Only one scenario file"},
       {{"--no-such-option"}, Action::Usage, std::nullopt, "no-such-option"},
-      {{"--lang", "fr"}, Action::Usage, std::nullopt, "--lang takes ja or en"},
+      {{"--lang", "fr"}, Action::Usage, std::nullopt, "--lang takes en or ja"},
       {{"--lang"}, Action::Usage, std::nullopt, "lang"},
       {{"--help"}, Action::ShowHelp, std::nullopt, "--lang <language>"},
   };
@@ -96,11 +97,18 @@ struct Ran {
   QString out, err;
 };
 
-// Without a display, on `platform` (none: the desktop's default).
-Ran runProgram(const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"))
+// Without a display, on `platform` (none: the desktop's default), in the locale (none: the
+// test's own).
+Ran runProgram(const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"),
+               const QString& locale = {})
 {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!locale.isEmpty()) {
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.remove(QStringLiteral("LANG"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+  }
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   if (platform.isEmpty())
@@ -127,6 +135,48 @@ TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithoutAWindow)
   EXPECT_TRUE(twoFiles.out.isEmpty());
   EXPECT_TRUE(twoFiles.err.contains(QLatin1String("Only one scenario file")))
       << twoFiles.err.toStdString();
+}
+
+// Help and misuse are told in the language the line asks for, else the desktop's, the
+// toolkit's own words of the help included; only names are left as they are.
+TEST(CommandLine, HelpAndMisuseAreToldInTheUsersLanguage)
+{
+  const QString offscreen = QStringLiteral("offscreen");
+  const QString japanese = QStringLiteral("ja_JP.UTF-8");
+  const QString english = QStringLiteral("en_US.UTF-8");
+
+  const Ran help = runProgram({QStringLiteral("--lang"), QStringLiteral("ja"), "--help"});
+  EXPECT_EQ(help.status, 0) << help.err.toStdString();
+  for (const char* shown :
+       {"使い方: ", " [オプション] [ファイル]\n", "起動時に開くシナリオファイル。", "--lang <言語>",
+        "コマンドラインオプションの説明を表示します。"})
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(shown))) << shown << "\n"
+                                                             << help.out.toStdString();
+  QString left = help.out;
+  left.remove(
+      QRegularExpression(QStringLiteral("\\S*/\\S+|--?[a-z-]+|spherion|Qt|\\ben\\b|\\bja\\b")));
+  EXPECT_FALSE(left.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+      << help.out.toStdString();
+
+  struct Case {
+    QStringList arguments;
+    QString locale;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {{"a.json", "b.json"}, japanese, "開けるシナリオファイルは 1 つだけです。"},
+      {{"--lang", "en", "a.json", "b.json"}, japanese, "Only one scenario file can be opened."},
+      {{"--lang", "ja", "a.json", "b.json"}, english, "開けるシナリオファイルは 1 つだけです。"},
+      {{"--lang", "fr"}, japanese, "--lang には en または ja を指定します。"},
+      {{"--lang", "fr"}, english, "--lang takes en or ja."},
+      {{"--nope"}, japanese, "'nope' というオプションはありません。\n使い方: "},
+  };
+  for (const Case& c : cases) {
+    const Ran run = runProgram(c.arguments, offscreen, c.locale);
+    EXPECT_EQ(run.status, 2) << c.complaint;
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.complaint))) << c.complaint << "\n"
+                                                                  << run.err.toStdString();
+  }
 }
 
 // A pipe named on the command line would hold the program before its first window, for as long
@@ -179,7 +229,7 @@ TEST(CommandLine, TheProgramAnswersHelpAndMisuseWithNoDisplay)
 
     const Ran wrongLanguage = runProgram({"--lang", "fr"}, platform);
     EXPECT_EQ(wrongLanguage.status, 2);
-    EXPECT_TRUE(wrongLanguage.err.contains(QLatin1String("--lang takes ja or en")))
+    EXPECT_TRUE(wrongLanguage.err.contains(QLatin1String("--lang takes en or ja")))
         << wrongLanguage.err.toStdString();
   }
 }

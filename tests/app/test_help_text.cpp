@@ -5,7 +5,11 @@
 #include "help_actions.h"
 #include "spherion_version.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QUrl>
 
 namespace spherion::testing {
@@ -32,6 +36,44 @@ TEST_F(HelpTextTest, WithoutAHostAMissingDocumentIsReportedAndNothingStarts)
   EXPECT_TRUE(fakes.launcher.starts.empty());
   EXPECT_TRUE(fakes.launcher.opened.isEmpty());
   EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+// F1 lists every key and shortcut in a window of its own; Shift+F1 opens the learner's guide.
+// Both are in the background's menu too.
+TEST_F(HelpTextTest, F1ListsTheKeysAndShiftF1OpensTheGuide)
+{
+  writeDocument();
+  const QList<QAction*> menu = config()->scenarioMenu()->actions();
+  EXPECT_TRUE(menu.contains(config()->keysAction()) && menu.contains(config()->guideAction()));
+  config()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(config()));
+
+  QTest::keyClick(field("txtMA"), Qt::Key_F1);
+  QWidget* keys = config()->keysWindow();
+  ASSERT_NE(keys, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(keys));
+  EXPECT_EQ(keys->windowTitle(), "Keyboard and mouse");
+  auto* list = keys->findChild<QLabel*>(QStringLiteral("keysList"));
+  ASSERT_NE(list, nullptr);
+  for (QAction* action : config()->actions()) {
+    const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+    EXPECT_TRUE(shortcut.isEmpty() || list->text().contains(shortcut)) << shortcut.toStdString();
+  }
+  EXPECT_TRUE(list->text().contains("Shift+F1"));
+  EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+  QTest::mouseClick(keys->findChild<QPushButton*>(QStringLiteral("keysClose")), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(config()->keysWindow(), nullptr);
+
+  config()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(config()));
+  QTest::keyClick(field("txtMA"), Qt::Key_F1, Qt::ShiftModifier);
+  const QString document =
+      QUrl::fromLocalFile(QFileInfo(scratch.filePath("3collisn.pdf")).absoluteFilePath())
+          .toString();
+  EXPECT_EQ(fakes.launcher.opened, QStringList{document});
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(field("txtMA")->text(), "10.0");
 }
 
 class HelpKeyTest : public HelpTextTest, public ::testing::WithParamInterface<char> {

@@ -4,6 +4,7 @@
 #include "about_window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
 namespace spherion::testing {
@@ -130,6 +131,50 @@ TEST_F(KeyboardOnlyTest, AnimatedRunStartsPausesResumesAndEndsByKeys)
   EXPECT_EQ(app->phase(), RunPhase::Idle);
   EXPECT_EQ(trace(), nullptr);
   EXPECT_EQ(runButtons(), allRunButtons(true));
+}
+
+// Started from the keyboard, the run is paused by the next key typed: the trace window is the
+// active one, its "stop" has the focus, and the status window still comes up beside it.
+TEST_F(KeyboardOnlyTest, AfterStartTheKeysGoToStop)
+{
+  config()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(config()));
+  tabTo(config(), "cmdStart");
+  QTest::keyClick(config()->focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(app->phase(), RunPhase::AnimatedRunning);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(trace()));
+  EXPECT_TRUE(app->statusWindow()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), traceButton("cmdStop"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(app->phase(), RunPhase::AnimatedPaused);
+}
+
+// Every entry of a context menu that has a key shows it there, even on a desktop whose habit
+// is to leave keys out of context menus.
+TEST_F(KeyboardOnlyTest, ContextMenusShowTheKeysOfTheirEntries)
+{
+  // Keys left out of context menus, as some desktops have the toolkit do.
+  struct Habit {
+    bool was = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    ~Habit() { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, was); }
+  } restore;
+  QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+
+  aimForCollision();
+  clickCheckBox();
+  click("cmdStart");
+  ASSERT_GT(tickUntil([this] { return drawShown(); }, 20), 0);
+  const QList<QAction*> entries = config()->scenarioMenu()->actions() +
+                                  trace()->picTrace()->actions() + draw()->picDraw()->actions();
+  int withKeys = 0;
+  for (const QAction* a : entries) {
+    if (a->isSeparator() || a->shortcut().isEmpty())
+      continue;
+    ++withKeys;
+    EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
+  }
+  // Open, save, F1, Shift+F1 and the graphs; the graphs and save picture twice more.
+  EXPECT_EQ(withKeys, 8);
 }
 
 TEST_F(KeyboardOnlyTest, BatchRunAndItsCloseByKeys)

@@ -4,6 +4,8 @@
 
 #include "about_launcher.h"
 #include "about_window.h"
+#include "core_language.h"
+#include "core_text.h"
 #include "help_actions.h"
 #include "parameter_check.h"
 #include "program_language.h"
@@ -15,6 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <set>
 
 namespace spherion::testing {
 namespace {
@@ -74,7 +80,7 @@ protected:
   void TearDown() override
   {
     AppTest::TearDown();
-    installLanguage(*QCoreApplication::instance(), ProgramLanguage::Japanese);
+    removeLanguage();
   }
 
   // Every text a window shows: its title, labels, buttons, frames and tooltips.
@@ -159,6 +165,96 @@ TEST_F(EnglishTest, BackInJapaneseTheWindowsSpeakJapaneseAgain)
   button("cmdVersion")->click();
   ASSERT_NE(app->about().window(), nullptr);
   EXPECT_EQ(app->about().window()->windowTitle(), QString::fromUtf8("Spherionのﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+// The program's languages are the translation files present: a file without its line in the
+// build, or a line without its file, shows here.
+TEST(Languages, AreTheTranslationFilesPresentAndEachLoads)
+{
+  QStringList codes;
+  const QStringList files =
+      QDir(QStringLiteral(SPHERION_TRANSLATIONS_DIR))
+          .entryList({QStringLiteral("spherion_*.ts")}, QDir::Files, QDir::Name);
+  for (const QString& file : files)
+    codes << file.mid(9, file.size() - 9 - 3);
+  ASSERT_TRUE(codes.contains(QStringLiteral("ja")) && codes.contains(QStringLiteral("en")))
+      << codes.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(availableLanguages(), codes);
+
+  for (const QString& code : codes) {
+    const std::optional<ProgramLanguage> chosen = languageFromOption(code);
+    ASSERT_TRUE(chosen) << code.toStdString();
+    EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), *chosen)) << code.toStdString();
+    EXPECT_EQ(currentLanguage(), *chosen);
+    // Every language says the input check's messages in its own words.
+    EXPECT_FALSE(QCoreApplication::translate("InputCheck", messages::kMassA).isEmpty());
+  }
+  removeLanguage();
+}
+
+// The batch tool's own table (it has no Qt) says what the translation files say.
+TEST(Languages, TheBatchToolsTableAgreesWithTheTranslationFiles)
+{
+  const std::pair<CoreLanguage, ProgramLanguage> pairs[] = {
+      {CoreLanguage::English, ProgramLanguage::English},
+      {CoreLanguage::Japanese, ProgramLanguage::Japanese}};
+  for (const auto& [core, program] : pairs) {
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), program));
+    const CoreTable table = coreTable(core);
+    ASSERT_NE(table.begin, table.end);
+    for (const CoreTableEntry* e = table.begin; e != table.end; ++e)
+      EXPECT_EQ(QCoreApplication::translate(e->context, e->source).toStdString(), e->translation)
+          << e->source;
+    // And the program's lookup for the core's texts is the translation in place.
+    EXPECT_EQ(coreText(table.begin->context, table.begin->source), table.begin->translation);
+  }
+  removeLanguage();
+}
+
+using Messages = std::map<std::pair<std::string, std::string>, std::string>;
+
+// Context and source to translation, for the messages of a translation file.
+Messages messagesOf(const QString& tsFile)
+{
+  QFile file(tsFile);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsFile.toStdString();
+  Messages found;
+  QXmlStreamReader xml(&file);
+  QString context, source;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (xml.name() == QLatin1String("name"))
+      context = xml.readElementText();
+    else if (xml.name() == QLatin1String("source"))
+      source = xml.readElementText();
+    else if (xml.name() == QLatin1String("translation"))
+      found[{context.toStdString(), source.toStdString()}] = xml.readElementText().toStdString();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return found;
+}
+
+// Whatever the batch tool can say of its input, the input check, the starting places and a
+// scenario or sweep file that cannot be used, it says as the translation files do.
+TEST(Languages, TheBatchToolsTableHoldsEveryMessageItShows)
+{
+  const std::set<std::string> shown = {"InputCheck", "StartPlaces", "Scenario", "Sweep"};
+  const std::pair<CoreLanguage, const char*> files[] = {{CoreLanguage::English, "spherion_en.ts"},
+                                                        {CoreLanguage::Japanese, "spherion_ja.ts"}};
+  for (const auto& [core, name] : files) {
+    const Messages all =
+        messagesOf(QStringLiteral(SPHERION_TRANSLATIONS_DIR "/") + QLatin1String(name));
+    int checked = 0;
+    for (const auto& [key, translation] : all) {
+      if (!shown.contains(key.first))
+        continue;
+      ++checked;
+      EXPECT_EQ(coreTranslation(core, key.first.c_str(), key.second.c_str()), translation)
+          << name << ": " << key.first << ": " << key.second;
+    }
+    EXPECT_GT(checked, 30) << name;
+  }
 }
 
 } // namespace

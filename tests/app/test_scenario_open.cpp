@@ -161,9 +161,11 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   QStringList texts;
   for (QAction* action : menu->actions())
     texts << action->text();
-  // The graphs follow the two, after a separator.
-  EXPECT_EQ(texts, QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
-                                QString(), QStringLiteral("Graphs…")}));
+  // The list of keys and the guide follow the two, then the graphs, each after a separator.
+  EXPECT_EQ(texts,
+            QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
+                         QString(), QStringLiteral("Keyboard and mouse…"),
+                         QStringLiteral("Learner's guide"), QString(), QStringLiteral("Graphs…")}));
 
   fakes.files.answers << exampleScenario(QStringLiteral("step-limit.spherion.json"));
   menu->actions().constFirst()->trigger();

@@ -199,7 +199,9 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
                              std::pair{"1.000000000000004096e18,0,0", "1e18,0,0"}}) {
     const std::vector<std::string> args = {
         "--pos-a", a, "--pos-b", b, "--speed-a", "1000", "--speed-b", "0", "--dir-a", "-1,0,0"};
-    const auto refused = runTool(args);
+    test::ToolSetup english;
+    english.locale = "en_US.UTF-8";
+    const auto refused = runTool(args, english);
     EXPECT_EQ(refused.exitCode, 2) << a;
     EXPECT_TRUE(refused.err.starts_with("spherion-batch: sphere A at (")) << refused.err;
 

@@ -67,6 +67,7 @@ const EmptyValue kEveryOption[] = {
     {"--sweep", batch::kExitUsage, "spherion-batch: --sweep needs a file name"},
     {"--jobs", batch::kExitUsage, "spherion-batch: --jobs: Value  not in range"},
     {"--shard", batch::kExitUsage, "spherion-batch: --shard requires --sweep"},
+    {"--lang", batch::kExitUsage, "spherion-batch: --lang:  not in {ja,en}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, EmptyOptionValue, testing::ValuesIn(kEveryOption),

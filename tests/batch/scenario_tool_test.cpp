@@ -17,6 +17,7 @@
 namespace spherion::batch {
 namespace {
 
+using test::inEnglish;
 using test::runTool;
 using Args = std::vector<std::string>;
 
@@ -136,7 +137,7 @@ TEST(ScenarioTool, EachBadFileGivesOneMessageNamingIt)
   for (const auto& c : cases) {
     const std::string path =
         c.text ? writeFile(dir, c.name, c.text) : dir + "/" + std::string(c.name);
-    const auto run = runTool({"--scenario", path, "--trajectory", dir + "/t.csv"});
+    const auto run = runTool({"--scenario", path, "--trajectory", dir + "/t.csv"}, inEnglish());
     EXPECT_EQ(run.exitCode, c.status) << c.name;
     EXPECT_EQ(run.err, "spherion-batch: " + path + ": " + c.after + "\n");
     EXPECT_EQ(run.out, "");
@@ -155,7 +156,7 @@ TEST(ScenarioTool, OnlyARegularFileIsAScenarioFile)
   limited.timeLimit = 60;
   for (const std::string& path : {pipe, std::string("/dev/zero")}) {
     for (const Args& more : {Args{}, Args{"--sweep", writeFile(dir, "lines.jsonl", "{}\n")}}) {
-      const auto run = runTool(concat({"--scenario", path}, more), limited);
+      const auto run = runTool(concat({"--scenario", path}, more), inEnglish(limited));
       EXPECT_EQ(run.exitCode, 66) << path;
       EXPECT_EQ(run.err, "spherion-batch: " + path + ": not a regular file\n");
       EXPECT_EQ(run.out, "");
@@ -197,12 +198,14 @@ TEST(ScenarioTool, CentresThatNoRunCanStartFromAreRejected)
     const Args args =
         concat(c.file ? Args{"--scenario", file} : Args{},
                concat(c.options, {"--mass-a", "bad", "--trajectory", dir + "/t.csv"}));
-    const auto run = runTool(args);
+    test::ToolSetup english;
+    english.locale = "en_US.UTF-8";
+    const auto run = runTool(args, english);
     const std::string shown = c.file ? c.file : testing::PrintToString(c.options);
     if (!c.problem) {
       // Past the centres, the input check has its say.
       EXPECT_EQ(run.exitCode, 2) << shown;
-      EXPECT_EQ(run.err, "Aの質量が不正です。\n") << shown;
+      EXPECT_EQ(run.err, "The mass of A is invalid.\n") << shown;
       continue;
     }
     std::string expected = c.problem;
@@ -227,7 +230,7 @@ TEST(ScenarioTool, ReadsTheScenarioFromStandardInput)
   EXPECT_EQ(run.out, runTool({"--speed-a", "5", "--dir-a", "0,0,1"}).out);
 
   setup.stdinPath = writeFile(dir, "bad.json", "{");
-  const auto bad = runTool({"--scenario", "-"}, setup);
+  const auto bad = runTool({"--scenario", "-"}, inEnglish(setup));
   EXPECT_EQ(bad.exitCode, 65);
   EXPECT_TRUE(bad.err.starts_with("spherion-batch: (stdin): not JSON: ")) << bad.err;
 }

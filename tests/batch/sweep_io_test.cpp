@@ -20,6 +20,7 @@
 namespace spherion::batch {
 namespace {
 
+using test::inEnglish;
 using test::linesOf;
 using test::runTool;
 using test::writeFile;
@@ -44,7 +45,7 @@ TEST(SweepTool, AnOverlongLineIsAnErrorAndTheSweepGoesOn)
   const std::string longLine = "{\"massA\": \"" + std::string(70000, '1') + "\"}";
   const std::string input =
       writeFile(dir + "/long.jsonl", "{}\n" + longLine + "\n{\"id\": \"after\"}\n");
-  const auto run = runTool({"--sweep", input, "--jobs", "2"});
+  const auto run = runTool({"--sweep", input, "--jobs", "2"}, inEnglish());
   EXPECT_EQ(run.exitCode, 1);
   const auto lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -68,7 +69,7 @@ TEST(SweepTool, ALineIsOneJsonValueNestedNotTooDeep)
   test::ToolSetup setup;
   setup.stackLimit = 3 << 20;
   setup.timeLimit = 120;
-  const auto run = runTool({"--sweep", input, "--jobs", "2"}, setup);
+  const auto run = runTool({"--sweep", input, "--jobs", "2"}, inEnglish(setup));
   EXPECT_EQ(run.exitCode, 1) << run.err;
   const auto lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 4u) << run.out;
@@ -83,7 +84,8 @@ TEST(SweepTool, ALineIsOneJsonValueNestedNotTooDeep)
       R"({"id":3,"error":{"status":65,"message":"not JSON: nested more than 64 levels deep"}})");
   EXPECT_TRUE(lines[3].starts_with(R"({"id":"after",)")) << lines[3];
 
-  const auto single = runTool({"--scenario", writeFile(dir + "/deep.json", deep)}, setup);
+  const auto single =
+      runTool({"--scenario", writeFile(dir + "/deep.json", deep)}, inEnglish(setup));
   EXPECT_EQ(single.exitCode, 65);
   EXPECT_EQ(single.err,
             "spherion-batch: " + dir + "/deep.json: not JSON: nested more than 64 levels deep\n");
@@ -205,11 +207,11 @@ TEST(SweepTool, MemoryStaysBoundedWhateverTheJobs)
 TEST(SweepTool, FilesThatCannotBeReadOrWritten)
 {
   const std::string dir = test::freshDirectory();
-  const auto missing = runTool({"--sweep", dir + "/none.jsonl"});
+  const auto missing = runTool({"--sweep", dir + "/none.jsonl"}, inEnglish());
   EXPECT_EQ(missing.exitCode, 66);
   EXPECT_EQ(missing.err,
             "spherion-batch: cannot open " + dir + "/none.jsonl: No such file or directory\n");
-  const auto folder = runTool({"--sweep", dir});
+  const auto folder = runTool({"--sweep", dir}, inEnglish());
   EXPECT_EQ(folder.exitCode, 66);
   EXPECT_EQ(folder.err, "spherion-batch: cannot read " + dir + ": Is a directory\n");
   const auto badBase =
@@ -220,8 +222,8 @@ TEST(SweepTool, FilesThatCannotBeReadOrWritten)
 
   test::ToolSetup full;
   full.stdoutPath = "/dev/full";
-  const auto unwritten =
-      runTool({"--sweep", writeFile(dir + "/one.jsonl", "{}\n{}\n"), "--jobs", "2"}, full);
+  const auto unwritten = runTool(
+      {"--sweep", writeFile(dir + "/one.jsonl", "{}\n{}\n"), "--jobs", "2"}, inEnglish(full));
   EXPECT_EQ(unwritten.exitCode, 74);
   EXPECT_EQ(unwritten.err, "spherion-batch: cannot write the results: No space left on device\n");
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace spherion::test {
 
@@ -46,6 +47,20 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
   for (auto& a : argvStrings)
     argv.push_back(a.data());
   argv.push_back(nullptr);
+
+  std::vector<std::string> envStrings;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry = *e;
+    const std::string_view name = entry.substr(0, entry.find('='));
+    if (name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
+      envStrings.emplace_back(entry);
+  }
+  if (!setup.locale.empty())
+    envStrings.push_back("LC_ALL=" + setup.locale);
+  std::vector<char*> envp;
+  for (auto& e : envStrings)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
 
   ToolRun run;
   const pid_t pid = fork();
@@ -86,7 +101,7 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolSetup& setup)
     // The alarm outlives exec, and its signal ends the tool.
     if (setup.timeLimit > 0)
       alarm(setup.timeLimit);
-    execv(SPHERION_BATCH_TOOL, argv.data());
+    execve(SPHERION_BATCH_TOOL, argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;
@@ -107,6 +122,12 @@ nlohmann::json parseResult(const ToolRun& run)
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   return nlohmann::json::parse(run.out); // throws, and so fails the test, unless one JSON value
+}
+
+ToolSetup inEnglish(ToolSetup setup)
+{
+  setup.locale = "en_US.UTF-8";
+  return setup;
 }
 
 } // namespace spherion::test

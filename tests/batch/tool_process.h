@@ -25,7 +25,13 @@ struct ToolSetup {
   unsigned timeLimit = 0;
   std::optional<long long> addressSpaceLimit; // bytes of virtual memory (RLIMIT_AS)
   std::optional<long long> stackLimit;        // bytes of each thread's stack (RLIMIT_STACK)
+  // The tool's locale (LC_ALL, with LC_MESSAGES and LANG taken away): Japanese unless told,
+  // the language of the input check's own messages; empty: no locale variable at all.
+  std::string locale = "ja_JP.UTF-8";
 };
+
+// The setup with an English locale, for a test that compares the English messages.
+ToolSetup inEnglish(ToolSetup setup = {});
 
 // Runs the built spherion-batch with these arguments (no shell involved) and collects its
 // exit status, standard output and standard error.

@@ -5,9 +5,12 @@
 #include "shipped_model.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,29 @@ protected:
   int resumed = 0;
   CollisionView view;
 };
+
+// The surface's tip, one long line of text, is shown as a paragraph of a few lines, not as
+// one line three times the window's width; its text is the fixed one.
+TEST_F(CollisionViewTest, TheSurfacesTipWraps)
+{
+  DrawWindow& w = capture();
+  QWidget* surface = w.picDraw();
+  QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), surface->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(surface, &hover);
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_TRUE(Qt::mightBeRichText(QToolTip::text())) << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(kDrawSurfaceTip)));
+  QLabel* tip = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible())
+      tip = qobject_cast<QLabel*>(top);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->wordWrap());
+  const int oneLine = tip->fontMetrics().horizontalAdvance(surface->toolTip());
+  EXPECT_LT(tip->width(), oneLine / 2);
+  EXPECT_GT(tip->height(), 2 * tip->fontMetrics().height());
+  QToolTip::hideText();
+}
 
 TEST_F(CollisionViewTest, WindowIsLaidOutAsTheProgramsOthers)
 {

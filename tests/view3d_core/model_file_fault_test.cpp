@@ -101,9 +101,10 @@ TEST(ModelFile, MissingFileIsReportedByName)
   ASSERT_TRUE(e);
   EXPECT_EQ(e->fault, ModelFault::CannotOpen);
   EXPECT_NE(e->message.find("\"" + path + "\" cannot be opened"), std::string::npos) << e->message;
-  // The Japanese line comes first, then the English one.
+  // The fault first, then why.
   EXPECT_EQ(e->message.substr(0, e->message.find('\n')),
-            "モデルファイル \"" + path + "\" を開けません。");
+            "The model file \"" + path + "\" cannot be opened.");
+  EXPECT_EQ(e->message.substr(e->message.find('\n') + 1), e->detail);
 }
 
 TEST(ModelFile, FolderIsNoModelFile)

@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace spherion::batch {
@@ -92,6 +95,21 @@ std::vector<std::string> withEmptyValuesApart(int argc, const char* const* argv)
   return args;
 }
 
+// A file option's name, unless it is missing or names standard output; the complaint if so.
+std::optional<std::string> takeOutputFile(const CLI::App& app, const std::string& option,
+                                          const std::string& given,
+                                          std::optional<std::string>& path)
+{
+  if (app.count(option) == 0)
+    return std::nullopt;
+  if (given.empty())
+    return option + " needs a file name";
+  if (given == "-")
+    return option + " cannot be -: standard output carries the JSON result";
+  path = given;
+  return std::nullopt;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(int argc, const char* const* argv)
@@ -99,7 +117,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   ParsedArguments parsed;
   BatchRequest& request = parsed.request;
   std::string dirA = "1,1,1", dirB = "1,1,1";
-  std::string posA, posB, trajectory, events;
+  std::string posA, posB, trajectory, events, language;
 
   CLI::App app{"Two elastic spheres in a closed box: the batch run without a window.",
                "spherion-batch"};
@@ -123,6 +141,11 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
       ->type_name("FILE");
   ScenarioOptionTexts scenarioTexts;
   addScenarioOptions(app, scenarioTexts);
+  app.add_option("--lang", language,
+                 "language of the messages, ja or en (default: the locale's, from LC_ALL, "
+                 "LC_MESSAGES or LANG; Japanese for ja, English for any other)")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"ja", "en"}));
 
   const std::vector<std::string> args = withEmptyValuesApart(argc, argv);
   std::vector<const char*> argPointers;
@@ -158,25 +181,18 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
     if (!request.posB)
       return usage(app, "--pos-b needs three finite numbers X,Y,Z");
   }
-  if (app.count("--trajectory") > 0) {
-    if (trajectory.empty())
-      return usage(app, "--trajectory needs a file name");
-    if (trajectory == "-")
-      return usage(app, "--trajectory cannot be -: standard output carries the JSON result");
-    request.trajectoryPath = trajectory;
-  }
-  if (app.count("--events") > 0) {
-    if (events.empty())
-      return usage(app, "--events needs a file name");
-    if (events == "-")
-      return usage(app, "--events cannot be -: standard output carries the JSON result");
-    request.eventsPath = events;
-  }
+  for (const auto& [option, given, path] :
+       {std::tuple{"--trajectory", &trajectory, &request.trajectoryPath},
+        std::tuple{"--events", &events, &request.eventsPath}})
+    if (const auto complaint = takeOutputFile(app, option, *given, *path))
+      return usage(app, *complaint);
   if (request.trajectoryPath && request.eventsPath &&
       filewrite::replaceOneFile(*request.trajectoryPath, *request.eventsPath))
     return usage(app, "--trajectory and --events name the same file");
   if (const auto complaint = finishScenarioOptions(app, scenarioTexts, parsed.options))
     return usage(app, *complaint);
+  if (!language.empty())
+    parsed.language = language == "ja" ? CoreLanguage::Japanese : CoreLanguage::English;
   return parsed;
 }
 

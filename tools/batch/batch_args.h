@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config_texts.h"
+#include "core_language.h"
 #include "parameter_check.h"
 #include "pixels.h"
 #include "scenario_options.h"
@@ -32,7 +33,8 @@ struct ParsedArguments {
   Kind kind = Kind::Run;
   BatchRequest request;
   ScenarioOptions options;
-  std::string text; // the help for Help; the complaint and the usage for Usage
+  std::optional<CoreLanguage> language; // --lang; else the locale's
+  std::string text;                     // the help for Help; the complaint and the usage for Usage
 };
 
 ParsedArguments parseArguments(int argc, const char* const* argv);

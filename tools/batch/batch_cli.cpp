@@ -4,6 +4,7 @@
 #include "batch_report.h"
 #include "batch_run.h"
 #include "config_texts.h"
+#include "core_text.h"
 #include "event_log.h"
 #include "file_set.h"
 #include "parameter_check.h"
@@ -15,6 +16,7 @@
 #include "trajectory_csv.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -71,6 +73,15 @@ std::string writeFailure(const filewrite::SetOutcome& outcome)
   return message;
 }
 
+// The locale the messages follow, as the C library reads it for messages.
+CoreLanguage localeLanguage()
+{
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value)
+      return coreLanguageOfLocale(value);
+  return CoreLanguage::English;
+}
+
 RunOutcome failure(int status, std::string message)
 {
   return RunOutcome{status, {}, std::move(message)};
@@ -97,7 +108,7 @@ RunOutcome runOneCase(const BatchRequest& request)
   placeAt(s, request);
 
   if (auto message = checkParameters(s, request.texts))
-    return failure(kExitRejected, std::move(*message));
+    return failure(kExitRejected, coreText("InputCheck", message->c_str()));
 
   std::unique_ptr<TrajectoryWriter> trajectory;
   if (request.trajectoryPath) {
@@ -140,6 +151,7 @@ RunOutcome runOneCase(const BatchRequest& request)
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
   const ParsedArguments args = parseArguments(argc, argv);
+  useCoreLanguage(args.language.value_or(localeLanguage()));
   if (args.kind == ParsedArguments::Kind::Help)
     return writeOutput(out, err, args.text, "the help");
   if (args.kind == ParsedArguments::Kind::Usage) {

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "batch_cli.h"
+#include "core_text.h"
 #include "direct_output.h"
 #include "scenario_request.h"
 
@@ -45,9 +46,10 @@ bool blank(const std::string& text)
                      [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
 }
 
-std::string failure(const std::string& what, const std::string& path, int error)
+// `what` in the language in place, then the system's reason.
+std::string failure(const std::string& what, int error)
 {
-  std::string message = "spherion-batch: cannot " + what + " " + path;
+  std::string message = "spherion-batch: " + what;
   if (error != 0)
     message += std::string(": ") + std::strerror(error);
   return message;
@@ -69,8 +71,8 @@ LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
   Json id = line.number;
   if (line.tooLong)
     return errorLine(id, kExitDataError,
-                     "longer than " + std::to_string(kMaxSweepLineBytes) +
-                         " bytes, not a scenario");
+                     fillIn(SPHERION_TR("Sweep", "longer than %1 bytes, not a scenario"),
+                            {std::to_string(kMaxSweepLineBytes)}));
   std::string complaint;
   const auto value = scenario::readJson(line.text, complaint);
   if (!value)
@@ -104,7 +106,7 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
   const bool fromStdin = path == "-";
   const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    err << failure("open", path, errno) << '\n';
+    err << failure(fillIn(SPHERION_TR("Sweep", "cannot open %1"), {path}), errno) << '\n';
     return kExitNoInput;
   }
 
@@ -136,11 +138,14 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
     ::close(fd);
 
   if (summary.outputFailed) {
-    err << failure("write", "the results", summary.outputError) << '\n';
+    err << failure(SPHERION_TR("Sweep", "cannot write the results"), summary.outputError) << '\n';
     return kExitIoError;
   }
   if (reader.error() != 0) {
-    err << failure("read", fromStdin ? "standard input" : path, reader.error()) << '\n';
+    err << failure(fillIn(SPHERION_TR("Sweep", "cannot read %1"),
+                          {fromStdin ? SPHERION_TR("Sweep", "standard input") : path}),
+                   reader.error())
+        << '\n';
     return kExitNoInput;
   }
   return summary.failed > 0 ? kExitSomeFailed : kExitDone;

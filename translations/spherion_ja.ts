@@ -1,0 +1,891 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> または </translation>
+    </message>
+    <message>
+        <source>Two elastic spheres in a closed box.</source>
+        <translation>閉じた箱の中で弾性衝突する 2 つの球。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the file argument, as the usage line shows it.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A scenario file to open at start-up.</source>
+        <translation>起動時に開くシナリオファイル。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ファイル]</translation>
+    </message>
+    <message>
+        <source>The language of the windows: %1 (default: the desktop&apos;s).</source>
+        <translation>ウィンドウの言語: %1 (指定しなければデスクトップの言語)。</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The value of --lang, as the help shows it: --lang &lt;language&gt;.</extracomment>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>--lang takes %1.</source>
+        <translation>--lang には %1 を指定します。</translation>
+    </message>
+    <message>
+        <source>Only one scenario file can be opened.</source>
+        <translation>開けるシナリオファイルは 1 つだけです。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawWindow</name>
+    <message>
+        <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
+        <translation>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</translation>
+    </message>
+</context>
+<context>
+    <name>FileExport</name>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The file could not be written.
+
+%1</source>
+        <translation>ファイルを書き込めませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Written before it:
+%1</source>
+        <translation>それより前に書き込んだファイル:
+%1</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>画像を作れませんでした</translation>
+    </message>
+    <message>
+        <source>Export run (trajectory and events)</source>
+        <translation>実行結果を書き出す (軌跡と衝突・反射の記録)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphDescription</name>
+    <message>
+        <source>empty until a run starts</source>
+        <translation>実行を始めるまでは空です</translation>
+    </message>
+    <message>
+        <source>from 0 to %1 s</source>
+        <translation>0 秒から %1 秒まで</translation>
+    </message>
+    <message>
+        <source>Speeds %1, in px per 1/3 s. Now speed A %2, speed B %3. %4 collisions.</source>
+        <translation>速さのグラフ、%1、単位は px/(1/3 秒)。今の速さは A が %2、B が %3。衝突 %4 回。</translation>
+    </message>
+    <message>
+        <source>constant but for rounding</source>
+        <translation>丸め誤差を除いて一定</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>%1 から %2 の間</translation>
+    </message>
+    <message>
+        <source>Total kinetic energy %1: now %2, %3. Relative drift over the run %4; largest relative change at a collision %5.</source>
+        <translation>運動エネルギーの和のグラフ、%1: 今は %2、%3。実行全体での相対的なずれ %4、衝突での相対変化の最大 %5。</translation>
+    </message>
+    <message>
+        <source>Total momentum %1: now x %2, y %3, z %4. %5 wall rebounds, %6 collisions; largest change at a collision %7.</source>
+        <translation>運動量の和のグラフ、%1: 今は x %2、y %3、z %4。壁での反射 %5 回、衝突 %6 回、衝突での変化の最大 %7。</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPlot</name>
+    <message>
+        <source>time / s</source>
+        <translation>時間 / 秒</translation>
+    </message>
+    <message>
+        <source>collisions</source>
+        <translation>衝突</translation>
+    </message>
+    <message>
+        <source>wall rebounds</source>
+        <translation>壁での反射</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>ヘルプファイル %1 が見つかりません。</source>
+        <translation>ヘルプファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルを開けませんでした: %1</source>
+        <translation>ヘルプファイルを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>文書 %1 が見つかりません。</source>
+        <translation>文書 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>オンライン文書を開けませんでした: %1</source>
+        <translation>オンライン文書を開けませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>Aの質量が不正です。</source>
+        <translation>Aの質量が不正です。</translation>
+    </message>
+    <message>
+        <source>Bの質量が不正です。</source>
+        <translation>Bの質量が不正です。</translation>
+    </message>
+    <message>
+        <source>Aの速度が不正です。</source>
+        <translation>Aの速度が不正です。</translation>
+    </message>
+    <message>
+        <source>Bの速度が不正です。</source>
+        <translation>Bの速度が不正です。</translation>
+    </message>
+    <message>
+        <source>Aの方向が不正です。</source>
+        <translation>Aの方向が不正です。</translation>
+    </message>
+    <message>
+        <source>Bの方向が不正です。</source>
+        <translation>Bの方向が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>the file ends after line %1, before %2 is complete</source>
+        <translation>ファイルが %1 行目で終わり、%2がそろっていません</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a number</source>
+        <translation>%2の%1は数ではありません</translation>
+    </message>
+    <message>
+        <source>an empty field</source>
+        <translation>空の欄</translation>
+    </message>
+    <message>
+        <source>the point header</source>
+        <translation>点の見出し行</translation>
+    </message>
+    <message>
+        <source>the point count %1 is larger than %2</source>
+        <translation>点の数 %1 が上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>point %1 of %2</source>
+        <translation>%2 個のうち %1 番目の点</translation>
+    </message>
+    <message>
+        <source>the face header</source>
+        <translation>面の見出し行</translation>
+    </message>
+    <message>
+        <source>the face count %1 is larger than %2</source>
+        <translation>面の数 %1 が上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>face %1 of %2</source>
+        <translation>%2 個のうち %1 番目の面</translation>
+    </message>
+    <message>
+        <source>face %1 gives %2 as its number of vertices; a face has 3 or 4</source>
+        <translation>%1 番目の面の頂点の数が %2 になっています。面の頂点は 3 個か 4 個です</translation>
+    </message>
+    <message>
+        <source>face %1 names point %2, but the points are numbered 0 to %3</source>
+        <translation>%1 番目の面が点 %2 を使っていますが、点の番号は 0 から %3 までです</translation>
+    </message>
+    <message>
+        <source>face %1 names point %2, but the model has no points</source>
+        <translation>%1 番目の面が点 %2 を使っていますが、モデルには点がありません</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; cannot be opened.</source>
+        <translation>モデルファイル &quot;%1&quot; を開けません。</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; ends too early.</source>
+        <translation>モデルファイル &quot;%1&quot; が途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>The model file &quot;%1&quot; cannot be loaded: line %2, field %3 is wrong.</source>
+        <translation>モデルファイル &quot;%1&quot; の%2行目%3番目の値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションの説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションも含めて説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; というオプションはありません。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>次のオプションはありません: %1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に余分な値があります。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 はすでにあります。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>RunTools</name>
+    <message>
+        <source>Graphs…</source>
+        <translation>グラフ…</translation>
+    </message>
+    <message>
+        <source>Export run…</source>
+        <translation>実行結果を書き出す…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message>
+        <source>Save plots</source>
+        <translation>グラフを保存</translation>
+    </message>
+    <message>
+        <source>Export graph data</source>
+        <translation>グラフのデータを書き出す</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>画像を保存</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行目 %2 文字目</translation>
+    </message>
+    <message>
+        <source>found null</source>
+        <translation>null がありました</translation>
+    </message>
+    <message>
+        <source>found an object</source>
+        <translation>オブジェクトがありました</translation>
+    </message>
+    <message>
+        <source>found an array</source>
+        <translation>配列がありました</translation>
+    </message>
+    <message>
+        <source>found a string</source>
+        <translation>文字列がありました</translation>
+    </message>
+    <message>
+        <source>found a boolean</source>
+        <translation>真偽値がありました</translation>
+    </message>
+    <message>
+        <source>found a number</source>
+        <translation>数がありました</translation>
+    </message>
+    <message>
+        <source>found %1</source>
+        <translation>%1 がありました</translation>
+    </message>
+    <message>
+        <source>found %1 elements</source>
+        <translation>要素が %1 個ありました</translation>
+    </message>
+    <message>
+        <source>%1: expected a text or a number, %2</source>
+        <translation>%1: 文字列か数が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>%1: expected an array of three texts (x, y, z), %2</source>
+        <translation>%1: 3 つの文字列 (x, y, z) の配列が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>%1: expected an array of three numbers (x, y, z), %2</source>
+        <translation>%1: 3 つの数 (x, y, z) の配列が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>%1[%2]: expected a number, %3</source>
+        <translation>%1[%2]: 数が必要ですが、%3</translation>
+    </message>
+    <message>
+        <source>%1: expected a whole number from 1 up, %2</source>
+        <translation>%1: 1 以上の整数が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is newer than this program reads (%3)</source>
+        <translation>%1 %2 は、このプログラムが読める版 (%3) より新しいものです</translation>
+    </message>
+    <message>
+        <source>expected a JSON object, %1</source>
+        <translation>JSON のオブジェクトが必要ですが、%1</translation>
+    </message>
+    <message>
+        <source>%1: expected true or false, %2</source>
+        <translation>%1: true か false が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>%1: expected a text, %2</source>
+        <translation>%1: 文字列が必要ですが、%2</translation>
+    </message>
+    <message>
+        <source>not JSON: a NUL byte at %1</source>
+        <translation>JSON ではありません: %1 に NUL バイトがあります</translation>
+    </message>
+    <message>
+        <source>not JSON: nested more than %1 levels deep</source>
+        <translation>JSON ではありません: 入れ子が %1 段より深くなっています</translation>
+    </message>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>JSON ではありません: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: 読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, not a scenario</source>
+        <translation>%1: %2 バイトより大きく、シナリオではありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1: 開けません: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFiles</name>
+    <message>
+        <source>Spherion scenario (*.spherion.json *.json);;All files (*)</source>
+        <translation>Spherion のシナリオ (*.spherion.json *.json);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The scenario could not be opened.
+
+%1</source>
+        <translation>シナリオを開けませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The scenario could not be saved.
+
+%1</source>
+        <translation>シナリオを保存できませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The spheres overlap: their centres are %1 apart, less than %2.</source>
+        <translation>2 つの球が重なっています。中心の間の距離 %1 が %2 より小さくなっています。</translation>
+    </message>
+    <message>
+        <source>Sphere A at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</source>
+        <translation>(%1, %2, %3) にある球 A が箱からはみ出しています。中心の座標はどれも %4 から %5 の間になければなりません。</translation>
+    </message>
+    <message>
+        <source>Sphere B at (%1, %2, %3) is not wholly inside the box: each coordinate of its centre must lie from %4 to %5.</source>
+        <translation>(%1, %2, %3) にある球 B が箱からはみ出しています。中心の座標はどれも %4 から %5 の間になければなりません。</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Open scenario</source>
+        <translation>シナリオを開く</translation>
+    </message>
+    <message>
+        <source>Save scenario</source>
+        <translation>シナリオを保存</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWords</name>
+    <message>
+        <source>velocity of %1 %2 before, %3 after</source>
+        <translation>%1 の速さは衝突前 %2、衝突後 %3</translation>
+    </message>
+    <message>
+        <source>A and B at their collision, B touching A at x %1, y %2, z %3 from A&apos;s centre, with each sphere&apos;s path before and after and the axes</source>
+        <translation>衝突の瞬間の A と B。B は A の中心から x %1、y %2、z %3 のところで A に接しています。それぞれの球の衝突前後の軌跡と座標軸も描いています</translation>
+    </message>
+    <message>
+        <source>zoom %1, moved %2 right and %3 up</source>
+        <translation>拡大率 %1、右へ %2、上へ %3 移動</translation>
+    </message>
+    <message>
+        <source>turning mode: the mouse or the arrow keys turn the view; Space goes back to the normal mode</source>
+        <translation>回転モード: マウスか矢印キーで図を回します。スペースキーで通常モードに戻ります</translation>
+    </message>
+    <message>
+        <source>normal mode: 8 2 4 6 or the arrow keys move the view, + and - zoom, 7 and 9 or Home and Page Up turn it; Space switches to turning with the mouse or the arrow keys</source>
+        <translation>通常モード: 8 2 4 6 か矢印キーで図を動かし、+ と - で拡大・縮小、7 と 9 か Home と Page Up で回します。スペースキーでマウスや矢印キーで回すモードに切り替わります</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>StartPlaces</name>
+    <message>
+        <source>the spheres overlap: their centres are %1 apart, less than %2</source>
+        <translation>2 つの球が重なっています: 中心の間の距離 %1 が %2 より小さくなっています</translation>
+    </message>
+    <message>
+        <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
+        <translation>(%2, %3, %4) にある球 %1 が箱からはみ出しています: 中心の座標はどれも %5 から %6 の間になければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>longer than %1 bytes, not a scenario</source>
+        <translation>%1 バイトより長く、シナリオではありません</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot write the results</source>
+        <translation>結果を書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
+        <translation>現時点ではｼｽﾃﾑ情報を使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSurface</name>
+    <message>
+        <source>sphere trace</source>
+        <translation>球の軌跡</translation>
+    </message>
+    <message>
+        <source>the box, empty until a run starts</source>
+        <translation>箱。実行を始めるまでは空です</translation>
+    </message>
+</context>
+<context>
+    <name>TraceWords</name>
+    <message>
+        <source>sphere %1 at x %2, y %3, z %4</source>
+        <translation>球 %1 は x %2、y %3、z %4</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from an x wall</source>
+        <translation>球 %1 が x の壁で反射</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from a y wall</source>
+        <translation>球 %1 が y の壁で反射</translation>
+    </message>
+    <message>
+        <source>sphere %1 rebounded from a z wall</source>
+        <translation>球 %1 が z の壁で反射</translation>
+    </message>
+    <message>
+        <source>A and B collided</source>
+        <translation>A と B が衝突</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>no rebound or collision yet</source>
+        <translation>まだ反射も衝突もありません</translation>
+    </message>
+    <message>
+        <source>last: %1</source>
+        <translation>直前のできごと: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1。%2。%3</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::AboutWindow</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>ﾊﾞｰｼﾞｮﾝ情報</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <extracomment>The spoken name of the program&apos;s icon in the version window.</extracomment>
+        <translation>%1 のアイコン</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>ﾊﾞｰｼﾞｮﾝ</translation>
+    </message>
+    <message>
+        <source>三次元空間のSpherion</source>
+        <translation>三次元空間のSpherion</translation>
+    </message>
+    <message>
+        <source>このプログラムは無保証で提供されます。使用の結果について、作者は一切の責任を負いません。</source>
+        <translation>このプログラムは無保証で提供されます。使用の結果について、作者は一切の責任を負いません。</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑ情報(&amp;S)...</source>
+        <translation>ｼｽﾃﾑ情報(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>%1のﾊﾞｰｼﾞｮﾝ情報</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</source>
+        <translation>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::ConfigWindow</name>
+    <message>
+        <source>Open scenario…</source>
+        <translation>シナリオを開く…</translation>
+    </message>
+    <message>
+        <source>Save scenario…</source>
+        <translation>シナリオを保存…</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The window&apos;s caption, then the name of the scenario file open in it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse…</source>
+        <translation>キーボードとマウス…</translation>
+    </message>
+    <message>
+        <source>Learner&apos;s guide</source>
+        <translation>学習の手引き</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::GraphsWindow</name>
+    <message>
+        <source>Spherion Graphs</source>
+        <translation>Spherion のグラフ</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <source>speed /&lt;br&gt;(px per 1/3 s)</source>
+        <translation>速さ /&lt;br&gt;(px/(1/3 秒))</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Total kinetic energy</source>
+        <translation>運動エネルギーの和</translation>
+    </message>
+    <message>
+        <source>energy /&lt;br&gt;(mass × speed²)</source>
+        <translation>エネルギー /&lt;br&gt;(質量 × 速さ²)</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Total momentum</source>
+        <translation>運動量の和</translation>
+    </message>
+    <message>
+        <source>momentum /&lt;br&gt;(mass × speed)</source>
+        <translation>運動量 /&lt;br&gt;(質量 × 速さ)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Largest relative change of
+kinetic energy at a collision:</source>
+        <translation>衝突での運動エネルギーの
+相対変化の最大:</translation>
+    </message>
+    <message>
+        <source>Relative drift of kinetic
+energy over the run:</source>
+        <translation>実行全体での運動エネルギーの
+相対的なずれ:</translation>
+    </message>
+    <message>
+        <source>Largest change of
+momentum at a collision:</source>
+        <translation>衝突での運動量の
+変化の最大:</translation>
+    </message>
+    <message>
+        <source>A change smaller than a billionth of a plot&apos;s values is rounding: the plot draws it flat, these fields show its size.</source>
+        <translation>グラフの値の 10 億分の 1 より小さい変化は丸め誤差です。グラフでは平らに描き、その大きさはこれらの欄に示します。</translation>
+    </message>
+    <message>
+        <source>Save plots…</source>
+        <translation>グラフを保存…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>データを書き出す…</translation>
+    </message>
+    <message>
+        <source>no collision</source>
+        <translation>衝突なし</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::KeysWindow</name>
+    <message>
+        <source>Configuration window</source>
+        <translation>Spherion Configuration ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>to the next or the previous field or button</source>
+        <translation>次の欄やボタンへ、前の欄やボタンへ移る</translation>
+    </message>
+    <message>
+        <source>Enter in a field</source>
+        <translation>欄の中で Enter</translation>
+    </message>
+    <message>
+        <source>start an animated run</source>
+        <translation>start と同じく、動きを見せる実行を始める</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>press the button or tick the box that has the focus</source>
+        <translation>フォーカスのあるボタンを押す、またはチェックボックスを切り替える</translation>
+    </message>
+    <message>
+        <source>H on &quot;help&quot;</source>
+        <translation>&quot;help&quot; の上で H</translation>
+    </message>
+    <message>
+        <source>open the learner&apos;s guide</source>
+        <translation>学習の手引きを開く</translation>
+    </message>
+    <message>
+        <source>open a scenario</source>
+        <translation>シナリオを開く</translation>
+    </message>
+    <message>
+        <source>save the fields as a scenario</source>
+        <translation>欄の値をシナリオとして保存する</translation>
+    </message>
+    <message>
+        <source>show the graphs of the run</source>
+        <translation>実行のグラフを表示する</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>この一覧</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>マウスの右ボタン</translation>
+    </message>
+    <message>
+        <source>the menu of the window or of the picture</source>
+        <translation>ウィンドウや図のメニュー</translation>
+    </message>
+    <message>
+        <source>Trace window</source>
+        <translation>Spherion Sphere Trace ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Space on &quot;stop&quot;</source>
+        <translation>&quot;stop&quot; の上で Space</translation>
+    </message>
+    <message>
+        <source>pause the run or go on with it</source>
+        <translation>実行を一時停止する、または再開する</translation>
+    </message>
+    <message>
+        <source>save the picture</source>
+        <translation>図を画像として保存する</translation>
+    </message>
+    <message>
+        <source>Collision view</source>
+        <translation>Spherion Draw ウィンドウ (衝突の様子)</translation>
+    </message>
+    <message>
+        <source>8 2 4 6, arrow keys</source>
+        <translation>8 2 4 6、矢印キー</translation>
+    </message>
+    <message>
+        <source>move the view up, down, left, right</source>
+        <translation>図を上下左右に動かす</translation>
+    </message>
+    <message>
+        <source>+ -</source>
+        <translation>+ -</translation>
+    </message>
+    <message>
+        <source>zoom in and out</source>
+        <translation>拡大・縮小する</translation>
+    </message>
+    <message>
+        <source>7 9, Home, Page Up</source>
+        <translation>7 9、Home、Page Up</translation>
+    </message>
+    <message>
+        <source>turn the view about z</source>
+        <translation>図を z 軸のまわりに回す</translation>
+    </message>
+    <message>
+        <source>switch between moving and turning with the mouse or the arrow keys</source>
+        <translation>マウスや矢印キーで図を動かすか回すかを切り替える</translation>
+    </message>
+    <message>
+        <source>Mouse drag</source>
+        <translation>マウスのドラッグ</translation>
+    </message>
+    <message>
+        <source>turn the view about x and y</source>
+        <translation>図を x 軸と y 軸のまわりに回す</translation>
+    </message>
+    <message>
+        <source>Graphs window</source>
+        <translation>グラフのウィンドウ</translation>
+    </message>
+    <message>
+        <source>save the plots as a picture</source>
+        <translation>グラフを画像として保存する</translation>
+    </message>
+    <message>
+        <source>Keyboard and mouse</source>
+        <translation>キーボードとマウス</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+</TS>
