@@ -1,5 +1,7 @@
 #include "manual_document.h"
 
+#include "document_links.h"
+#include "page_flow.h"
 #include "svg_object.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,6 +18,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <cmath>
 #include <vector>
 
 namespace spherion::docgen {
@@ -27,6 +30,15 @@ const QColor kRuleColour(0x99, 0x99, 0x99);
 const QColor kHeaderCellColour(0xe8, 0xec, 0xf2);
 const QColor kCodeBackground(0xf3, 0xf3, 0xf3);
 constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
+
+// Each pixel as a square of whole pixels, enough of them to reach `factor`.
+QImage enlarged(const QImage& image, qreal factor)
+{
+  const int times = static_cast<int>(std::ceil(factor));
+  if (times <= 1)
+    return image;
+  return image.scaled(image.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
 struct Picture {
   int position;
@@ -67,8 +79,10 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
       const QImage image(path);
       if (image.isNull())
         return QStringLiteral("cannot read the picture %1").arg(path);
-      doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
       size = QSizeF(image.size()) * style.screenshotScale;
+      doc.addResource(
+          QTextDocument::ImageResource, QUrl(name),
+          enlarged(image, style.pictureDotsPerInch * style.screenshotScale / kLayoutDotsPerInch));
     }
     if (size.width() > style.contentWidth)
       size *= style.contentWidth / size.width();
@@ -118,6 +132,9 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       // Each line is a block of its own; space goes around the whole listing.
       format.setTopMargin(isCode(block.previous()) ? 0 : 4);
       format.setBottomMargin(isCode(block.next()) ? 0 : 8);
+      QTextCharFormat code;
+      code.setFontPointSize(style.codePointSize);
+      mergeIntoBlock(block, code);
     } else if (isFigure(block)) {
       format.setAlignment(Qt::AlignHCenter);
       format.setTopMargin(8);
@@ -200,7 +217,8 @@ void styleTables(QTextFrame* frame)
 
 } // namespace
 
-QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style)
+QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
+                    const QString& scenarioFolderUrl)
 {
   QFile file(markdownPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -219,6 +237,7 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
   styleBlocks(doc, style);
   nameFaces(doc, style);
   styleTables(doc.rootFrame());
+  addLinks(doc, scenarioFolderUrl);
   return {};
 }
 
