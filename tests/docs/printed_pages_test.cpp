@@ -61,7 +61,7 @@ Pages laidOut(const char* manual)
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
   setUpPrinter(writer);
-  const PageFlow flow = layOutPages(doc, writer);
+  const PageFlow flow = layOutManual(doc, writer);
   EXPECT_GT(flow.pageCount, 10);
   EXPECT_LT(flow.pageCount, 40) << "the text was laid out too narrow";
   Pages pages;

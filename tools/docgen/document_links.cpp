@@ -4,6 +4,8 @@
 #include "page_flow.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -82,7 +84,7 @@ std::map<QString, QString> nameTargets(QTextDocument& doc)
 // Each "Figure 5" of the text outside captions and listings, found as a word ending in the
 // label's word ("は図 5" holds "図 5"), and each scenario file name.
 std::vector<Link> textLinks(const QTextDocument& doc, const std::map<QString, QString>& figures,
-                            const QString& scenarioFolderUrl)
+                            const ScenarioLinks& scenarios)
 {
   static const QRegularExpression numbered(QStringLiteral("(\\p{L}+) (\\d+)"));
   static const QRegularExpression scenarioName(QStringLiteral("[A-Za-z0-9_-]+\\.spherion\\.json"));
@@ -104,12 +106,14 @@ std::vector<Link> textLinks(const QTextDocument& doc, const std::map<QString, QS
                          static_cast<int>(match.capturedEnd() - start), u'#' + anchor});
       }
     }
-    if (scenarioFolderUrl.isEmpty())
+    if (scenarios.url.isEmpty())
       continue;
-    for (const auto& match : scenarioName.globalMatch(text))
-      links.push_back({block.position() + static_cast<int>(match.capturedStart()),
-                       static_cast<int>(match.capturedLength()),
-                       scenarioFolderUrl + u'/' + match.captured()});
+    for (const auto& match : scenarioName.globalMatch(text)) {
+      if (QFileInfo::exists(QDir(scenarios.folder).filePath(match.captured())))
+        links.push_back({block.position() + static_cast<int>(match.capturedStart()),
+                         static_cast<int>(match.capturedLength()),
+                         scenarios.url + u'/' + match.captured()});
+    }
   }
   return links;
 }
@@ -164,10 +168,10 @@ void insertContents(QTextDocument& doc)
 
 } // namespace
 
-void addLinks(QTextDocument& doc, const QString& scenarioFolderUrl)
+void addLinks(QTextDocument& doc, const ScenarioLinks& scenarios)
 {
   const auto figures = nameTargets(doc);
-  applyLinks(doc, textLinks(doc, figures, scenarioFolderUrl));
+  applyLinks(doc, textLinks(doc, figures, scenarios));
   insertContents(doc);
 }
 

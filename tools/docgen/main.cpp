@@ -1,6 +1,5 @@
 // spherion-docgen: prints a Markdown manual with its SVG and PNG figures to a PDF file,
 // with Qt's own text layout and PDF writer, so the build needs no TeX and no display.
-#include "document_links.h"
 #include "document_marks.h"
 #include "manual_document.h"
 #include "page_flow.h"
@@ -22,7 +21,7 @@ struct Options {
   QString source;
   QString output;
   QString language;
-  QString scenarioFolderUrl;
+  spherion::docgen::ScenarioLinks scenarios;
 };
 
 // Lays the pages out, numbers the table of contents and prints; then adds what Qt's writer
@@ -38,9 +37,7 @@ QByteArray printedPdf(QTextDocument& doc, const Options& options, QString& error
     structure.title = spherion::docgen::documentTitle(doc);
     writer.setTitle(structure.title);
     writer.setCreator(QStringLiteral("spherion-docgen"));
-    spherion::docgen::layOutPages(doc, writer);
-    spherion::docgen::numberContents(doc, spherion::docgen::layOutPages(doc, writer));
-    const spherion::docgen::PageFlow flow = spherion::docgen::layOutPages(doc, writer);
+    const spherion::docgen::PageFlow flow = spherion::docgen::layOutManual(doc, writer);
     structure.marks = spherion::docgen::collectMarks(doc, flow);
     structure.dotsPerInch = writer.resolution();
     structure.pageHeight = writer.pageLayout().fullRectPoints().height();
@@ -76,10 +73,15 @@ int main(int argc, char* argv[])
                                     QStringLiteral("code"), QStringLiteral("en"));
   const QCommandLineOption scenarios(
       QStringLiteral("scenarios"),
-      QStringLiteral("the URL of the installed scenario files the document's names link to"),
+      QStringLiteral("the folder of the scenario files whose names are to be links"),
+      QStringLiteral("folder"));
+  const QCommandLineOption scenariosUrl(
+      QStringLiteral("scenarios-url"),
+      QStringLiteral("where the links lead: the URL of the installed scenario files"),
       QStringLiteral("url"));
   parser.addOption(language);
   parser.addOption(scenarios);
+  parser.addOption(scenariosUrl);
   parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("the Markdown file"));
   parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("the PDF to write"));
   parser.process(app);
@@ -88,11 +90,13 @@ int main(int argc, char* argv[])
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 64;
   }
-  const Options options{arguments[0], arguments[1], parser.value(language),
-                        parser.value(scenarios)};
+  const Options options{arguments[0],
+                        arguments[1],
+                        parser.value(language),
+                        {parser.value(scenarios), parser.value(scenariosUrl)}};
 
   QTextDocument doc;
-  QString error = spherion::docgen::buildManual(doc, options.source, {}, options.scenarioFolderUrl);
+  QString error = spherion::docgen::buildManual(doc, options.source, {}, options.scenarios);
   QByteArray pdf;
   if (error.isEmpty())
     pdf = printedPdf(doc, options, error);

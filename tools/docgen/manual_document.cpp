@@ -218,7 +218,7 @@ void styleTables(QTextFrame* frame)
 } // namespace
 
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
-                    const QString& scenarioFolderUrl)
+                    const ScenarioLinks& scenarios)
 {
   QFile file(markdownPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -237,7 +237,7 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
   styleBlocks(doc, style);
   nameFaces(doc, style);
   styleTables(doc.rootFrame());
-  addLinks(doc, scenarioFolderUrl);
+  addLinks(doc, scenarios);
   return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document_links.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,7 @@ struct PrintStyle {
 // build. Headings, figures and the table of contents become link targets and links; see
 // addLinks().
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
-                    const QString& scenarioFolderUrl = {});
+                    const ScenarioLinks& scenarios = {});
 
 // The text of the first heading, for the PDF's title.
 QString documentTitle(const QTextDocument& doc);

@@ -1,5 +1,7 @@
 #include "page_flow.h"
 
+#include "document_links.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QTextBlock>
@@ -116,6 +118,8 @@ QTextBlock withHeadingsAbove(QTextBlock block)
 std::optional<QTextBlock> firstSplitGroup(const QTextDocument& doc, const PageFlow& flow)
 {
   const qreal body = flow.pageHeight - 2 * flow.margin;
+  // The layout is lazy: block positions are stale until the whole document is laid out.
+  doc.pageCount();
   for (QTextBlock block = doc.begin(); block.isValid();) {
     QTextBlock after;
     const std::optional<Group> group = groupAt(block, after);
@@ -155,6 +159,13 @@ qreal blockBottom(const QTextBlock& block)
 {
   const int lines = block.layout()->lineCount();
   return lines > 0 ? lineBottom(block, lines - 1) : blockTop(block);
+}
+
+PageFlow layOutManual(QTextDocument& doc, QPagedPaintDevice& device)
+{
+  layOutPages(doc, device);
+  numberContents(doc, layOutPages(doc, device));
+  return layOutPages(doc, device);
 }
 
 PageFlow layOutPages(QTextDocument& doc, QPagedPaintDevice& device)

@@ -28,6 +28,9 @@ PageFlow layOutPages(QTextDocument& doc, QPagedPaintDevice& device);
 
 // Where a block's text layout sits in the document, table cells and frames included.
 QPointF layoutOrigin(const QTextBlock& block);
+// The pages as printed: laid out, the table of contents numbered, and laid out again.
+PageFlow layOutManual(QTextDocument& doc, QPagedPaintDevice& device);
+
 // The top of a block's first line in the layout and the bottom of its last one.
 qreal blockTop(const QTextBlock& block);
 qreal blockBottom(const QTextBlock& block);
