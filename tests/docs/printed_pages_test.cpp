@@ -1,6 +1,7 @@
 // Both editions laid out on A4 pages as docgen prints them: no heading is left at the foot of
 // a page without the text it heads, no table or code listing short enough for one page is
-// split over two, and no line of code runs out of its grey block.
+// split over two or has a header row taller than its text, and no line of code runs out of its
+// grey block.
 #include "manual_document.h"
 #include "page_flow.h"
 #include "page_printer.h"
@@ -15,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace spherion::docgen {
 namespace {
 
 struct Pages {
   QStringList lonelyHeadings;
   QStringList splitTables;
+  QStringList tallHeaderRows;
   QStringList splitListings;
   QStringList overlongCodeLines;
   int headings = 0;
@@ -38,6 +43,29 @@ QString where(const QTextBlock& block, const PageFlow& flow)
   return QStringLiteral("p.%1 %2").arg(flow.pageAt(blockTop(block)) + 1).arg(block.text());
 }
 
+// The height of a row less that of the tallest text in it: empty paragraphs count as room.
+qreal padding(const QTextTable& table, int row)
+{
+  const auto top = [&](int r) {
+    return blockTop(table.cellAt(r, 0).firstCursorPosition().block());
+  };
+  qreal text = 0;
+  for (int column = 0; column < table.columns(); ++column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    std::optional<qreal> from, to;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+      const QTextBlock block = it.currentBlock();
+      if (block.text().isEmpty())
+        continue;
+      from = from.value_or(blockTop(block));
+      to = blockBottom(block);
+    }
+    if (from)
+      text = std::max(text, *to - *from);
+  }
+  return top(row + 1) - top(row) - text;
+}
+
 void checkTables(QTextFrame* frame, const PageFlow& flow, Pages& pages)
 {
   for (QTextFrame* child : frame->childFrames()) {
@@ -47,6 +75,9 @@ void checkTables(QTextFrame* frame, const PageFlow& flow, Pages& pages)
       const QTextBlock last = table->lastCursorPosition().block();
       if (flow.pageAt(blockTop(first)) != flow.pageAt(blockBottom(last)))
         pages.splitTables.append(where(first, flow));
+      // A row is as tall as its text and the cell padding, the header row like the others.
+      if (table->rows() >= 3 && padding(*table, 0) > padding(*table, 1) + 10)
+        pages.tallHeaderRows.append(where(first, flow));
     }
     checkTables(child, flow, pages);
   }
@@ -110,6 +141,7 @@ TEST(PrintedPages, NoHeadingEndsAPageAndNoTableListingOrCodeLineIsCut)
     EXPECT_GT(pages.listings, 10);
     EXPECT_TRUE(pages.lonelyHeadings.isEmpty()) << pages.lonelyHeadings.join(u'\n').toStdString();
     EXPECT_TRUE(pages.splitTables.isEmpty()) << pages.splitTables.join(u'\n').toStdString();
+    EXPECT_TRUE(pages.tallHeaderRows.isEmpty()) << pages.tallHeaderRows.join(u'\n').toStdString();
     EXPECT_TRUE(pages.splitListings.isEmpty()) << pages.splitListings.join(u'\n').toStdString();
     EXPECT_TRUE(pages.overlongCodeLines.isEmpty())
         << pages.overlongCodeLines.join(u'\n').toStdString();

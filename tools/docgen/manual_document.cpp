@@ -190,6 +190,15 @@ void nameFaces(QTextDocument& doc, const PrintStyle& style)
   }
 }
 
+// Qt's Markdown reader starts the first cell of a table that follows a code block with an
+// empty paragraph, which makes the header row twice as tall.
+void dropEmptyFirstParagraph(const QTextTableCell& cell)
+{
+  QTextCursor start = cell.firstCursorPosition();
+  if (start.block().text().isEmpty() && start.block() != cell.lastCursorPosition().block())
+    start.deleteChar();
+}
+
 void styleTables(QTextFrame* frame)
 {
   for (QTextFrame* child : frame->childFrames()) {
@@ -206,6 +215,7 @@ void styleTables(QTextFrame* frame)
       table->setFormat(format);
       for (int column = 0; column < table->columns(); ++column) {
         QTextTableCell cell = table->cellAt(0, column);
+        dropEmptyFirstParagraph(cell);
         QTextCharFormat header = cell.format();
         header.setBackground(kHeaderCellColour);
         cell.setFormat(header);

@@ -81,25 +81,23 @@ std::optional<Group> groupAt(const QTextBlock& block, QTextBlock& after)
   return std::nullopt;
 }
 
+// A table goes to the next page by a break after the block before it: a break in the table's
+// own format makes Qt draw its first row as tall as the gap it leaves.
 bool breaksBefore(const QTextBlock& block)
 {
-  const QTextTable* table = tableOf(block);
-  const QTextFormat format = table ? QTextFormat(table->frameFormat()) : block.blockFormat();
-  return format.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore;
+  if (tableOf(block))
+    return block.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
+  return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
-// Breaks the page before the group's first block, or before its table.
 void breakBefore(const QTextBlock& block)
 {
-  if (QTextTable* table = tableOf(block)) {
-    QTextFrameFormat format = table->frameFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    table->setFrameFormat(format);
-    return;
-  }
-  QTextBlockFormat format = block.blockFormat();
-  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  QTextCursor(block).setBlockFormat(format);
+  const bool table = tableOf(block) != nullptr;
+  const QTextBlock target = table ? block.previous() : block;
+  QTextBlockFormat format = target.blockFormat();
+  format.setPageBreakPolicy(table ? QTextFormat::PageBreak_AlwaysAfter
+                                  : QTextFormat::PageBreak_AlwaysBefore);
+  QTextCursor(target).setBlockFormat(format);
 }
 
 // A heading right above a group goes with it to the next page.
