@@ -87,9 +87,14 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
   run.trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
                                   "1,-35,0,0,50,12,0\n"
                                   "2,-20,0.126,0,50,12,-7.5\n");
-  run.collisionTime = collisionTime("kind,time,step,sphere\n"
-                                    "wall,0.31,4,A\n"
-                                    "collision,3.01283,31,\n");
+  const std::string events = "kind,time,step,sphere,momentum_before_x,momentum_before_y,"
+                             "momentum_before_z,momentum_after_x,momentum_after_y,"
+                             "momentum_after_z,energy_before,energy_after\n"
+                             "wall,0.31,4,A,,,,,,,,\n"
+                             "collision,3.01283,31,,1500,0,0,1500,2.4e-14,-0.0004,37500,"
+                             "37500.00000001\n";
+  run.collisionTime = collisionTime(events);
+  run.collisionEvent = collisionEvent(events);
   const struct {
     const char* label;
     std::optional<std::string> shown;
@@ -118,6 +123,12 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"ステップ 2 後の B", "50.00, 12.00, -7.50"},
       {"ステップ 3 後の A", "(no such step)"},
       {"A の速さ", std::nullopt},
+      {"momentum before", "1500, 0, 0"},
+      {"momentum after", "1500, 0, 0"},
+      {"kinetic energy before", "37500"},
+      {"衝突後の運動エネルギー", "37500"},
+      {"衝突前の運動量", "1500, 0, 0"},
+      {"momentum of A", std::nullopt},
       {"C の velocity", std::nullopt},
   };
   for (const auto& c : cases)
@@ -126,6 +137,8 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
   EXPECT_EQ(collisionTime("kind,time\nwall,0.5\n"), std::nullopt);
   run.collisionTime.reset();
   EXPECT_EQ(shownValue("time of the collision", run), "(no collision)");
+  run.collisionEvent = collisionEvent("kind,time,energy_before\nwall,0.5,\n");
+  EXPECT_EQ(shownValue("kinetic energy before", run), "(no collision)");
 }
 
 // The tool's run of a set-up, with the trajectory and the events it writes beside it.
@@ -140,7 +153,9 @@ RunRecord recordedRun(std::vector<std::string> arguments, std::string& printed)
   RunRecord record;
   record.result = parseResult(run);
   record.trajectory = readTrajectory(readFile(dir + "/run.csv"));
-  record.collisionTime = collisionTime(readFile(dir + "/events.csv"));
+  const std::string events = readFile(dir + "/events.csv");
+  record.collisionTime = collisionTime(events);
+  record.collisionEvent = collisionEvent(events);
   return record;
 }
 
