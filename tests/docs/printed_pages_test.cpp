@@ -73,7 +73,9 @@ void checkTables(QTextFrame* frame, const PageFlow& flow, Pages& pages)
       ++pages.tables;
       const QTextBlock first = table->firstCursorPosition().block();
       const QTextBlock last = table->lastCursorPosition().block();
-      if (flow.pageAt(blockTop(first)) != flow.pageAt(blockBottom(last)))
+      const qreal body = flow.pageHeight - 2 * flow.margin;
+      if (flow.pageAt(blockTop(first)) != flow.pageAt(blockBottom(last)) &&
+          blockBottom(last) - blockTop(first) < body)
         pages.splitTables.append(where(first, flow));
       // A row is as tall as its text and the cell padding, the header row like the others.
       if (table->rows() >= 3 && padding(*table, 0) > padding(*table, 1) + 10)

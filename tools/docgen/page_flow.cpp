@@ -81,22 +81,31 @@ std::optional<Group> groupAt(const QTextBlock& block, QTextBlock& after)
   return std::nullopt;
 }
 
-// A table goes to the next page by a break after the block before it: a break in the table's
-// own format makes Qt draw its first row as tall as the gap it leaves.
+// A table goes to the next page with the paragraph or listing that leads into it: Qt honours neither a
+// break in the table's own format nor one after the block before it.
+QTextBlock breakingBlock(const QTextBlock& block)
+{
+  if (!tableOf(block))
+    return block;
+  QTextBlock before = block.previous();
+  while (before.previous().isValid() && before.layout()->lineCount() == 0)
+    before = before.previous();
+  // A listing that leads into the table goes whole.
+  while (isListingLine(before) && isListingLine(before.previous()))
+    before = before.previous();
+  return before;
+}
+
 bool breaksBefore(const QTextBlock& block)
 {
-  if (tableOf(block))
-    return block.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
-  return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+  return breakingBlock(block).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
 void breakBefore(const QTextBlock& block)
 {
-  const bool table = tableOf(block) != nullptr;
-  const QTextBlock target = table ? block.previous() : block;
+  const QTextBlock target = breakingBlock(block);
   QTextBlockFormat format = target.blockFormat();
-  format.setPageBreakPolicy(table ? QTextFormat::PageBreak_AlwaysAfter
-                                  : QTextFormat::PageBreak_AlwaysBefore);
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   QTextCursor(target).setBlockFormat(format);
 }
 
@@ -124,7 +133,7 @@ std::optional<QTextBlock> firstSplitGroup(const QTextDocument& doc, const PageFl
     if (group && group->last.layout()->lineCount() > 0) {
       const qreal top = blockTop(group->first);
       const qreal bottom = group->wholeLast ? blockBottom(group->last) : lineBottom(group->last, 0);
-      const QTextBlock first = withHeadingsAbove(group->first);
+      const QTextBlock first = withHeadingsAbove(breakingBlock(group->first));
       if (flow.pageAt(top) != flow.pageAt(bottom) && bottom - blockTop(first) < body &&
           !breaksBefore(first))
         return first;
