@@ -22,6 +22,7 @@ struct Options {
   QString output;
   QString language;
   spherion::docgen::ScenarioLinks scenarios;
+  QString figureLabels;
 };
 
 // Lays the pages out, numbers the table of contents and prints; then adds what Qt's writer
@@ -79,7 +80,12 @@ int main(int argc, char* argv[])
       QStringLiteral("scenarios-url"),
       QStringLiteral("where the links lead: the URL of the installed scenario files"),
       QStringLiteral("url"));
+  const QCommandLineOption figureLabels(
+      QStringLiteral("figure-labels"),
+      QStringLiteral("a table of the figures' labels and their translations"),
+      QStringLiteral("file"));
   parser.addOption(language);
+  parser.addOption(figureLabels);
   parser.addOption(scenarios);
   parser.addOption(scenariosUrl);
   parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("the Markdown file"));
@@ -93,10 +99,16 @@ int main(int argc, char* argv[])
   const Options options{arguments[0],
                         arguments[1],
                         parser.value(language),
-                        {parser.value(scenarios), parser.value(scenariosUrl)}};
+                        {parser.value(scenarios), parser.value(scenariosUrl)},
+                        parser.value(figureLabels)};
 
   QTextDocument doc;
-  QString error = spherion::docgen::buildManual(doc, options.source, {}, options.scenarios);
+  spherion::docgen::ManualInputs inputs{options.scenarios, {}};
+  QString error;
+  if (!options.figureLabels.isEmpty())
+    error = spherion::docgen::readFigureLabels(options.figureLabels, inputs.figureLabels);
+  if (error.isEmpty())
+    error = spherion::docgen::buildManual(doc, options.source, {}, inputs);
   QByteArray pdf;
   if (error.isEmpty())
     pdf = printedPdf(doc, options, error);

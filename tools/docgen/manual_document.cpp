@@ -63,7 +63,7 @@ std::vector<Picture> picturesIn(const QTextDocument& doc)
 // Loads every picture, shrinks the ones wider than the text and hands SVG drawings to the
 // vector handler.
 QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
-                      const PrintStyle& style)
+                      const PrintStyle& style, const FigureLabels& labels)
 {
   QTextCursor cursor(&doc);
   for (Picture& picture : picturesIn(doc)) {
@@ -71,7 +71,9 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
     const QString path = folder.absoluteFilePath(name);
     QSizeF size;
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-      if (!svg.add(name, path))
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly) ||
+          !svg.add(name, translatedDrawing(file.readAll(), labels, style.bodyFamilies.last())))
         return QStringLiteral("cannot read the drawing %1").arg(path);
       size = svg.naturalSize(name);
       picture.format.setObjectType(SvgObjects::kSvgObject);
@@ -228,7 +230,7 @@ void styleTables(QTextFrame* frame)
 } // namespace
 
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
-                    const ScenarioLinks& scenarios)
+                    const ManualInputs& inputs)
 {
   QFile file(markdownPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -241,13 +243,14 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
 
   auto* svg = new SvgObjects(&doc);
   doc.documentLayout()->registerHandler(SvgObjects::kSvgObject, svg);
-  QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style);
+  QString error =
+      placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style, inputs.figureLabels);
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);
   nameFaces(doc, style);
   styleTables(doc.rootFrame());
-  addLinks(doc, scenarios);
+  addLinks(doc, inputs.scenarios);
   return {};
 }
 

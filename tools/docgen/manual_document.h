@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_links.h"
+#include "figure_labels.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,13 @@ struct PrintStyle {
 // empty on success; a picture that cannot be read is an error, so a broken reference fails the
 // build. Headings, figures and the table of contents become link targets and links; see
 // addLinks().
+// The figures' labels are translated by `inputs.figureLabels`, in the style's last body face.
+struct ManualInputs {
+  ScenarioLinks scenarios;
+  FigureLabels figureLabels;
+};
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
-                    const ScenarioLinks& scenarios = {});
+                    const ManualInputs& inputs = {});
 
 // The text of the first heading, for the PDF's title.
 QString documentTitle(const QTextDocument& doc);

@@ -81,8 +81,8 @@ std::optional<Group> groupAt(const QTextBlock& block, QTextBlock& after)
   return std::nullopt;
 }
 
-// A table goes to the next page with the paragraph or listing that leads into it: Qt honours neither a
-// break in the table's own format nor one after the block before it.
+// A table goes to the next page with the paragraph or listing that leads into it: Qt honours
+// neither a break in the table's own format nor one after the block before it.
 QTextBlock breakingBlock(const QTextBlock& block)
 {
   if (!tableOf(block))
