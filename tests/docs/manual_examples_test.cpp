@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace spherion::test {
 namespace {
@@ -210,6 +213,56 @@ TEST(ManualExamples, BothEditionsQuoteTheSameRunsAndValues)
       EXPECT_EQ(englishLabel(japanese[i].quoted[row].label), english[i].quoted[row].label);
       EXPECT_EQ(japanese[i].quoted[row].value, english[i].quoted[row].value)
           << english[i].quoted[row].label;
+    }
+  }
+}
+
+// The formulas are typeset from one list for both editions: each edition shows the same ones in
+// the same order, every one is in the list, and no code block holds a formula as plain text.
+TEST(ManualFormulas, BothEditionsShowTheSameTypesetFormulasAndNoneAsCode)
+{
+  const std::string list = readFile(std::string(SPHERION_MANUAL_DIR) + "/formulas.txt");
+  std::set<std::string> typeset;
+  std::string name;
+  int line = 0;
+  std::istringstream lines(list);
+  for (std::string text; std::getline(lines, text);) {
+    if (text.empty() || text.starts_with('#'))
+      continue;
+    if (text.starts_with(' '))
+      typeset.insert(name + "-" + std::to_string(++line));
+    else
+      name = text, line = 0;
+  }
+  const auto shown = [](const std::string& markdown) {
+    static const std::regex picture("\\(formulas/([a-z0-9-]+)\\.svg\\)");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), picture);
+         it != std::sregex_iterator(); ++it)
+      names.push_back((*it)[1]);
+    return names;
+  };
+  const auto english = shown(readFile(SPHERION_MANUAL));
+  EXPECT_GT(english.size(), 20u);
+  EXPECT_EQ(shown(readFile(SPHERION_MANUAL_JA)), english);
+  for (const std::string& formula : english)
+    EXPECT_TRUE(typeset.contains(formula)) << formula << " is not in formulas.txt";
+
+  for (const char* manual : {SPHERION_MANUAL, SPHERION_MANUAL_JA}) {
+    std::istringstream text(readFile(manual));
+    bool code = false, first = false;
+    for (std::string row; std::getline(text, row);) {
+      if (row.starts_with("```")) {
+        code = !code;
+        first = code;
+        continue;
+      }
+      // A listing is a command to type: the tool itself, or a pipeline that feeds it.
+      if (first) {
+        EXPECT_TRUE(row.starts_with("spherion-batch") || row.starts_with("seq "))
+            << manual << ": " << row;
+      }
+      first = false;
     }
   }
 }

@@ -22,6 +22,14 @@
 namespace spherion::docgen {
 namespace {
 
+// The formulas are typeset by the build, beside none of the Markdown files.
+ManualInputs withBuiltFormulas()
+{
+  ManualInputs inputs;
+  inputs.pictureFolders = {QStringLiteral(SPHERION_MANUAL_PICTURES)};
+  return inputs;
+}
+
 struct Pages {
   QStringList lonelyHeadings;
   QStringList splitTables;
@@ -88,7 +96,7 @@ void checkTables(QTextFrame* frame, const PageFlow& flow, Pages& pages)
 Pages laidOut(const char* manual)
 {
   QTextDocument doc;
-  const QString error = buildManual(doc, QString::fromUtf8(manual), {});
+  const QString error = buildManual(doc, QString::fromUtf8(manual), {}, withBuiltFormulas());
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);

@@ -23,6 +23,7 @@ struct Options {
   QString language;
   spherion::docgen::ScenarioLinks scenarios;
   QString figureLabels;
+  QStringList pictureFolders;
 };
 
 // Lays the pages out, numbers the table of contents and prints; then adds what Qt's writer
@@ -84,8 +85,13 @@ int main(int argc, char* argv[])
       QStringLiteral("figure-labels"),
       QStringLiteral("a table of the figures' labels and their translations"),
       QStringLiteral("file"));
+  const QCommandLineOption pictures(
+      QStringLiteral("pictures"),
+      QStringLiteral("a further folder of pictures, such as the typeset formulas"),
+      QStringLiteral("folder"));
   parser.addOption(language);
   parser.addOption(figureLabels);
+  parser.addOption(pictures);
   parser.addOption(scenarios);
   parser.addOption(scenariosUrl);
   parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("the Markdown file"));
@@ -100,10 +106,11 @@ int main(int argc, char* argv[])
                         arguments[1],
                         parser.value(language),
                         {parser.value(scenarios), parser.value(scenariosUrl)},
-                        parser.value(figureLabels)};
+                        parser.value(figureLabels),
+                        parser.values(pictures)};
 
   QTextDocument doc;
-  spherion::docgen::ManualInputs inputs{options.scenarios, {}};
+  spherion::docgen::ManualInputs inputs{options.scenarios, {}, options.pictureFolders};
   QString error;
   if (!options.figureLabels.isEmpty())
     error = spherion::docgen::readFigureLabels(options.figureLabels, inputs.figureLabels);

@@ -29,6 +29,7 @@ const QColor kHeadingColour(0x1a, 0x3a, 0x6e);
 const QColor kRuleColour(0x99, 0x99, 0x99);
 const QColor kHeaderCellColour(0xe8, 0xec, 0xf2);
 const QColor kCodeBackground(0xf3, 0xf3, 0xf3);
+constexpr char kFormulaFolder[] = "formulas/";
 constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
 
 // Each pixel as a square of whole pixels, enough of them to reach `factor`.
@@ -62,13 +63,25 @@ std::vector<Picture> picturesIn(const QTextDocument& doc)
 
 // Loads every picture, shrinks the ones wider than the text and hands SVG drawings to the
 // vector handler.
-QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
-                      const PrintStyle& style, const FigureLabels& labels)
+// A picture beside the Markdown file, or else in one of the other folders.
+QString picturePath(const QString& name, const QDir& folder, const QStringList& others)
 {
+  for (const QString& other : others) {
+    const QString path = QDir(other).absoluteFilePath(name);
+    if (!QFileInfo::exists(folder.absoluteFilePath(name)) && QFileInfo::exists(path))
+      return path;
+  }
+  return folder.absoluteFilePath(name);
+}
+
+QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
+                      const PrintStyle& style, const ManualInputs& inputs)
+{
+  const FigureLabels& labels = inputs.figureLabels;
   QTextCursor cursor(&doc);
   for (Picture& picture : picturesIn(doc)) {
     const QString name = picture.format.name();
-    const QString path = folder.absoluteFilePath(name);
+    const QString path = picturePath(name, folder, inputs.pictureFolders);
     QSizeF size;
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
       QFile file(path);
@@ -95,6 +108,19 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
     cursor.setCharFormat(picture.format);
   }
   return {};
+}
+
+// A line of a displayed formula: a picture of the formulas folder alone in its paragraph.
+bool isFormula(const QTextBlock& block)
+{
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    // Drawings are objects of their own kind by now, with their image name kept.
+    const QTextCharFormat format = it.fragment().charFormat();
+    if (format.hasProperty(QTextFormat::ImageName))
+      return format.stringProperty(QTextFormat::ImageName)
+          .startsWith(QLatin1String(kFormulaFolder));
+  }
+  return false;
 }
 
 bool isFigure(const QTextBlock& block)
@@ -137,6 +163,11 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       QTextCharFormat code;
       code.setFontPointSize(style.codePointSize);
       mergeIntoBlock(block, code);
+    } else if (isFormula(block)) {
+      // Set in from the left as a textbook sets its displays, the lines of one close together.
+      format.setLeftMargin(24);
+      format.setTopMargin(isFormula(block.previous()) ? 2 : 6);
+      format.setBottomMargin(isFormula(block.next()) ? 2 : 6);
     } else if (isFigure(block)) {
       format.setAlignment(Qt::AlignHCenter);
       format.setTopMargin(8);
@@ -148,7 +179,7 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       caption.setFontPointSize(style.bodyPointSize - 1);
       mergeIntoBlock(block, caption);
     }
-    afterFigure = isFigure(block);
+    afterFigure = isFigure(block) && !isFormula(block);
     QTextCursor(block).setBlockFormat(format);
   }
 }
@@ -243,8 +274,7 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
 
   auto* svg = new SvgObjects(&doc);
   doc.documentLayout()->registerHandler(SvgObjects::kSvgObject, svg);
-  QString error =
-      placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style, inputs.figureLabels);
+  QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style, inputs);
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);

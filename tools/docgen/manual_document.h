@@ -36,9 +36,12 @@ struct PrintStyle {
 // build. Headings, figures and the table of contents become link targets and links; see
 // addLinks().
 // The figures' labels are translated by `inputs.figureLabels`, in the style's last body face.
+// A picture not beside the Markdown file is looked up in `inputs.pictureFolders`, where the
+// build leaves the typeset formulas (formulas/NAME-N.svg, each a line set in from the left).
 struct ManualInputs {
   ScenarioLinks scenarios;
   FigureLabels figureLabels;
+  QStringList pictureFolders;
 };
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
                     const ManualInputs& inputs = {});
