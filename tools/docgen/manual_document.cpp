@@ -67,7 +67,7 @@ std::vector<Picture> picturesIn(const QTextDocument& doc)
 QString picturePath(const QString& name, const QDir& folder, const QStringList& others)
 {
   for (const QString& other : others) {
-    const QString path = QDir(other).absoluteFilePath(name);
+    QString path = QDir(other).absoluteFilePath(name);
     if (!QFileInfo::exists(folder.absoluteFilePath(name)) && QFileInfo::exists(path))
       return path;
   }
