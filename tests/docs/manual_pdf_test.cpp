@@ -1,7 +1,8 @@
 // The PDFs the build prints, read back as a reader's program reads them: qpdf for their
 // structure, poppler's pdftotext and pdfimages for what the pages show. Each edition has its
 // language, its title, an outline of every heading leading to the page that shows it, links
-// that lead somewhere, and screenshots stored losslessly at print resolution.
+// that lead somewhere, and screenshots stored losslessly at print resolution; no heading ends a
+// page.
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
@@ -124,8 +125,12 @@ TEST(ManualPdf, EachEditionHasItsLanguageTitleAndAnOutlineOfEveryHeading)
       EXPECT_EQ(title, titles[static_cast<qsizetype>(i)]);
       const int page = pages.of(outline[i].getDest());
       ASSERT_GE(page, 0) << title.toStdString() << " leads to no page";
-      EXPECT_TRUE(texts[page].contains(comparable(title)))
-          << title.toStdString() << " is not on page " << page + 1;
+      const qsizetype at = texts[page].indexOf(comparable(title));
+      EXPECT_GE(at, 0) << title.toStdString() << " is not on page " << page + 1;
+      // Some text of its section follows on the page, not just the page's number.
+      static const QRegularExpression number(QStringLiteral("\\d+$"));
+      EXPECT_FALSE(texts[page].mid(at + comparable(title).size()).remove(number).isEmpty())
+          << title.toStdString() << " ends page " << page + 1;
     }
   }
 }

@@ -147,8 +147,9 @@ std::optional<QTextBlock> firstSplitGroup(const QTextDocument& doc, const PageFl
 
 QPointF layoutOrigin(const QTextBlock& block)
 {
-  const QRectF inDocument = block.document()->documentLayout()->blockBoundingRect(block);
-  return inDocument.topLeft() - block.layout()->boundingRect().topLeft();
+  // Qt puts the block's rectangle at the layout's position, not at its first line: a line
+  // moved down to the next page keeps the position and gets a larger y.
+  return block.document()->documentLayout()->blockBoundingRect(block).topLeft();
 }
 
 int PageFlow::pageAt(qreal layoutY) const
