@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev libgl-dev
   fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev python3 python3-jsonschema
+  libcli11-dev nlohmann-json3-dev python3 python3-jsonschema libqpdf-dev poppler-utils python3-matplotlib
   xdg-utils
 )
 # Extra tools for the screenshots, the fuzzers, redrawing the icon and building and checking

@@ -113,6 +113,17 @@ const std::map<std::string, Check>& checks()
          EXPECT_GT(r["velB"][1].get<double>(), 0);
          EXPECT_LT(r["velB"][1].get<double>(), 0.05 * v) << "the heavy one creeps";
        }},
+      {"three-to-one",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         EXPECT_EQ(number(example["speedB"]), 0);
+         EXPECT_EQ(number(example["massB"]), 3 * number(example["massA"]));
+         // Head-on at 3 : 1 the light one bounces back at half its speed, and the heavy one
+         // leaves as fast the other way.
+         const double v = number(example["speedA"]);
+         EXPECT_NEAR(r["velA"][1].get<double>(), -v / 2, 1e-9);
+         EXPECT_NEAR(r["velB"][1].get<double>(), v / 2, 1e-9);
+       }},
       {"glancing-blow",
        [](const json& example, const json& r, const std::vector<Row>&) {
          expectCollision(r);

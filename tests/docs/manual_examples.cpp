@@ -195,6 +195,31 @@ std::optional<double> collisionTime(const std::string& eventsCsv)
   return std::nullopt;
 }
 
+std::map<std::string, std::string> collisionEvent(const std::string& eventsCsv)
+{
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, ',');)
+      cells.push_back(cell);
+    return cells;
+  };
+  std::istringstream lines(eventsCsv);
+  std::string header;
+  std::getline(lines, header);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("collision,"))
+      continue;
+    const auto names = fields(header);
+    const auto values = fields(line);
+    std::map<std::string, std::string> event;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+      event[names[i]] = values[i];
+    return event;
+  }
+  return {};
+}
+
 std::string englishLabel(const std::string& label)
 {
   static const std::regex centre("ステップ ([0-9]+) 後の (A|B)");
@@ -202,9 +227,13 @@ std::string englishLabel(const std::string& label)
   static const std::regex contact("(A|B) の接触位置");
   if (label == "衝突の時刻")
     return "time of the collision";
+  static const std::regex eventTotal("衝突(前|後)の(運動量|運動エネルギー)");
   static const std::regex angles("(.+) の角度");
   static const std::regex ofSphere("(A|B) の (.+)");
   std::smatch match;
+  if (std::regex_match(label, match, eventTotal))
+    return (match[2] == "運動量" ? "momentum " : "kinetic energy ") +
+           std::string(match[1] == "前" ? "before" : "after");
   if (std::regex_match(label, match, centre))
     return match[2].str() + " after step " + match[1].str();
   if (std::regex_match(label, match, components))
@@ -228,6 +257,19 @@ std::optional<std::string> shownValue(const std::string& writtenLabel, const Run
   }
   if (label == "time of the collision")
     return run.collisionTime ? fixed(*run.collisionTime, "%.3f") : "(no collision)";
+  static const std::regex eventTotal("(momentum|kinetic energy) (before|after)");
+  std::smatch total;
+  if (std::regex_match(label, total, eventTotal)) {
+    if (run.collisionEvent.empty())
+      return "(no collision)";
+    const auto column = [&](const std::string& name) {
+      return plain(std::stod(run.collisionEvent.at(name)));
+    };
+    if (total[1] == "kinetic energy")
+      return column("energy_" + total[2].str());
+    const std::string prefix = "momentum_" + total[2].str() + "_";
+    return joined({column(prefix + "x"), column(prefix + "y"), column(prefix + "z")});
+  }
   static const std::regex components("velocity components of (A|B)");
   static const std::regex contact("contact place of (A|B)");
   static const std::regex centre("(A|B) after step ([0-9]+)");

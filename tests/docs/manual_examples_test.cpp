@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace spherion::test {
 namespace {
@@ -87,9 +90,14 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
   run.trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
                                   "1,-35,0,0,50,12,0\n"
                                   "2,-20,0.126,0,50,12,-7.5\n");
-  run.collisionTime = collisionTime("kind,time,step,sphere\n"
-                                    "wall,0.31,4,A\n"
-                                    "collision,3.01283,31,\n");
+  const std::string events = "kind,time,step,sphere,momentum_before_x,momentum_before_y,"
+                             "momentum_before_z,momentum_after_x,momentum_after_y,"
+                             "momentum_after_z,energy_before,energy_after\n"
+                             "wall,0.31,4,A,,,,,,,,\n"
+                             "collision,3.01283,31,,1500,0,0,1500,2.4e-14,-0.0004,37500,"
+                             "37500.00000001\n";
+  run.collisionTime = collisionTime(events);
+  run.collisionEvent = collisionEvent(events);
   const struct {
     const char* label;
     std::optional<std::string> shown;
@@ -118,6 +126,12 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"ステップ 2 後の B", "50.00, 12.00, -7.50"},
       {"ステップ 3 後の A", "(no such step)"},
       {"A の速さ", std::nullopt},
+      {"momentum before", "1500, 0, 0"},
+      {"momentum after", "1500, 0, 0"},
+      {"kinetic energy before", "37500"},
+      {"衝突後の運動エネルギー", "37500"},
+      {"衝突前の運動量", "1500, 0, 0"},
+      {"momentum of A", std::nullopt},
       {"C の velocity", std::nullopt},
   };
   for (const auto& c : cases)
@@ -126,6 +140,8 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
   EXPECT_EQ(collisionTime("kind,time\nwall,0.5\n"), std::nullopt);
   run.collisionTime.reset();
   EXPECT_EQ(shownValue("time of the collision", run), "(no collision)");
+  run.collisionEvent = collisionEvent("kind,time,energy_before\nwall,0.5,\n");
+  EXPECT_EQ(shownValue("kinetic energy before", run), "(no collision)");
 }
 
 // The tool's run of a set-up, with the trajectory and the events it writes beside it.
@@ -140,7 +156,9 @@ RunRecord recordedRun(std::vector<std::string> arguments, std::string& printed)
   RunRecord record;
   record.result = parseResult(run);
   record.trajectory = readTrajectory(readFile(dir + "/run.csv"));
-  record.collisionTime = collisionTime(readFile(dir + "/events.csv"));
+  const std::string events = readFile(dir + "/events.csv");
+  record.collisionTime = collisionTime(events);
+  record.collisionEvent = collisionEvent(events);
   return record;
 }
 
@@ -195,6 +213,56 @@ TEST(ManualExamples, BothEditionsQuoteTheSameRunsAndValues)
       EXPECT_EQ(englishLabel(japanese[i].quoted[row].label), english[i].quoted[row].label);
       EXPECT_EQ(japanese[i].quoted[row].value, english[i].quoted[row].value)
           << english[i].quoted[row].label;
+    }
+  }
+}
+
+// The formulas are typeset from one list for both editions: each edition shows the same ones in
+// the same order, every one is in the list, and no code block holds a formula as plain text.
+TEST(ManualFormulas, BothEditionsShowTheSameTypesetFormulasAndNoneAsCode)
+{
+  const std::string list = readFile(std::string(SPHERION_MANUAL_DIR) + "/formulas.txt");
+  std::set<std::string> typeset;
+  std::string name;
+  int line = 0;
+  std::istringstream lines(list);
+  for (std::string text; std::getline(lines, text);) {
+    if (text.empty() || text.starts_with('#'))
+      continue;
+    if (text.starts_with(' '))
+      typeset.insert(name + "-" + std::to_string(++line));
+    else
+      name = text, line = 0;
+  }
+  const auto shown = [](const std::string& markdown) {
+    static const std::regex picture("\\(formulas/([a-z0-9-]+)\\.svg\\)");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), picture);
+         it != std::sregex_iterator(); ++it)
+      names.push_back((*it)[1]);
+    return names;
+  };
+  const auto english = shown(readFile(SPHERION_MANUAL));
+  EXPECT_GT(english.size(), 20u);
+  EXPECT_EQ(shown(readFile(SPHERION_MANUAL_JA)), english);
+  for (const std::string& formula : english)
+    EXPECT_TRUE(typeset.contains(formula)) << formula << " is not in formulas.txt";
+
+  for (const char* manual : {SPHERION_MANUAL, SPHERION_MANUAL_JA}) {
+    std::istringstream text(readFile(manual));
+    bool code = false, first = false;
+    for (std::string row; std::getline(text, row);) {
+      if (row.starts_with("```")) {
+        code = !code;
+        first = code;
+        continue;
+      }
+      // A listing is a command to type: the tool itself, or a pipeline that feeds it.
+      if (first) {
+        EXPECT_TRUE(row.starts_with("spherion-batch") || row.starts_with("seq "))
+            << manual << ": " << row;
+      }
+      first = false;
     }
   }
 }

@@ -18,6 +18,14 @@
 namespace spherion::docgen {
 namespace {
 
+// The formulas are typeset by the build, beside none of the Markdown files.
+ManualInputs builtPictures()
+{
+  ManualInputs inputs;
+  inputs.pictureFolders = {QStringLiteral(SPHERION_MANUAL_PICTURES)};
+  return inputs;
+}
+
 struct Print {
   qsizetype glyphs = 0;
   QStringList missing; // blocks with a character drawn as the missing-glyph box
@@ -27,7 +35,7 @@ struct Print {
 Print printed(const QString& markdownPath)
 {
   QTextDocument doc;
-  const QString error = buildManual(doc, markdownPath, {});
+  const QString error = buildManual(doc, markdownPath, {}, builtPictures());
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
   doc.setTextWidth(PrintStyle().contentWidth);
   doc.pageCount(); // lays the whole document out

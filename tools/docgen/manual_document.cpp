@@ -1,5 +1,7 @@
 #include "manual_document.h"
 
+#include "document_links.h"
+#include "page_flow.h"
 #include "svg_object.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,6 +18,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <cmath>
 #include <vector>
 
 namespace spherion::docgen {
@@ -26,7 +29,17 @@ const QColor kHeadingColour(0x1a, 0x3a, 0x6e);
 const QColor kRuleColour(0x99, 0x99, 0x99);
 const QColor kHeaderCellColour(0xe8, 0xec, 0xf2);
 const QColor kCodeBackground(0xf3, 0xf3, 0xf3);
+constexpr char kFormulaFolder[] = "formulas/";
 constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
+
+// Each pixel as a square of whole pixels, enough of them to reach `factor`.
+QImage enlarged(const QImage& image, qreal factor)
+{
+  const int times = static_cast<int>(std::ceil(factor));
+  if (times <= 1)
+    return image;
+  return image.scaled(image.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
 struct Picture {
   int position;
@@ -50,16 +63,30 @@ std::vector<Picture> picturesIn(const QTextDocument& doc)
 
 // Loads every picture, shrinks the ones wider than the text and hands SVG drawings to the
 // vector handler.
-QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
-                      const PrintStyle& style)
+// A picture beside the Markdown file, or else in one of the other folders.
+QString picturePath(const QString& name, const QDir& folder, const QStringList& others)
 {
+  for (const QString& other : others) {
+    QString path = QDir(other).absoluteFilePath(name);
+    if (!QFileInfo::exists(folder.absoluteFilePath(name)) && QFileInfo::exists(path))
+      return path;
+  }
+  return folder.absoluteFilePath(name);
+}
+
+QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
+                      const PrintStyle& style, const ManualInputs& inputs)
+{
+  const FigureLabels& labels = inputs.figureLabels;
   QTextCursor cursor(&doc);
   for (Picture& picture : picturesIn(doc)) {
     const QString name = picture.format.name();
-    const QString path = folder.absoluteFilePath(name);
+    const QString path = picturePath(name, folder, inputs.pictureFolders);
     QSizeF size;
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-      if (!svg.add(name, path))
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly) ||
+          !svg.add(name, translatedDrawing(file.readAll(), labels, style.bodyFamilies.last())))
         return QStringLiteral("cannot read the drawing %1").arg(path);
       size = svg.naturalSize(name);
       picture.format.setObjectType(SvgObjects::kSvgObject);
@@ -67,8 +94,10 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
       const QImage image(path);
       if (image.isNull())
         return QStringLiteral("cannot read the picture %1").arg(path);
-      doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
       size = QSizeF(image.size()) * style.screenshotScale;
+      doc.addResource(
+          QTextDocument::ImageResource, QUrl(name),
+          enlarged(image, style.pictureDotsPerInch * style.screenshotScale / kLayoutDotsPerInch));
     }
     if (size.width() > style.contentWidth)
       size *= style.contentWidth / size.width();
@@ -79,6 +108,19 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
     cursor.setCharFormat(picture.format);
   }
   return {};
+}
+
+// A line of a displayed formula: a picture of the formulas folder alone in its paragraph.
+bool isFormula(const QTextBlock& block)
+{
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    // Drawings are objects of their own kind by now, with their image name kept.
+    const QTextCharFormat format = it.fragment().charFormat();
+    if (format.hasProperty(QTextFormat::ImageName))
+      return format.stringProperty(QTextFormat::ImageName)
+          .startsWith(QLatin1String(kFormulaFolder));
+  }
+  return false;
 }
 
 bool isFigure(const QTextBlock& block)
@@ -118,6 +160,14 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       // Each line is a block of its own; space goes around the whole listing.
       format.setTopMargin(isCode(block.previous()) ? 0 : 4);
       format.setBottomMargin(isCode(block.next()) ? 0 : 8);
+      QTextCharFormat code;
+      code.setFontPointSize(style.codePointSize);
+      mergeIntoBlock(block, code);
+    } else if (isFormula(block)) {
+      // Set in from the left as a textbook sets its displays, the lines of one close together.
+      format.setLeftMargin(24);
+      format.setTopMargin(isFormula(block.previous()) ? 2 : 6);
+      format.setBottomMargin(isFormula(block.next()) ? 2 : 6);
     } else if (isFigure(block)) {
       format.setAlignment(Qt::AlignHCenter);
       format.setTopMargin(8);
@@ -129,7 +179,7 @@ void styleBlocks(QTextDocument& doc, const PrintStyle& style)
       caption.setFontPointSize(style.bodyPointSize - 1);
       mergeIntoBlock(block, caption);
     }
-    afterFigure = isFigure(block);
+    afterFigure = isFigure(block) && !isFormula(block);
     QTextCursor(block).setBlockFormat(format);
   }
 }
@@ -173,6 +223,15 @@ void nameFaces(QTextDocument& doc, const PrintStyle& style)
   }
 }
 
+// Qt's Markdown reader starts the first cell of a table that follows a code block with an
+// empty paragraph, which makes the header row twice as tall.
+void dropEmptyFirstParagraph(const QTextTableCell& cell)
+{
+  QTextCursor start = cell.firstCursorPosition();
+  if (start.block().text().isEmpty() && start.block() != cell.lastCursorPosition().block())
+    start.deleteChar();
+}
+
 void styleTables(QTextFrame* frame)
 {
   for (QTextFrame* child : frame->childFrames()) {
@@ -189,6 +248,7 @@ void styleTables(QTextFrame* frame)
       table->setFormat(format);
       for (int column = 0; column < table->columns(); ++column) {
         QTextTableCell cell = table->cellAt(0, column);
+        dropEmptyFirstParagraph(cell);
         QTextCharFormat header = cell.format();
         header.setBackground(kHeaderCellColour);
         cell.setFormat(header);
@@ -200,7 +260,8 @@ void styleTables(QTextFrame* frame)
 
 } // namespace
 
-QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style)
+QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
+                    const ManualInputs& inputs)
 {
   QFile file(markdownPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -213,12 +274,13 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
 
   auto* svg = new SvgObjects(&doc);
   doc.documentLayout()->registerHandler(SvgObjects::kSvgObject, svg);
-  QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style);
+  QString error = placePictures(doc, QFileInfo(markdownPath).absoluteDir(), *svg, style, inputs);
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);
   nameFaces(doc, style);
   styleTables(doc.rootFrame());
+  addLinks(doc, inputs.scenarios);
   return {};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document_links.h"
+#include "figure_labels.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +20,12 @@ struct PrintStyle {
   QStringList headingFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")};
   QStringList codeFamilies = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("IPAGothic")};
   qreal bodyPointSize = 10.5;
+  qreal codePointSize = 9;      // the widest listing, 82 half-width characters, fits the text width
   qreal contentWidth = 640;     // A4 less two margins of 2 cm
   qreal screenshotScale = 0.75; // screen pixels look large on paper
+  // Screenshots are enlarged pixel for pixel to at least this many per inch of paper, so that
+  // a viewer or printer scaling them up draws sharp pixels, not blurred ones.
+  qreal pictureDotsPerInch = 300;
 };
 
 // Fills `doc` from a Markdown file. Every picture the text names is looked up relative to the
@@ -26,8 +33,18 @@ struct PrintStyle {
 // pictures are loaded and shown smaller by the screenshot scale; none is wider than the text.
 // Headings, tables, code blocks and figures are then styled for print. Returns what went wrong,
 // empty on success; a picture that cannot be read is an error, so a broken reference fails the
-// build.
-QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style);
+// build. Headings, figures and the table of contents become link targets and links; see
+// addLinks().
+// The figures' labels are translated by `inputs.figureLabels`, in the style's last body face.
+// A picture not beside the Markdown file is looked up in `inputs.pictureFolders`, where the
+// build leaves the typeset formulas (formulas/NAME-N.svg, each a line set in from the left).
+struct ManualInputs {
+  ScenarioLinks scenarios;
+  FigureLabels figureLabels;
+  QStringList pictureFolders;
+};
+QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
+                    const ManualInputs& inputs = {});
 
 // The text of the first heading, for the PDF's title.
 QString documentTitle(const QTextDocument& doc);

@@ -20,9 +20,9 @@ SvgObjects::SvgObjects(QObject* parent) : QObject(parent) {}
 
 SvgObjects::~SvgObjects() = default;
 
-bool SvgObjects::add(const QString& name, const QString& path)
+bool SvgObjects::add(const QString& name, const QByteArray& svg)
 {
-  auto renderer = std::make_unique<QSvgRenderer>(path);
+  auto renderer = std::make_unique<QSvgRenderer>(svg);
   if (!renderer->isValid() || renderer->defaultSize().isEmpty())
     return false;
   renderer->setAspectRatioMode(Qt::KeepAspectRatio);

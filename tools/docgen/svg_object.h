@@ -25,8 +25,8 @@ public:
   explicit SvgObjects(QObject* parent = nullptr);
   ~SvgObjects() override;
 
-  // Loads the drawing at `path` under `name`; false when it is not a readable SVG file.
-  bool add(const QString& name, const QString& path);
+  // Loads the drawing `svg` under `name`; false when it is not a readable SVG drawing.
+  bool add(const QString& name, const QByteArray& svg);
   // The drawing's own size, in pixels at 96 dpi; empty for an unknown name.
   QSizeF naturalSize(const QString& name) const;
 
