@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev libgl-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   libcli11-dev nlohmann-json3-dev python3 python3-jsonschema
   xdg-utils
 )
@@ -23,7 +23,7 @@ for extra in "$@"; do
     --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace lintian) ;;
     --portability)
       packages+=(emscripten nodejs g++-mingw-w64-x86-64-posix wine64 googletest
-        libfmt-dev libfast-float-dev libmpfr-dev)
+        libfmt-dev libfast-float-dev)
       ;;
   esac
 done

@@ -1,5 +1,6 @@
 #include "start_places.h"
 
+#include "portable_math.h"
 #include "sim_state.h"
 
 #include <charconv>
@@ -36,7 +37,7 @@ std::optional<StartPlaceProblem> checkStartPlaces(const SimState& s)
   }
   const double apart = s.a().radius + s.b().radius;
   const Vec3 d = s.a().position - s.b().position;
-  const double distance = std::hypot(d.x, d.y, d.z);
+  const double distance = portable::hypot(d.x, d.y, d.z);
   if (distance < apart * (1 - kRoundingMargin))
     return StartPlaceProblem{StartPlaceProblem::Kind::Overlap, {}, 0, apart, distance};
   return std::nullopt;
