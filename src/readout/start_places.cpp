@@ -1,9 +1,9 @@
 #include "start_places.h"
 
+#include "float_text.h"
 #include "portable_math.h"
 #include "sim_state.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace spherion {
@@ -46,8 +46,7 @@ std::optional<StartPlaceProblem> checkStartPlaces(const SimState& s)
 std::string shortestNumber(double value)
 {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return std::string(text, writeShortest(text, text + sizeof text, value));
 }
 
 std::string describeStartPlaceProblem(const StartPlaceProblem& p)

@@ -1,7 +1,9 @@
 #include "scenario.h"
 
+#include "float_text.h"
+
 #include <algorithm>
-#include <charconv>
+
 #include <cmath>
 #include <string>
 
@@ -52,8 +54,7 @@ std::string found(const Json& value)
 std::string shortestText(double value)
 {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return std::string(text, writeShortest(text, text + sizeof text, value));
 }
 
 std::string fieldText(const Json& value, const std::string& where)
