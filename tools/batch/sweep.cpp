@@ -3,8 +3,8 @@
 #include "batch_cli.h"
 #include "direct_output.h"
 #include "scenario_request.h"
+#include "system_files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,7 +102,7 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
   }
   const std::string& path = *args.options.sweepPath;
   const bool fromStdin = path == "-";
-  const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = fromStdin ? STDIN_FILENO : filewrite::openForReading(path, false);
   if (fd < 0) {
     err << failure("open", path, errno) << '\n';
     return kExitNoInput;
