@@ -17,6 +17,13 @@
 
 namespace spherion::filewrite {
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// Emscripten starts with the umask 0777, which would create files no one may read.
+const int kUsualUmask = (::umask(022), 0);
+} // namespace
+#endif
+
 #ifdef _WIN32
 
 int openForReading(const std::string& path, bool)
