@@ -16,3 +16,5 @@ find_program(SPHERION_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_R
 if(SPHERION_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${SPHERION_WINE})
 endif()
+# GCC 12 at -O3 sees a false overlap in libstdc++'s own string code (GCC bug 105329).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-error=restrict")
