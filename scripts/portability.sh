@@ -13,9 +13,11 @@ start=$SECONDS
 phase() { echo "== $1 ($((SECONDS - start)) s)"; }
 
 phase "Linux"
+# Optimised as the other two; GCC 12 at -O3 sees a false overlap in libstdc++'s own string
+# code (GCC bug 105329), as cmake/mingw-w64-x86_64.cmake says.
 cmake -S . -B build-linux-core -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPHERION_GUI=OFF \
   -DSPHERION_TESTS=OFF -DSPHERION_BENCH=OFF -DSPHERION_IPO=OFF -DSPHERION_HARDEN=OFF \
-  -DSPHERION_WERROR=ON > "$out/linux-configure.log"
+  -DSPHERION_WERROR=ON -DCMAKE_CXX_FLAGS=-Wno-error=restrict > "$out/linux-configure.log"
 cmake --build build-linux-core -j"$jobs" --target spherion-batch
 
 phase "WebAssembly"
@@ -42,7 +44,11 @@ status=0
 for platform in linux wasm windows; do
   dir=$out/$platform
   mkdir -p "$dir"
-  "${platform}_tool" --sweep tests/portability/sweep.jsonl --jobs "$jobs" > "$dir/sweep.jsonl"
+  # Exit status 1: some lines were rejected, as some are meant to be.
+  code=0
+  "${platform}_tool" --sweep tests/portability/sweep.jsonl --jobs "$jobs" > "$dir/sweep.jsonl" ||
+    code=$?
+  echo "$code" > "$dir/sweep.status"
   for example in data/scenarios/*.spherion.json; do
     name=$(basename "$example" .spherion.json)
     code=0
