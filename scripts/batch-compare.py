@@ -1,16 +1,45 @@
 #!/usr/bin/env python3
 """Runs two builds of spherion-batch on the same seeded random inputs, accepted and rejected
 alike, and reports every case whose exit status, standard output, standard error or
-trajectory file differ. Used to show that a change leaves the tool's output byte-identical.
+trajectory file differ. Used to show that a change leaves the tool's output byte-identical,
+or by how much it moves the numbers: for a differing case whose outputs hold the same words
+and the same count of numbers, the largest distance between a number and its counterpart in
+units in the last place of a double.
 
     scripts/batch-compare.py OLD_TOOL NEW_TOOL [--cases 500] [--seed 1]
 """
 import argparse
 import os
 import random
+import re
+import struct
 import subprocess
 import sys
 import tempfile
+
+NUMBER = re.compile(rb"-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
+
+def ordered(x):
+    """The double's bits as an integer that counts up with its value."""
+    bits = struct.unpack("<q", struct.pack("<d", x))[0]
+    return bits if bits >= 0 else -(bits & 0x7FFFFFFFFFFFFFFF)
+
+
+def distances(old, new):
+    """The largest distance between corresponding numbers of two outputs: in ulps, and in
+    absolute terms for pairs both below 1e-9 (rounding noise about zero, where ulps mean
+    nothing). None when the outputs differ in anything but numbers or in how many."""
+    if NUMBER.sub(b"#", old) != NUMBER.sub(b"#", new):
+        return None
+    ulps, noise = 0, 0.0
+    for a, b in zip(NUMBER.findall(old), NUMBER.findall(new)):
+        a, b = float(a), float(b)
+        if max(abs(a), abs(b)) < 1e-9:
+            noise = max(noise, abs(a - b))
+        else:
+            ulps = max(ulps, abs(ordered(a) - ordered(b)))
+    return ulps, noise
 
 
 def number(rng):
@@ -66,6 +95,8 @@ def main():
     rng = random.Random(options.seed)
     differ = 0
     statuses = {}
+    worst, worst_noise = 0, 0.0
+    unlike = 0
     with tempfile.TemporaryDirectory() as folder:
         for n in range(options.cases):
             args = case(rng)
@@ -76,9 +107,22 @@ def main():
                 differ += 1
                 parts = [name for name, a, b in zip(("status", "stdout", "stderr", "trajectory"),
                                                     old, new) if a != b]
-                print("case %d differs in %s: %s" % (n, ", ".join(parts), " ".join(args)))
+                apart = [distances(a, b) for a, b in zip(old[1:], new[1:])]
+                if None in apart or old[0] != new[0]:
+                    unlike += 1
+                    size = "not only in numbers"
+                else:
+                    ulps = max(u for u, _ in apart)
+                    noise = max(z for _, z in apart)
+                    worst, worst_noise = max(worst, ulps), max(worst_noise, noise)
+                    size = "by at most %d ulp (%.3g about zero)" % (ulps, noise)
+                print("case %d differs in %s, %s: %s" % (n, ", ".join(parts), size,
+                                                        " ".join(args)))
     print("%d cases, exit statuses %s, %d differ" % (options.cases, dict(sorted(statuses.items())),
                                                       differ))
+    if differ:
+        print("numbers only: %d, at most %d ulp apart (%.3g about zero); otherwise: %d"
+              % (differ - unlike, worst, worst_noise, unlike))
     return 1 if differ else 0
 
 

@@ -7,12 +7,12 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev libgl-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   libcli11-dev nlohmann-json3-dev python3 python3-jsonschema libqpdf-dev poppler-utils python3-matplotlib
   xdg-utils
 )
-# Extra tools for the screenshots, the fuzzers, redrawing the icon and building and checking
-# the Debian package, asked for by name.
+# Extra tools for the screenshots, the fuzzers, redrawing the icon, building and checking
+# the Debian package and building the core for WebAssembly and Windows, asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
@@ -21,6 +21,10 @@ for extra in "$@"; do
     --icons) packages+=(librsvg2-bin) ;;
     --lint) packages+=(clang-format clang-tidy) ;;
     --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace lintian) ;;
+    --portability)
+      packages+=(emscripten nodejs g++-mingw-w64-x86-64-posix wine64 googletest
+        libfmt-dev libfast-float-dev)
+      ;;
   esac
 done
 

@@ -57,12 +57,22 @@ SetOutcome writeFiles(const std::vector<FileBytes>& files, SpecialFiles special)
 bool replaceOneFile(const std::string& a, const std::string& b)
 {
   const std::string targetA = replacedFile(a), targetB = replacedFile(b);
+#ifdef _WIN32
+  // Windows gives no inode numbers; the library asks the file system.
+  std::error_code failed;
+  const bool existsA = std::filesystem::exists(targetA, failed);
+  const bool existsB = std::filesystem::exists(targetB, failed);
+  if (existsA && existsB)
+    return std::filesystem::equivalent(targetA, targetB, failed) &&
+           std::filesystem::is_regular_file(targetA, failed);
+#else
   struct stat statA {
   }, statB{};
   const bool existsA = ::stat(targetA.c_str(), &statA) == 0;
   const bool existsB = ::stat(targetB.c_str(), &statB) == 0;
   if (existsA && existsB)
     return statA.st_dev == statB.st_dev && statA.st_ino == statB.st_ino && S_ISREG(statA.st_mode);
+#endif
   return !existsA && !existsB && plain(targetA) == plain(targetB);
 }
 

@@ -1,6 +1,7 @@
 #include "whole_file.h"
 
-#include <fcntl.h>
+#include "system_files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,10 +47,10 @@ int createTemporary(const std::string& target, std::string& name)
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     name =
-        (path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) +
+        (path.parent_path() / ("." + path.filename().string() + "." + std::to_string(processId()) +
                                "-" + std::to_string(counter++) + "-" + std::to_string(random())))
             .string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = createNew(name);
     if (fd >= 0 || errno != EEXIST)
       return fd;
   }
@@ -110,7 +111,7 @@ void WholeFile::open(SpecialFiles special)
   if (exists && !S_ISREG(existing.st_mode)) {
     if (special == SpecialFiles::Refuse)
       return fail(kNotARegularFile);
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    fd_ = openInPlace(target_);
     if (fd_ < 0)
       return fail(errno);
     opened_ = true;
@@ -121,8 +122,8 @@ void WholeFile::open(SpecialFiles special)
     temporary_.clear();
     return fail(errno);
   }
-  if (exists && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
-    fail(errno);
+  if (const int error = exists ? setPermissions(fd_, existing.st_mode & 07777) : 0) {
+    fail(error);
     return discard();
   }
   opened_ = true;
@@ -146,8 +147,8 @@ bool WholeFile::finish()
   if (fd_ >= 0) {
     flush();
     // On the disk before the rename, so that the name never holds a file cut short.
-    if (error_ == 0 && !temporary_.empty() && ::fsync(fd_) != 0)
-      fail(errno);
+    if (error_ == 0 && !temporary_.empty())
+      fail(syncToDisk(fd_));
     if (::close(fd_) != 0)
       fail(errno);
     fd_ = -1;
@@ -162,8 +163,8 @@ bool WholeFile::commit()
   if (!finish())
     return false;
   if (!temporary_.empty()) {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      fail(errno);
+    if (const int error = replaceFile(temporary_, target_)) {
+      fail(error);
       discard();
       return false;
     }
@@ -205,7 +206,9 @@ int writeWholeFile(const std::string& path, std::string_view bytes, SpecialFiles
 
 void ignoreFileSizeSignal()
 {
+#ifdef SIGXFSZ // not on Windows
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace spherion::filewrite

@@ -2,9 +2,8 @@
 
 #include "elastic_exchange.h"
 #include "motion_setup.h"
+#include "portable_math.h"
 #include "sim_state.h"
-
-#include <cmath>
 
 namespace spherion {
 
@@ -24,19 +23,19 @@ CollisionFrame buildFrame(const PixelPoint& centreA, const PixelPoint& centreB)
   f.lengthN = length(N);
 
   // Turn N about y into the x-y plane, by a right angle about z, and back about y.
-  const double g = N.x != 0 ? std::atan(N.z / N.x) : kPi / 2;
-  C.x = N.z * std::sin(g) + N.x * std::cos(g);
+  const double g = N.x != 0 ? portable::atan(N.z / N.x) : kPi / 2;
+  C.x = N.z * portable::sin(g) + N.x * portable::cos(g);
   C.y = N.y;
-  C.z = N.z * std::cos(g) - N.x * std::sin(g);
+  C.z = N.z * portable::cos(g) - N.x * portable::sin(g);
 
   const double half = kPi / 2;
-  T.x = C.x * std::cos(half) - C.y * std::sin(half);
-  T.y = C.x * std::sin(half) + C.y * std::cos(half);
+  T.x = C.x * portable::cos(half) - C.y * portable::sin(half);
+  T.y = C.x * portable::sin(half) + C.y * portable::cos(half);
   T.z = C.z;
 
-  C.x = T.z * std::sin(-g) + T.x * std::cos(-g);
+  C.x = T.z * portable::sin(-g) + T.x * portable::cos(-g);
   C.y = T.y;
-  C.z = T.z * std::cos(-g) - T.x * std::sin(-g);
+  C.z = T.z * portable::cos(-g) - T.x * portable::sin(-g);
   f.lengthC = length(C);
 
   T.x = N.y * C.z - N.z * C.y;

@@ -1,5 +1,7 @@
 #include "number_format.h"
 
+#include "float_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -40,9 +42,8 @@ void incrementDigits(std::string& digits)
 void splitShortestDecimal(double magnitude, std::string& whole, std::string& frac)
 {
   char buf[64]; // "d.dddddddddddddddde-324" at most
-  const auto result =
-      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
+  const char* const written = writeShortestScientific(buf, buf + sizeof buf, magnitude);
+  const std::string_view sci(buf, static_cast<std::size_t>(written - buf));
   const auto ePos = sci.find('e');
   std::string digits(1, sci[0]);
   if (ePos > 1)
@@ -218,8 +219,7 @@ std::optional<double> convert(const NumberText& n)
 {
   double value = 0;
   const char* end = n.magnitude.data() + n.magnitude.size();
-  const auto [ptr, ec] =
-      std::from_chars(n.magnitude.data(), end, value, std::chars_format::general);
+  const auto [ptr, ec] = readDouble(n.magnitude.data(), end, value);
   if (ec == std::errc::result_out_of_range) {
     if (aboveTheRange(n))
       return std::nullopt;

@@ -1,5 +1,6 @@
 #include "run_csv.h"
 
+#include "float_text.h"
 #include "slot_layout.h"
 
 #include <charconv>
@@ -21,12 +22,16 @@ constexpr std::string_view kEventColumns =
 // The cells a collision fills after the first five.
 constexpr int kCollisionCells = 29;
 
-template <typename Number>
-void appendNumber(std::string& out, Number value)
+void appendNumber(std::string& out, double value)
 {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out.append(text, end);
+  out.append(text, writeShortest(text, text + sizeof text, value));
+}
+
+void appendNumber(std::string& out, std::int64_t value)
+{
+  char text[32];
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 void appendCells(std::string& out, const Vec3& v)
@@ -80,7 +85,7 @@ std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, cons
   for (const PixelPoint* pos : {&posA, &posB}) {
     for (double value : elementsOf(*pos)) {
       *p++ = ',';
-      p = std::to_chars(p, end, value).ptr;
+      p = writeShortest(p, end, value);
     }
   }
   *p++ = '\n';

@@ -1,10 +1,10 @@
 #include "start_places.h"
 
 #include "core_text.h"
-
+#include "float_text.h"
+#include "portable_math.h"
 #include "sim_state.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace spherion {
@@ -38,7 +38,7 @@ std::optional<StartPlaceProblem> checkStartPlaces(const SimState& s)
   }
   const double apart = s.a().radius + s.b().radius;
   const Vec3 d = s.a().position - s.b().position;
-  const double distance = std::hypot(d.x, d.y, d.z);
+  const double distance = portable::hypot(d.x, d.y, d.z);
   if (distance < apart * (1 - kRoundingMargin))
     return StartPlaceProblem{StartPlaceProblem::Kind::Overlap, {}, 0, apart, distance};
   return std::nullopt;
@@ -47,8 +47,7 @@ std::optional<StartPlaceProblem> checkStartPlaces(const SimState& s)
 std::string shortestNumber(double value)
 {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return std::string(text, writeShortest(text, text + sizeof text, value));
 }
 
 std::string describeStartPlaceProblem(const StartPlaceProblem& p)

@@ -1,9 +1,10 @@
 #include "scenario.h"
 
 #include "core_text.h"
+#include "float_text.h"
 
 #include <algorithm>
-#include <charconv>
+
 #include <cmath>
 #include <string>
 
@@ -72,8 +73,7 @@ std::string foundElements(const Json& value)
 std::string shortestText(double value)
 {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return std::string(text, writeShortest(text, text + sizeof text, value));
 }
 
 std::string fieldText(const Json& value, const std::string& where)

@@ -1,9 +1,9 @@
 #include "scenario_file.h"
 
 #include "core_text.h"
+#include "system_files.h"
 #include "whole_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +56,7 @@ ReadResult readScenarioFile(const std::string& path, const Scenario& base)
 {
   // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come; a device
   // could do anything. Only a regular file is read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = filewrite::openForReading(path, true);
   if (fd < 0)
     return unreadable(path, SPHERION_TR("Scenario", "%1: cannot open: %2"), errno);
   struct stat status {};

@@ -1,12 +1,12 @@
 #include "scene_rotation.h"
 
 #include "collision_scene.h"
-
-#include <cmath>
+#include "portable_math.h"
 
 namespace spherion {
 
-Rotation::Rotation(Axis a, double angle) : axis(a), cosine(std::cos(angle)), sine(std::sin(angle))
+Rotation::Rotation(Axis a, double angle)
+    : axis(a), cosine(portable::cos(angle)), sine(portable::sin(angle))
 {}
 
 void Rotation::apply(double& x, double& y, double& z) const

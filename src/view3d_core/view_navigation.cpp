@@ -1,9 +1,8 @@
 #include "view_navigation.h"
 
 #include "collision_scene.h"
+#include "portable_math.h"
 #include "scene_rotation.h"
-
-#include <cmath>
 
 namespace spherion {
 
@@ -22,8 +21,8 @@ bool navigationMouseMove(CollisionScene& scene, ViewNavigation& nav, double x, d
   } else if (nav.rotationMode && width > 0 && height > 0) {
     // A movement of an eighth of the surface is a turn of 45 degrees; the arc tangent
     // keeps any single movement below 90 degrees.
-    const double thetaY = std::atan((x - nav.lastMouseX) / (width / 8));
-    const double thetaX = std::atan((y - nav.lastMouseY) / (height / 8));
+    const double thetaY = portable::atan((x - nav.lastMouseX) / (width / 8));
+    const double thetaX = portable::atan((y - nav.lastMouseY) / (height / 8));
     turnScene(scene, Rotation(Axis::X, thetaX), Rotation(Axis::Y, thetaY));
     turned = true;
   }
@@ -36,7 +35,7 @@ bool navigationKeyPress(CollisionScene& scene, const ViewNavigation& nav, char32
 {
   if (nav.rotationMode)
     return false;
-  const double pi = 4 * std::atan(1.0);
+  const double pi = 4 * portable::atan(1.0);
   switch (key) {
   case U'8': scene.viewPanY += kPanStep; break;
   case U'2': scene.viewPanY -= kPanStep; break;

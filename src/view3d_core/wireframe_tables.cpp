@@ -2,6 +2,7 @@
 
 #include "exact_acos.h"
 #include "model_numbers.h"
+#include "portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ void loadModel(WireframeTables& t, const std::vector<ModelPointRow>& points, int
 
 void classifyFaces(WireframeTables& t)
 {
-  static const double pi = 4 * std::atan(1.0);
+  static const double pi = 4 * portable::atan(1.0);
   for (std::size_t i = 1; i <= modelRows(t.wfFaceCount); ++i) {
     std::array<double, 7>& face = t.wfFaces[i];
     std::size_t r1 = 0, r2 = 0, r3 = 0;

@@ -57,7 +57,8 @@ TEST(OrderedPool, WritesResultsInInputOrderWithinItsWindow)
 {
   constexpr long long kLines = 3000;
   constexpr std::size_t kWindow = 8;
-  for (unsigned jobs : {1u, 3u, 8u}) {
+  // No jobs: each line is worked on and written within submit(), as without threads.
+  for (unsigned jobs : {0u, 1u, 3u, 8u}) {
     CountingBuffer buffer;
     std::ostream out(&buffer);
     std::atomic<long long> submitted{0};
@@ -100,6 +101,9 @@ TEST(OrderedPool, WritesResultsInInputOrderWithinItsWindow)
 // bytes stops the input first, whatever the number of workers.
 TEST(OrderedPool, HoldsNoMoreBytesThanItsLimitWhileTheHeadHoldsUp)
 {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  GTEST_SKIP() << "no threads: each line is written before the next is taken";
+#endif
   constexpr std::size_t kBudget = 64 << 10, kLineBytes = 2000, kResultBytes = 4000;
   constexpr long long kLines = 300;
   for (unsigned jobs : {2u, 64u}) {
@@ -156,21 +160,23 @@ TEST(OrderedPool, TakesALineLargerThanItsLimit)
 
 TEST(OrderedPool, StopsTakingLinesOnceTheOutputFails)
 {
-  std::ostringstream out;
-  out.setstate(std::ios::badbit);
-  OrderedPool pool(
-      2, 4, std::size_t{1} << 20, [](std::size_t) { return 0; },
-      [](const InputLine& line) {
-        return LineResult{line.text, false};
-      },
-      out);
-  bool refused = false;
-  for (long long n = 1; n <= 1000 && !refused; ++n)
-    refused = !pool.submit(InputLine{"x", n, false});
-  EXPECT_TRUE(refused);
-  const OrderedPool::Summary summary = pool.finish();
-  EXPECT_TRUE(summary.outputFailed);
-  EXPECT_EQ(summary.written, 0u);
+  for (unsigned jobs : {0u, 2u}) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    OrderedPool pool(
+        jobs, 4, std::size_t{1} << 20, [](std::size_t) { return 0; },
+        [](const InputLine& line) {
+          return LineResult{line.text, false};
+        },
+        out);
+    bool refused = false;
+    for (long long n = 1; n <= 1000 && !refused; ++n)
+      refused = !pool.submit(InputLine{"x", n, false});
+    EXPECT_TRUE(refused) << jobs << " jobs";
+    const OrderedPool::Summary summary = pool.finish();
+    EXPECT_TRUE(summary.outputFailed) << jobs << " jobs";
+    EXPECT_EQ(summary.written, 0u) << jobs << " jobs";
+  }
 }
 
 } // namespace

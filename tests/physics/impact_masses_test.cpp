@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -180,7 +179,7 @@ TEST(CollisionResponse, StaysFiniteAtTheInputBounds)
 // scaling that protects subnormal masses changes no bit there.
 TEST(ElasticExchange, OrdinaryMassesGiveThePlainFormulasBits)
 {
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto bits = test::bitsOf;
   std::mt19937_64 rng(2024);
   std::uniform_real_distribution<double> logMass(-100, 100), logSpeed(-3, 50), unit(0, 1);
   const auto velocity = [&] {

@@ -2,11 +2,11 @@
 #include "motion_setup.h"
 #include "number_format.h"
 #include "physics_test_support.h"
+#include "portable_math.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,11 +17,11 @@ namespace {
 using test::RecordingObserver;
 using test::startedState;
 
-// The program's pi is the one it has always computed, to the last bit.
+// The program's pi is the one it has always computed, to the last bit, now with its own atan.
 TEST(Pi, IsFourTimesTheArcTangentOfOne)
 {
-  volatile double one = 1.0; // computed at run time, as the program did
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(kPi), std::bit_cast<std::uint64_t>(4 * std::atan(one)));
+  volatile double one = 1.0; // computed at run time, as the program does
+  EXPECT_EQ(test::bitsOf(kPi), test::bitsOf(4 * portable::atan(one)));
 }
 
 TEST(ExactAcos, ExactAtItsEnds)

@@ -7,6 +7,8 @@
 #include "wall_rule.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
@@ -24,6 +26,15 @@ void PrintTo(const Xyz<T>& v, std::ostream* out)
 } // namespace spherion
 
 namespace spherion::test {
+
+// A double's bits, for comparing to the last bit (std::bit_cast is missing from some
+// libraries the core builds with).
+inline std::uint64_t bitsOf(double value)
+{
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // A state as start-up leaves it; the model tables are not needed by the physics.
 inline SimState startedState()

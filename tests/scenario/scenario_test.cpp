@@ -216,10 +216,10 @@ TEST(ScenarioWrite, HoldsTheVersionAndTextsAndOnlyTheCentresThatAreSet)
   const nlohmann::ordered_json j = toJson(s);
   EXPECT_EQ(j["formatVersion"], kFormatVersion);
   EXPECT_EQ(j["speedB"], "30.0");
-  EXPECT_EQ(j["dirA"], json::array({"1", "1", "1"}));
+  EXPECT_EQ(j["dirA"], nlohmann::ordered_json::array({"1", "1", "1"}));
   EXPECT_FALSE(j.contains("posA"));
   EXPECT_FALSE(j.contains("description"));
-  EXPECT_EQ(j["posB"], json::array({0.0, -100.0, 0.0}));
+  EXPECT_EQ(j["posB"], nlohmann::ordered_json::array({0.0, -100.0, 0.0}));
   EXPECT_EQ(j["collisionSituation"], false);
   EXPECT_EQ(j.size(), 9u);
 }

@@ -1,4 +1,5 @@
 #include "batch_cli.h"
+#include "system_files.h"
 #include "whole_file.h"
 
 #include <iostream>
@@ -6,5 +7,6 @@
 int main(int argc, char** argv)
 {
   spherion::filewrite::ignoreFileSizeSignal();
+  spherion::filewrite::binaryStandardStreams();
   return spherion::batch::runBatchTool(argc, argv, std::cout, std::cerr);
 }

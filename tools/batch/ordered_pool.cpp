@@ -45,7 +45,15 @@ OrderedPool::OrderedPool(unsigned jobs, std::size_t window, std::size_t maxBytes
     : workBound_(std::move(workBound)), work_(std::move(work)), out_(out),
       ring_(window < jobs ? jobs : window), maxBytes_(maxBytes), jobs_(jobs)
 {
-  writer_ = std::thread([this] { writeLoop(); });
+  if (jobs == 0) {
+    here_ = true;
+    return;
+  }
+  try {
+    writer_ = std::thread([this] { writeLoop(); });
+  } catch (const std::system_error&) {
+    here_ = true;
+  }
 }
 
 OrderedPool::~OrderedPool()
@@ -85,6 +93,8 @@ bool OrderedPool::submit(InputLine line)
   slot.done = false;
   charge(slot, bytes);
   ++submitted_;
+  if (here_)
+    return workAndWriteHere(lock);
   lock.unlock();
   // Workers start as lines come, so that a short sweep does not start them all. When the
   // system has no room for another thread, those already running do the work.
@@ -138,24 +148,46 @@ void OrderedPool::workLoop()
     workAvailable_.wait(lock, [&] { return stopped_ || closing_ || taken_ < submitted_; });
     if (stopped_ || taken_ == submitted_)
       return; // closing with nothing left, or the output is gone
-    Slot& slot = ring_[taken_++ % ring_.size()];
-    // The slot stays this worker's until its result is written.
-    lock.unlock();
-    LineResult result = work_(slot.line);
-    // The line has served; only its result waits for the output, as it will be written.
-    release(slot.line);
-    result.text += '\n';
-    result.text.shrink_to_fit();
-    const std::size_t bytes = heldBytes(result.text);
-    lock.lock();
-    slot.result = std::move(result);
-    slot.done = true;
-    charge(slot, bytes);
+    workOne(lock);
     // Waking the writer costs a system call: under load it is woken for a batch of results,
     // and at once whenever the input has run dry, so that a slow input is answered at once.
     if (closing_ || taken_ == submitted_ || readyAtHead(kWriteBatch) == kWriteBatch)
       headDone_.notify_one();
   }
+}
+
+void OrderedPool::workOne(std::unique_lock<std::mutex>& lock)
+{
+  Slot& slot = ring_[taken_++ % ring_.size()];
+  // The slot stays this worker's until its result is written.
+  lock.unlock();
+  LineResult result = work_(slot.line);
+  // The line has served; only its result waits for the output, as it will be written.
+  release(slot.line);
+  result.text += '\n';
+  result.text.shrink_to_fit();
+  const std::size_t bytes = heldBytes(result.text);
+  lock.lock();
+  slot.result = std::move(result);
+  slot.done = true;
+  charge(slot, bytes);
+}
+
+bool OrderedPool::workAndWriteHere(std::unique_lock<std::mutex>& lock)
+{
+  workOne(lock);
+  std::vector<LineResult> batch;
+  std::uint64_t failed = 0;
+  const std::size_t ready = readyAtHead(ring_.size());
+  int error = writeBatch(lock, ready, batch, failed);
+  if (out_)
+    error = flushOutput(lock);
+  if (!out_) {
+    stopForFailedOutput(error);
+    return false;
+  }
+  releaseWritten(ready, failed);
+  return true;
 }
 
 void OrderedPool::writeLoop()
@@ -186,6 +218,11 @@ void OrderedPool::writeLoop()
       break;
     releaseWritten(ready, failed);
   }
+  stopForFailedOutput(error);
+}
+
+void OrderedPool::stopForFailedOutput(int error)
+{
   summary_.outputFailed = true;
   summary_.outputError = error;
   stopped_ = true;

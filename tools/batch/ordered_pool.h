@@ -27,7 +27,8 @@ struct LineResult {
 // worked on, with its result alone. Each result goes out in one write of the stream, with its
 // line end, so a stream that writes straight through never shows half a line. Output is
 // flushed whenever the writer has to wait for the next result, so a slow input is answered
-// line by line.
+// line by line. With no jobs, or where no thread can be started (WebAssembly without
+// threads), each line is worked on and written within submit().
 class OrderedPool {
 public:
   using Work = std::function<LineResult(const InputLine&)>;
@@ -64,7 +65,12 @@ private:
   bool roomFor(std::size_t bytes) const;
   void charge(Slot& slot, std::size_t bytes);
   void workLoop();
+  // Takes the next submitted line, works on it without the lock and keeps its result.
+  void workOne(std::unique_lock<std::mutex>& lock);
   void writeLoop();
+  // The thread-less submit(): works on the line just submitted and writes it.
+  bool workAndWriteHere(std::unique_lock<std::mutex>& lock);
+  void stopForFailedOutput(int error);
   // The writer's parts: each takes and gives back the lock it is handed.
   int flushOutput(std::unique_lock<std::mutex>& lock);
   // Writes the results ready at the head and lets go of their texts; returns the errno of a
@@ -88,6 +94,7 @@ private:
   std::size_t maxBytes_, bytesInFlight_ = 0;
   bool closing_ = false, stopped_ = false;
   unsigned jobs_;
+  bool here_ = false;                // no threads: submit() does it all
   std::vector<std::thread> workers_; // started and joined by the submitting thread only
   Summary summary_;
   std::thread writer_;

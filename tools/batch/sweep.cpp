@@ -4,8 +4,8 @@
 #include "core_text.h"
 #include "direct_output.h"
 #include "scenario_request.h"
+#include "system_files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,7 +104,7 @@ int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
   }
   const std::string& path = *args.options.sweepPath;
   const bool fromStdin = path == "-";
-  const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = fromStdin ? STDIN_FILENO : filewrite::openForReading(path, false);
   if (fd < 0) {
     err << failure(fillIn(SPHERION_TR("Sweep", "cannot open %1"), {path}), errno) << '\n';
     return kExitNoInput;
