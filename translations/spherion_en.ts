@@ -43,10 +43,96 @@
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>%1 direction and angle</source>
+        <translation>%1 direction and angle</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1 row %2</translation>
+    </message>
+    <message>
+        <source>%1 direction %2</source>
+        <translation>%1 direction %2</translation>
+    </message>
+    <message>
+        <source>%1 angle %2</source>
+        <extracomment>The angle in degrees between the direction and the axis.</extracomment>
+        <translation>%1 angle %2</translation>
+    </message>
+    <message>
+        <source>%1 mass</source>
+        <translation>%1 mass</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <extracomment>The field holds the sphere&apos;s speed, the length of its velocity.</extracomment>
+        <translation>%1 velocity</translation>
+    </message>
+    <message>
+        <source>sphere A</source>
+        <translation>sphere A</translation>
+    </message>
+    <message>
+        <source>sphere B</source>
+        <translation>sphere B</translation>
+    </message>
+    <message>
+        <source>normal vector</source>
+        <translation>normal vector</translation>
+    </message>
+    <message>
+        <source>tangent vector</source>
+        <translation>tangent vector</translation>
+    </message>
+    <message>
+        <source>cousin vector</source>
+        <extracomment>Perpendicular to the normal vector, in the plane of the normal vector and the y axis.</extracomment>
+        <translation>cousin vector</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
         <translation>[Axes: green (x), blue (y), red (z)], [Paths: cyan (before), blue (after), magenta (before), red (after)], [Mouse: turn about x and y], [Keypad: + - (zoom), 8 2 4 6 (move up, down, left, right), 7 9 (turn about z)]</translation>
+    </message>
+    <message>
+        <source>collision situation</source>
+        <translation>collision situation</translation>
+    </message>
+    <message>
+        <source>velocity, sphere A</source>
+        <translation>velocity, sphere A</translation>
+    </message>
+    <message>
+        <source>velocity, sphere B</source>
+        <translation>velocity, sphere B</translation>
+    </message>
+    <message>
+        <source>velocity before</source>
+        <translation>velocity before</translation>
+    </message>
+    <message>
+        <source>velocity after</source>
+        <translation>velocity after</translation>
+    </message>
+    <message>
+        <source>velocity before, A</source>
+        <translation>velocity before, A</translation>
+    </message>
+    <message>
+        <source>velocity before, B</source>
+        <translation>velocity before, B</translation>
+    </message>
+    <message>
+        <source>velocity after, A</source>
+        <translation>velocity after, A</translation>
+    </message>
+    <message>
+        <source>velocity after, B</source>
+        <translation>velocity after, B</translation>
     </message>
 </context>
 <context>
@@ -522,6 +608,35 @@ Do you want to replace it?</translation>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindow</name>
+    <message>
+        <source>%1, sphere %2</source>
+        <translation>%1, sphere %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <source>%1, sphere %2, %3</source>
+        <translation>%1, sphere %2, %3</translation>
+    </message>
+    <message>
+        <source>collision count</source>
+        <translation>collision count</translation>
+    </message>
+    <message>
+        <source>collision coordinates</source>
+        <extracomment>Where the two spheres touched at their last collision.</extracomment>
+        <translation>collision coordinates</translation>
+    </message>
+    <message>
+        <source>coordinates</source>
+        <extracomment>Where the spheres&apos; centres are now.</extracomment>
+        <translation>coordinates</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,96 @@
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>%1 direction and angle</source>
+        <translation>%1 の向きと角度</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1、%2 の行</translation>
+    </message>
+    <message>
+        <source>%1 direction %2</source>
+        <translation>%1 の向きの %2 成分</translation>
+    </message>
+    <message>
+        <source>%1 angle %2</source>
+        <extracomment>The angle in degrees between the direction and the axis.</extracomment>
+        <translation>%1 と %2 軸のなす角</translation>
+    </message>
+    <message>
+        <source>%1 mass</source>
+        <translation>%1 の質量</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <extracomment>The field holds the sphere&apos;s speed, the length of its velocity.</extracomment>
+        <translation>%1 の速さ</translation>
+    </message>
+    <message>
+        <source>sphere A</source>
+        <translation>球 A</translation>
+    </message>
+    <message>
+        <source>sphere B</source>
+        <translation>球 B</translation>
+    </message>
+    <message>
+        <source>normal vector</source>
+        <translation>法線ベクトル</translation>
+    </message>
+    <message>
+        <source>tangent vector</source>
+        <translation>接線ベクトル</translation>
+    </message>
+    <message>
+        <source>cousin vector</source>
+        <extracomment>Perpendicular to the normal vector, in the plane of the normal vector and the y axis.</extracomment>
+        <translation>いとこベクトル</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
         <translation>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</translation>
+    </message>
+    <message>
+        <source>collision situation</source>
+        <translation>衝突の様子</translation>
+    </message>
+    <message>
+        <source>velocity, sphere A</source>
+        <translation>球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity, sphere B</source>
+        <translation>球 B の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before</source>
+        <translation>衝突前の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after</source>
+        <translation>衝突後の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before, A</source>
+        <translation>衝突前の球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before, B</source>
+        <translation>衝突前の球 B の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after, A</source>
+        <translation>衝突後の球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after, B</source>
+        <translation>衝突後の球 B の速さ</translation>
     </message>
 </context>
 <context>
@@ -522,6 +608,35 @@ Do you want to replace it?</source>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>(%2, %3, %4) にある球 %1 が箱からはみ出しています: 中心の座標はどれも %5 から %6 の間になければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindow</name>
+    <message>
+        <source>%1, sphere %2</source>
+        <translation>%1、球 %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1、%2 の行</translation>
+    </message>
+    <message>
+        <source>%1, sphere %2, %3</source>
+        <translation>%1、球 %2、%3</translation>
+    </message>
+    <message>
+        <source>collision count</source>
+        <translation>衝突回数</translation>
+    </message>
+    <message>
+        <source>collision coordinates</source>
+        <extracomment>Where the two spheres touched at their last collision.</extracomment>
+        <translation>衝突時の座標</translation>
+    </message>
+    <message>
+        <source>coordinates</source>
+        <extracomment>Where the spheres&apos; centres are now.</extracomment>
+        <translation>座標</translation>
     </message>
 </context>
 <context>
