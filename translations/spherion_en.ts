@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>BatchHelp</name>
+    <message>
+        <source>Two elastic spheres in a closed box: the batch run without a window.</source>
+        <translation>Two elastic spheres in a closed box: the batch run without a window.</translation>
+    </message>
+    <message>
+        <source>mass of A, as typed into its field</source>
+        <translation>mass of A, as typed into its field</translation>
+    </message>
+    <message>
+        <source>mass of B</source>
+        <translation>mass of B</translation>
+    </message>
+    <message>
+        <source>speed of A</source>
+        <translation>speed of A</translation>
+    </message>
+    <message>
+        <source>speed of B</source>
+        <translation>speed of B</translation>
+    </message>
+    <message>
+        <source>direction of A: the three fields, comma-separated</source>
+        <translation>direction of A: the three fields, comma-separated</translation>
+    </message>
+    <message>
+        <source>direction of B</source>
+        <translation>direction of B</translation>
+    </message>
+    <message>
+        <source>starting centre of A (default: where the program starts it)</source>
+        <translation>starting centre of A (default: where the program starts it)</translation>
+    </message>
+    <message>
+        <source>starting centre of B</source>
+        <translation>starting centre of B</translation>
+    </message>
+    <message>
+        <source>write the centres after every step to this CSV file</source>
+        <translation>write the centres after every step to this CSV file</translation>
+    </message>
+    <message>
+        <source>write the rebounds and collisions to this CSV file; not with --sweep</source>
+        <translation>write the rebounds and collisions to this CSV file; not with --sweep</translation>
+    </message>
+    <message>
+        <source>language of the messages and of this help, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English for any other)</source>
+        <translation>language of the messages and of this help, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English for any other)</translation>
+    </message>
+    <message>
+        <source>Runs the batch simulation from the given fields and prints its result as one JSON object.
+Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,
+65 scenario file not valid, 66 scenario or sweep file not readable,
+73 trajectory or events file not created, 74 output not written.</source>
+        <translation>Runs the batch simulation from the given fields and prints its result as one JSON object.
+Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,
+65 scenario file not valid, 66 scenario or sweep file not readable,
+73 trajectory or events file not created, 74 output not written.</translation>
+    </message>
+    <message>
+        <source>A sweep prints one result per line in input order, with the line&apos;s &quot;id&quot; (or its number)
+first; a line that does not run gives {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}},
+S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.</source>
+        <translation>A sweep prints one result per line in input order, with the line&apos;s &quot;id&quot; (or its number)
+first; a line that does not run gives {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}},
+S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.</translation>
+    </message>
+    <message>
+        <source>The events file has one row per wall rebound and per sphere-sphere collision, in the
+order of the run, under the header</source>
+        <translation>The events file has one row per wall rebound and per sphere-sphere collision, in the
+order of the run, under the header</translation>
+    </message>
+    <message>
+        <source>kind is wall or collision; time is in seconds at ten steps a second, at the moment within
+the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several
+at a corner) and leaves the rest empty; a collision row leaves those two empty and gives
+the centres at contact, the unit normal from B to A, both velocities before and after,
+and the total momentum and kinetic energy before and after.</source>
+        <translation>kind is wall or collision; time is in seconds at ten steps a second, at the moment within
+the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several
+at a corner) and leaves the rest empty; a collision row leaves those two empty and gives
+the centres at contact, the unit normal from B to A, both velocities before and after,
+and the total momentum and kinetic energy before and after.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>CLI11&apos;s heading of the help&apos;s first line, before the program&apos;s name.</extracomment>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>What the usage line says the options go in: [OPTIONS].</extracomment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>Before the option an option needs: &quot;--jobs N Needs: --sweep&quot;.</extracomment>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>take the run&apos;s values from this JSON file (- for stdin); options above win</source>
+        <translation>take the run&apos;s values from this JSON file (- for stdin); options above win</translation>
+    </message>
+    <message>
+        <source>run each line of this JSON Lines file (- for stdin) as a scenario</source>
+        <translation>run each line of this JSON Lines file (- for stdin) as a scenario</translation>
+    </message>
+    <message>
+        <source>worker threads of a sweep (default: one per core)</source>
+        <translation>worker threads of a sweep (default: one per core)</translation>
+    </message>
+    <message>
+        <source>1 to 4096</source>
+        <translation>1 to 4096</translation>
+    </message>
+    <message>
+        <source>run sweep lines I, I+N, I+2N, ... only (counted from 1)</source>
+        <translation>run sweep lines I, I+N, I+2N, ... only (counted from 1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
