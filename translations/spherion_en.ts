@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>BatchHelp</name>
+    <message>
+        <source>Two elastic spheres in a closed box: the batch run without a window.</source>
+        <translation>Two elastic spheres in a closed box: the batch run without a window.</translation>
+    </message>
+    <message>
+        <source>mass of A, as typed into its field</source>
+        <translation>mass of A, as typed into its field</translation>
+    </message>
+    <message>
+        <source>mass of B</source>
+        <translation>mass of B</translation>
+    </message>
+    <message>
+        <source>speed of A</source>
+        <translation>speed of A</translation>
+    </message>
+    <message>
+        <source>speed of B</source>
+        <translation>speed of B</translation>
+    </message>
+    <message>
+        <source>direction of A: the three fields, comma-separated</source>
+        <translation>direction of A: the three fields, comma-separated</translation>
+    </message>
+    <message>
+        <source>direction of B</source>
+        <translation>direction of B</translation>
+    </message>
+    <message>
+        <source>starting centre of A (default: where the program starts it)</source>
+        <translation>starting centre of A (default: where the program starts it)</translation>
+    </message>
+    <message>
+        <source>starting centre of B</source>
+        <translation>starting centre of B</translation>
+    </message>
+    <message>
+        <source>write the centres after every step to this CSV file</source>
+        <translation>write the centres after every step to this CSV file</translation>
+    </message>
+    <message>
+        <source>write the rebounds and collisions to this CSV file; not with --sweep</source>
+        <translation>write the rebounds and collisions to this CSV file; not with --sweep</translation>
+    </message>
+    <message>
+        <source>language of the messages and of this help, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English for any other)</source>
+        <translation>language of the messages and of this help, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English for any other)</translation>
+    </message>
+    <message>
+        <source>Runs the batch simulation from the given fields and prints its result as one JSON object.
+Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,
+65 scenario file not valid, 66 scenario or sweep file not readable,
+73 trajectory or events file not created, 74 output not written.</source>
+        <translation>Runs the batch simulation from the given fields and prints its result as one JSON object.
+Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,
+65 scenario file not valid, 66 scenario or sweep file not readable,
+73 trajectory or events file not created, 74 output not written.</translation>
+    </message>
+    <message>
+        <source>A sweep prints one result per line in input order, with the line&apos;s &quot;id&quot; (or its number)
+first; a line that does not run gives {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}},
+S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.</source>
+        <translation>A sweep prints one result per line in input order, with the line&apos;s &quot;id&quot; (or its number)
+first; a line that does not run gives {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}},
+S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.</translation>
+    </message>
+    <message>
+        <source>The events file has one row per wall rebound and per sphere-sphere collision, in the
+order of the run, under the header</source>
+        <translation>The events file has one row per wall rebound and per sphere-sphere collision, in the
+order of the run, under the header</translation>
+    </message>
+    <message>
+        <source>kind is wall or collision; time is in seconds at ten steps a second, at the moment within
+the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several
+at a corner) and leaves the rest empty; a collision row leaves those two empty and gives
+the centres at contact, the unit normal from B to A, both velocities before and after,
+and the total momentum and kinetic energy before and after.</source>
+        <translation>kind is wall or collision; time is in seconds at ten steps a second, at the moment within
+the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several
+at a corner) and leaves the rest empty; a collision row leaves those two empty and gives
+the centres at contact, the unit normal from B to A, both velocities before and after,
+and the total momentum and kinetic energy before and after.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>CLI11&apos;s heading of the help&apos;s first line, before the program&apos;s name.</extracomment>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>What the usage line says the options go in: [OPTIONS].</extracomment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>Before the option an option needs: &quot;--jobs N Needs: --sweep&quot;.</extracomment>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>take the run&apos;s values from this JSON file (- for stdin); options above win</source>
+        <translation>take the run&apos;s values from this JSON file (- for stdin); options above win</translation>
+    </message>
+    <message>
+        <source>run each line of this JSON Lines file (- for stdin) as a scenario</source>
+        <translation>run each line of this JSON Lines file (- for stdin) as a scenario</translation>
+    </message>
+    <message>
+        <source>worker threads of a sweep (default: one per core)</source>
+        <translation>worker threads of a sweep (default: one per core)</translation>
+    </message>
+    <message>
+        <source>1 to 4096</source>
+        <translation>1 to 4096</translation>
+    </message>
+    <message>
+        <source>run sweep lines I, I+N, I+2N, ... only (counted from 1)</source>
+        <translation>run sweep lines I, I+N, I+2N, ... only (counted from 1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -43,10 +173,96 @@
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>%1 direction and angle</source>
+        <translation>%1 direction and angle</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1 row %2</translation>
+    </message>
+    <message>
+        <source>%1 direction %2</source>
+        <translation>%1 direction %2</translation>
+    </message>
+    <message>
+        <source>%1 angle %2</source>
+        <extracomment>The angle in degrees between the direction and the axis.</extracomment>
+        <translation>%1 angle %2</translation>
+    </message>
+    <message>
+        <source>%1 mass</source>
+        <translation>%1 mass</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <extracomment>The field holds the sphere&apos;s speed, the length of its velocity.</extracomment>
+        <translation>%1 velocity</translation>
+    </message>
+    <message>
+        <source>sphere A</source>
+        <translation>sphere A</translation>
+    </message>
+    <message>
+        <source>sphere B</source>
+        <translation>sphere B</translation>
+    </message>
+    <message>
+        <source>normal vector</source>
+        <translation>normal vector</translation>
+    </message>
+    <message>
+        <source>tangent vector</source>
+        <translation>tangent vector</translation>
+    </message>
+    <message>
+        <source>cousin vector</source>
+        <extracomment>Perpendicular to the normal vector, in the plane of the normal vector and the y axis.</extracomment>
+        <translation>cousin vector</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
         <translation>[Axes: green (x), blue (y), red (z)], [Paths: cyan (before), blue (after), magenta (before), red (after)], [Mouse: turn about x and y], [Keypad: + - (zoom), 8 2 4 6 (move up, down, left, right), 7 9 (turn about z)]</translation>
+    </message>
+    <message>
+        <source>collision situation</source>
+        <translation>collision situation</translation>
+    </message>
+    <message>
+        <source>velocity, sphere A</source>
+        <translation>velocity, sphere A</translation>
+    </message>
+    <message>
+        <source>velocity, sphere B</source>
+        <translation>velocity, sphere B</translation>
+    </message>
+    <message>
+        <source>velocity before</source>
+        <translation>velocity before</translation>
+    </message>
+    <message>
+        <source>velocity after</source>
+        <translation>velocity after</translation>
+    </message>
+    <message>
+        <source>velocity before, A</source>
+        <translation>velocity before, A</translation>
+    </message>
+    <message>
+        <source>velocity before, B</source>
+        <translation>velocity before, B</translation>
+    </message>
+    <message>
+        <source>velocity after, A</source>
+        <translation>velocity after, A</translation>
+    </message>
+    <message>
+        <source>velocity after, B</source>
+        <translation>velocity after, B</translation>
     </message>
 </context>
 <context>
@@ -522,6 +738,35 @@ Do you want to replace it?</translation>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindow</name>
+    <message>
+        <source>%1, sphere %2</source>
+        <translation>%1, sphere %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <source>%1, sphere %2, %3</source>
+        <translation>%1, sphere %2, %3</translation>
+    </message>
+    <message>
+        <source>collision count</source>
+        <translation>collision count</translation>
+    </message>
+    <message>
+        <source>collision coordinates</source>
+        <extracomment>Where the two spheres touched at their last collision.</extracomment>
+        <translation>collision coordinates</translation>
+    </message>
+    <message>
+        <source>coordinates</source>
+        <extracomment>Where the spheres&apos; centres are now.</extracomment>
+        <translation>coordinates</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>BatchHelp</name>
+    <message>
+        <source>Two elastic spheres in a closed box: the batch run without a window.</source>
+        <translation>閉じた箱の中で弾性衝突する 2 つの球: ウィンドウを開かずに行う一括実行。</translation>
+    </message>
+    <message>
+        <source>mass of A, as typed into its field</source>
+        <translation>A の質量 (欄に入力するとおりに)</translation>
+    </message>
+    <message>
+        <source>mass of B</source>
+        <translation>B の質量</translation>
+    </message>
+    <message>
+        <source>speed of A</source>
+        <translation>A の速さ</translation>
+    </message>
+    <message>
+        <source>speed of B</source>
+        <translation>B の速さ</translation>
+    </message>
+    <message>
+        <source>direction of A: the three fields, comma-separated</source>
+        <translation>A の向き: 3 つの欄をコンマで区切って</translation>
+    </message>
+    <message>
+        <source>direction of B</source>
+        <translation>B の向き</translation>
+    </message>
+    <message>
+        <source>starting centre of A (default: where the program starts it)</source>
+        <translation>A の中心の初めの位置 (既定: プログラムが置く位置)</translation>
+    </message>
+    <message>
+        <source>starting centre of B</source>
+        <translation>B の中心の初めの位置</translation>
+    </message>
+    <message>
+        <source>write the centres after every step to this CSV file</source>
+        <translation>ステップごとの中心の位置をこの CSV ファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>write the rebounds and collisions to this CSV file; not with --sweep</source>
+        <translation>壁での反射と球どうしの衝突をこの CSV ファイルに書き出す (--sweep とは使えません)</translation>
+    </message>
+    <message>
+        <source>language of the messages and of this help, ja or en (default: the locale&apos;s, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English for any other)</source>
+        <translation>メッセージとこのヘルプの言語、ja か en (既定: LC_ALL、LC_MESSAGES、LANG から読むロケールの言語。ja なら日本語、それ以外は英語)</translation>
+    </message>
+    <message>
+        <source>Runs the batch simulation from the given fields and prints its result as one JSON object.
+Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,
+65 scenario file not valid, 66 scenario or sweep file not readable,
+73 trajectory or events file not created, 74 output not written.</source>
+        <translation>与えた欄の値で一括シミュレーションを行い、結果を 1 つの JSON オブジェクトとして出力します。
+終了ステータス: 0 完了、2 入力が不正 (メッセージは標準エラー出力)、64 使い方の誤り、
+65 シナリオファイルが正しくない、66 シナリオかスイープのファイルを読めない、
+73 軌跡か衝突・反射の記録のファイルを作れない、74 出力を書き込めない。</translation>
+    </message>
+    <message>
+        <source>A sweep prints one result per line in input order, with the line&apos;s &quot;id&quot; (or its number)
+first; a line that does not run gives {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}},
+S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.</source>
+        <translation>スイープは入力の順に 1 行につき 1 つの結果を出力し、その行の &quot;id&quot; (なければ行の番号) を
+先頭に置きます。実行できない行は {&quot;id&quot;:...,&quot;error&quot;:{&quot;status&quot;:S,&quot;message&quot;:...}} となり、
+S は 1 回だけ実行したときの終了ステータスです。スイープはすべての行を実行できたとき 0、
+そうでなければ 1 で終了します。</translation>
+    </message>
+    <message>
+        <source>The events file has one row per wall rebound and per sphere-sphere collision, in the
+order of the run, under the header</source>
+        <translation>衝突・反射の記録のファイルには、壁での反射 1 回ごと、球どうしの衝突 1 回ごとに 1 行が
+起きた順に並びます。見出しは次のとおりです:</translation>
+    </message>
+    <message>
+        <source>kind is wall or collision; time is in seconds at ten steps a second, at the moment within
+the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several
+at a corner) and leaves the rest empty; a collision row leaves those two empty and gives
+the centres at contact, the unit normal from B to A, both velocities before and after,
+and the total momentum and kinetic energy before and after.</source>
+        <translation>kind は wall (壁での反射) か collision (球どうしの衝突)。time はステップの中でそれが
+起きた時刻で、単位は秒 (1 秒に 10 ステップ)。wall の行は球 (A か B) と向きを変えた軸
+(x、y、z。角では 2 つ以上) を示し、残りは空です。collision の行はその 2 つを空にして、
+接したときの 2 つの中心、B から A への単位法線ベクトル、衝突前と衝突後の両方の速度、
+衝突前と衝突後の運動量の和と運動エネルギーの和を示します。</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>CLI11&apos;s heading of the help&apos;s first line, before the program&apos;s name.</extracomment>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>What the usage line says the options go in: [OPTIONS].</extracomment>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>Before the option an option needs: &quot;--jobs N Needs: --sweep&quot;.</extracomment>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>take the run&apos;s values from this JSON file (- for stdin); options above win</source>
+        <translation>実行の値をこの JSON ファイルから読む (- なら標準入力)。上のオプションが優先</translation>
+    </message>
+    <message>
+        <source>run each line of this JSON Lines file (- for stdin) as a scenario</source>
+        <translation>この JSON Lines ファイルの各行をシナリオとして実行する (- なら標準入力)</translation>
+    </message>
+    <message>
+        <source>worker threads of a sweep (default: one per core)</source>
+        <translation>スイープで働くスレッドの数 (既定: コア 1 つに 1 つ)</translation>
+    </message>
+    <message>
+        <source>1 to 4096</source>
+        <translation>1 から 4096</translation>
+    </message>
+    <message>
+        <source>run sweep lines I, I+N, I+2N, ... only (counted from 1)</source>
+        <translation>スイープの I、I+N、I+2N、… 行目だけを実行する (1 から数える)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -43,10 +174,96 @@
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>%1 direction and angle</source>
+        <translation>%1 の向きと角度</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1、%2 の行</translation>
+    </message>
+    <message>
+        <source>%1 direction %2</source>
+        <translation>%1 の向きの %2 成分</translation>
+    </message>
+    <message>
+        <source>%1 angle %2</source>
+        <extracomment>The angle in degrees between the direction and the axis.</extracomment>
+        <translation>%1 と %2 軸のなす角</translation>
+    </message>
+    <message>
+        <source>%1 mass</source>
+        <translation>%1 の質量</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <extracomment>The field holds the sphere&apos;s speed, the length of its velocity.</extracomment>
+        <translation>%1 の速さ</translation>
+    </message>
+    <message>
+        <source>sphere A</source>
+        <translation>球 A</translation>
+    </message>
+    <message>
+        <source>sphere B</source>
+        <translation>球 B</translation>
+    </message>
+    <message>
+        <source>normal vector</source>
+        <translation>法線ベクトル</translation>
+    </message>
+    <message>
+        <source>tangent vector</source>
+        <translation>接線ベクトル</translation>
+    </message>
+    <message>
+        <source>cousin vector</source>
+        <extracomment>Perpendicular to the normal vector, in the plane of the normal vector and the y axis.</extracomment>
+        <translation>いとこベクトル</translation>
+    </message>
+</context>
+<context>
     <name>DrawWindow</name>
     <message>
         <source>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</source>
         <translation>［軸芯：緑(x)、青(y)、赤(z)］、［球軌跡：ｼｱﾝ（衝突前）、青（衝突後）、紫（衝突前）、赤（衝突後）］、［ﾏｳｽ：xy軸回転］、［ﾃﾝｷｰ：+-（拡大縮小）、8246（上下左右移動）、79（z軸回転）］</translation>
+    </message>
+    <message>
+        <source>collision situation</source>
+        <translation>衝突の様子</translation>
+    </message>
+    <message>
+        <source>velocity, sphere A</source>
+        <translation>球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity, sphere B</source>
+        <translation>球 B の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before</source>
+        <translation>衝突前の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after</source>
+        <translation>衝突後の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before, A</source>
+        <translation>衝突前の球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity before, B</source>
+        <translation>衝突前の球 B の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after, A</source>
+        <translation>衝突後の球 A の速さ</translation>
+    </message>
+    <message>
+        <source>velocity after, B</source>
+        <translation>衝突後の球 B の速さ</translation>
     </message>
 </context>
 <context>
@@ -522,6 +739,35 @@ Do you want to replace it?</source>
     <message>
         <source>sphere %1 at (%2, %3, %4) is not wholly inside the box: each coordinate of its centre must lie from %5 to %6</source>
         <translation>(%2, %3, %4) にある球 %1 が箱からはみ出しています: 中心の座標はどれも %5 から %6 の間になければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWindow</name>
+    <message>
+        <source>%1, sphere %2</source>
+        <translation>%1、球 %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1、%2 の行</translation>
+    </message>
+    <message>
+        <source>%1, sphere %2, %3</source>
+        <translation>%1、球 %2、%3</translation>
+    </message>
+    <message>
+        <source>collision count</source>
+        <translation>衝突回数</translation>
+    </message>
+    <message>
+        <source>collision coordinates</source>
+        <extracomment>Where the two spheres touched at their last collision.</extracomment>
+        <translation>衝突時の座標</translation>
+    </message>
+    <message>
+        <source>coordinates</source>
+        <extracomment>Where the spheres&apos; centres are now.</extracomment>
+        <translation>座標</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +50,15 @@ QString indexed(const char* name, int k)
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
 }
 
+// Spoken names are ours, not captions: a screen reader says them in the user's language.
+QString spoken(const char* text)
+{
+  return QCoreApplication::translate("ConfigForm", text);
+}
+
 // The "direction and angle" frame: a direction component and its angle in each row. The
-// owner ("sphere A", "normal vector") begins every spoken name, as all five frames look alike.
+// owner ("sphere A", "normal vector", as spoken) is in every spoken name, as all five frames
+// look alike.
 void directionFrame(QWidget* outer, const QString& owner, const char* frameName, int top,
                     const char* dirName, const char* angleName, FieldRow& directions,
                     FieldRow& angles)
@@ -58,42 +66,48 @@ void directionFrame(QWidget* outer, const QString& owner, const char* frameName,
   QGroupBox* frame =
       ui::addFrame(outer, QLatin1String(frameName), QStringLiteral("direction and angle"),
                    ui::twipRect(kInnerLeft, top, kInnerWidth, kInnerHeight));
-  frame->setAccessibleName(owner + QStringLiteral(" direction and angle"));
+  frame->setAccessibleName(
+      QCoreApplication::translate("ConfigForm", "%1 direction and angle").arg(owner));
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < 3; ++k) {
     QLabel* axis =
         ui::addLabel(frame, axes[k], ui::twipRect(kAxisLeft, kRowTop[k], kAxisWidth, kFieldHeight));
     // It names a direction and an angle, too many for a buddy.
-    axis->setAccessibleName(owner + QStringLiteral(" row ") + axes[k]);
+    axis->setAccessibleName(
+        QCoreApplication::translate("ConfigForm", "%1 row %2").arg(owner, axes[k]));
     directions[k] = ui::addField(
         frame, indexed(dirName, k),
         ui::twipRect(kDirectionLeft, kRowTop[k], kDirectionWidth, kFieldHeight), kStartDirection);
-    directions[k]->setAccessibleName(owner + QStringLiteral(" direction ") + axes[k]);
+    directions[k]->setAccessibleName(
+        QCoreApplication::translate("ConfigForm", "%1 direction %2").arg(owner, axes[k]));
     angles[k] =
         ui::addField(frame, indexed(angleName, k),
                      ui::twipRect(kAngleLeft, kRowTop[k], kAngleWidth, kFieldHeight), kStartAngle);
-    angles[k]->setAccessibleName(owner + QStringLiteral(" angle ") + axes[k]);
+    //: The angle in degrees between the direction and the axis.
+    angles[k]->setAccessibleName(
+        QCoreApplication::translate("ConfigForm", "%1 angle %2").arg(owner, axes[k]));
     ui::makeOutputField(angles[k]);
   }
 }
 
-QLineEdit* valueFrame(QWidget* outer, const QString& owner, int column, const char* frameName,
+QLineEdit* valueFrame(QWidget* outer, const QString& name, int column, const char* frameName,
                       const QString& caption, const char* fieldName, const QString& text)
 {
   QGroupBox* frame = ui::addFrame(
       outer, QLatin1String(frameName), caption,
       ui::twipRect(kValueFrameLeft[column], kValueFrameTop, kValueFrameWidth, kValueFrameHeight));
-  frame->setAccessibleName(owner + QLatin1Char(' ') + caption);
+  frame->setAccessibleName(name);
   // Only the direction frame shares the sphere's colour.
   ui::setCaptionColour(frame, QApplication::palette().color(QPalette::WindowText));
   QLineEdit* field = ui::addField(frame, QLatin1String(fieldName),
                                   ui::twipRect(120, 270, 1155, kFieldHeight), text);
-  field->setAccessibleName(owner + QLatin1Char(' ') + caption);
+  field->setAccessibleName(name);
   return field;
 }
 
 struct SphereNames {
-  const char *frame, *caption, *massFrame, *mass, *speedFrame, *speed, *dirFrame, *dir, *angle;
+  const char *frame, *caption, *spoken, *massFrame, *mass, *speedFrame, *speed, *dirFrame, *dir,
+      *angle;
 };
 
 void sphereFrame(QWidget* window, int column, PaletteColour colour, const SphereNames& n,
@@ -104,26 +118,31 @@ void sphereFrame(QWidget* window, int column, PaletteColour colour, const Sphere
       ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
                    ui::twipRect(kColumnLeft[column], kSphereTop, kFrameWidth, kSphereHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
-  const QString owner = QLatin1String(n.caption);
-  massField = valueFrame(frame, owner, 0, n.massFrame, QStringLiteral("mass"), n.mass,
-                         QStringLiteral("10.0"));
+  const QString owner = spoken(n.spoken);
+  massField = valueFrame(frame, QCoreApplication::translate("ConfigForm", "%1 mass").arg(owner), 0,
+                         n.massFrame, QStringLiteral("mass"), n.mass, QStringLiteral("10.0"));
+  //: The field holds the sphere's speed, the length of its velocity.
   speedField =
-      valueFrame(frame, owner, 1, n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
+      valueFrame(frame, QCoreApplication::translate("ConfigForm", "%1 velocity").arg(owner), 1,
+                 n.speedFrame, QStringLiteral("velocity"), n.speed, speed);
   directionFrame(frame, owner, n.dirFrame, kSphereInnerTop, n.dir, n.angle, directions, angles);
   for (QLineEdit* field : {massField, speedField, directions[0], directions[1], directions[2]})
     ui::setFieldBackground(field, ui::inputBackground());
 }
 
-void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, const char* name,
-                 const char* caption, const char* innerName, const char* dirName,
-                 const char* angleName, FieldRow& directions, FieldRow& angles)
+struct VectorNames {
+  const char *frame, *caption, *spoken, *dirFrame, *dir, *angle;
+};
+
+void vectorFrame(QWidget* window, int column, int top, PaletteColour colour, const VectorNames& n,
+                 FieldRow& directions, FieldRow& angles)
 {
   QGroupBox* frame =
-      ui::addFrame(window, QLatin1String(name), QLatin1String(caption),
+      ui::addFrame(window, QLatin1String(n.frame), QLatin1String(n.caption),
                    ui::twipRect(kColumnLeft[column], top, kFrameWidth, kVectorHeight));
   ui::setCaptionColour(frame, ui::paletteColour(colour));
-  directionFrame(frame, QLatin1String(caption), innerName, kVectorInnerTop, dirName, angleName,
-                 directions, angles);
+  directionFrame(frame, spoken(n.spoken), n.dirFrame, kVectorInnerTop, n.dir, n.angle, directions,
+                 angles);
   for (QLineEdit* field : directions)
     ui::makeOutputField(field);
 }
@@ -185,17 +204,26 @@ ConfigForm buildConfigForm(QWidget* window)
 {
   ConfigForm f;
   sphereFrame(window, 0, PaletteColour::LightBlue,
-              {"fraA", "sphere A", "fraMA", "txtMA", "fraVA", "txtVA", "fraDAA", "txtDA", "txtAA"},
+              {"fraA", "sphere A", QT_TRANSLATE_NOOP("ConfigForm", "sphere A"), "fraMA", "txtMA",
+               "fraVA", "txtVA", "fraDAA", "txtDA", "txtAA"},
               QStringLiteral("50.0"), f.txtMA, f.txtVA, f.txtDA, f.txtAA);
   sphereFrame(window, 1, PaletteColour::LightRed,
-              {"fraB", "sphere B", "fraMB", "txtMB", "fraVB", "txtVB", "fraDAB", "txtDB", "txtAB"},
+              {"fraB", "sphere B", QT_TRANSLATE_NOOP("ConfigForm", "sphere B"), "fraMB", "txtMB",
+               "fraVB", "txtVB", "fraDAB", "txtDB", "txtAB"},
               QStringLiteral("30.0"), f.txtMB, f.txtVB, f.txtDB, f.txtAB);
-  vectorFrame(window, 0, kMiddleTop, PaletteColour::LightBlue, "fraN", "normal vector", "fraDAN",
-              "txtDN", "txtAN", f.txtDN, f.txtAN);
-  vectorFrame(window, 1, kMiddleTop, PaletteColour::LightRed, "fraT", "tangent vector", "fraDAT",
-              "txtDT", "txtAT", f.txtDT, f.txtAT);
-  vectorFrame(window, 0, kBottomTop, PaletteColour::Green, "fraC", "cousin vector", "fraDAC",
-              "txtDC", "txtAC", f.txtDC, f.txtAC);
+  vectorFrame(window, 0, kMiddleTop, PaletteColour::LightBlue,
+              {"fraN", "normal vector", QT_TRANSLATE_NOOP("ConfigForm", "normal vector"), "fraDAN",
+               "txtDN", "txtAN"},
+              f.txtDN, f.txtAN);
+  vectorFrame(window, 1, kMiddleTop, PaletteColour::LightRed,
+              {"fraT", "tangent vector", QT_TRANSLATE_NOOP("ConfigForm", "tangent vector"),
+               "fraDAT", "txtDT", "txtAT"},
+              f.txtDT, f.txtAT);
+  //: Perpendicular to the normal vector, in the plane of the normal vector and the y axis.
+  vectorFrame(window, 0, kBottomTop, PaletteColour::Green,
+              {"fraC", "cousin vector", QT_TRANSLATE_NOOP("ConfigForm", "cousin vector"), "fraDAC",
+               "txtDC", "txtAC"},
+              f.txtDC, f.txtAC);
 
   f.cmdStart = button(window, "cmdStart", QStringLiteral("start"), 0, 0);
   f.cmdQuit = button(window, "cmdQuit", QStringLiteral("quit"), 1, 0);

@@ -5,6 +5,7 @@
 #include "config_input.h"
 #include "desktop.h"
 #include "file_chooser.h"
+#include "focus_ring.h"
 #include "program_icon.h"
 #include "program_language.h"
 #include "program_lookup.h"
@@ -94,6 +95,7 @@ int runProgram(QApplication& qtApp)
   installLanguage(qtApp, chooseLanguage(commandLine.language, QLocale::system()));
 
   QApplication::setWindowIcon(programIcon());
+  ui::installFocusRing();
   SystemLauncher launcher;
   SystemMessages messages;
   SystemBeeper beeper;

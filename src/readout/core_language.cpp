@@ -65,6 +65,77 @@ constexpr CoreTableEntry kJapanese[] = {
     {"Sweep", "cannot write the results", "結果を書き込めません"},
     {"Sweep", "cannot read %1", "%1 を読み取れません"},
     {"Sweep", "standard input", "標準入力"},
+    // spherion-batch's help.
+    {"BatchHelp", "Two elastic spheres in a closed box: the batch run without a window.",
+     "閉じた箱の中で弾性衝突する 2 つの球: ウィンドウを開かずに行う一括実行。"},
+    {"BatchHelp", "mass of A, as typed into its field", "A の質量 (欄に入力するとおりに)"},
+    {"BatchHelp", "mass of B", "B の質量"},
+    {"BatchHelp", "speed of A", "A の速さ"},
+    {"BatchHelp", "speed of B", "B の速さ"},
+    {"BatchHelp", "direction of A: the three fields, comma-separated",
+     "A の向き: 3 つの欄をコンマで区切って"},
+    {"BatchHelp", "direction of B", "B の向き"},
+    {"BatchHelp", "starting centre of A (default: where the program starts it)",
+     "A の中心の初めの位置 (既定: プログラムが置く位置)"},
+    {"BatchHelp", "starting centre of B", "B の中心の初めの位置"},
+    {"BatchHelp", "write the centres after every step to this CSV file",
+     "ステップごとの中心の位置をこの CSV ファイルに書き出す"},
+    {"BatchHelp", "write the rebounds and collisions to this CSV file; not with --sweep",
+     "壁での反射と球どうしの衝突をこの CSV ファイルに書き出す (--sweep とは使えません)"},
+    {"BatchHelp",
+     "language of the messages and of this help, ja or en (default: the locale's, from LC_ALL, "
+     "LC_MESSAGES or LANG; Japanese for ja, English for any other)",
+     "メッセージとこのヘルプの言語、ja か en (既定: LC_ALL、LC_MESSAGES、LANG "
+     "から読むロケールの言語。ja なら日本語、それ以外は英語)"},
+    {"BatchHelp",
+     "Runs the batch simulation from the given fields and prints its result as one JSON object.\n"
+     "Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,\n"
+     "65 scenario file not valid, 66 scenario or sweep file not readable,\n"
+     "73 trajectory or events file not created, 74 output not written.",
+     "与えた欄の値で一括シミュレーションを行い、結果を 1 つの JSON オブジェクトとして出力します。\n"
+     "終了ステータス: 0 完了、2 入力が不正 (メッセージは標準エラー出力)、64 使い方の誤り、\n"
+     "65 シナリオファイルが正しくない、66 シナリオかスイープのファイルを読めない、\n"
+     "73 軌跡か衝突・反射の記録のファイルを作れない、74 出力を書き込めない。"},
+    {"BatchHelp",
+     "A sweep prints one result per line in input order, with the line's \"id\" (or its number)\n"
+     "first; a line that does not run gives "
+     "{\"id\":...,\"error\":{\"status\":S,\"message\":...}},\n"
+     "S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.",
+     "スイープは入力の順に 1 行につき 1 つの結果を出力し、その行の \"id\" (なければ行の番号) を\n"
+     "先頭に置きます。実行できない行は {\"id\":...,\"error\":{\"status\":S,\"message\":...}} "
+     "となり、\n"
+     "S は 1 回だけ実行したときの終了ステータスです。スイープはすべての行を実行できたとき 0、\n"
+     "そうでなければ 1 で終了します。"},
+    {"BatchHelp",
+     "The events file has one row per wall rebound and per sphere-sphere collision, in the\n"
+     "order of the run, under the header",
+     "衝突・反射の記録のファイルには、壁での反射 1 回ごと、球どうしの衝突 1 回ごとに 1 行が\n"
+     "起きた順に並びます。見出しは次のとおりです:"},
+    {"BatchHelp",
+     "kind is wall or collision; time is in seconds at ten steps a second, at the moment within\n"
+     "the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several\n"
+     "at a corner) and leaves the rest empty; a collision row leaves those two empty and gives\n"
+     "the centres at contact, the unit normal from B to A, both velocities before and after,\n"
+     "and the total momentum and kinetic energy before and after.",
+     "kind は wall (壁での反射) か collision (球どうしの衝突)。time はステップの中でそれが\n"
+     "起きた時刻で、単位は秒 (1 秒に 10 ステップ)。wall の行は球 (A か B) と向きを変えた軸\n"
+     "(x、y、z。角では 2 つ以上) を示し、残りは空です。collision の行はその 2 つを空にして、\n"
+     "接したときの 2 つの中心、B から A への単位法線ベクトル、衝突前と衝突後の両方の速度、\n"
+     "衝突前と衝突後の運動量の和と運動エネルギーの和を示します。"},
+    {"BatchHelp", "Usage", "使い方"},
+    {"BatchHelp", "OPTIONS", "オプション"},
+    {"BatchHelp", "Needs", "必要"},
+    {"BatchHelp", "Options", "オプション"},
+    {"BatchHelp", "Print this help message and exit", "このヘルプを表示して終了する"},
+    {"BatchHelp", "take the run's values from this JSON file (- for stdin); options above win",
+     "実行の値をこの JSON ファイルから読む (- なら標準入力)。上のオプションが優先"},
+    {"BatchHelp", "run each line of this JSON Lines file (- for stdin) as a scenario",
+     "この JSON Lines ファイルの各行をシナリオとして実行する (- なら標準入力)"},
+    {"BatchHelp", "worker threads of a sweep (default: one per core)",
+     "スイープで働くスレッドの数 (既定: コア 1 つに 1 つ)"},
+    {"BatchHelp", "1 to 4096", "1 から 4096"},
+    {"BatchHelp", "run sweep lines I, I+N, I+2N, ... only (counted from 1)",
+     "スイープの I、I+N、I+2N、… 行目だけを実行する (1 から数える)"},
 };
 
 std::string englishLookup(const char* context, const char* source)

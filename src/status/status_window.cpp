@@ -5,6 +5,7 @@
 #include "program_style.h"
 #include "status_texts.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,12 @@ QLineEdit* singleFieldFrame(QWidget* window, int column, const QString& frameNam
   return field;
 }
 
+// The spoken names are ours, not captions: a screen reader says them in the user's language.
+QString spoken(const char* text)
+{
+  return QCoreApplication::translate("StatusWindow", text);
+}
+
 // A frame with the rows x, y, z and the columns A (blue) and B (red). What the frame counts
 // or places (`topic`) begins the spoken name of each of its fields and headings.
 void tableFrame(QWidget* window, int column, int top, const QString& frameName,
@@ -66,13 +73,15 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
         Qt::AlignCenter);
     ui::setCaptionColour(heading, headingColour(c));
     // A heading over three fields: named, not a buddy.
-    heading->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c]);
+    heading->setAccessibleName(
+        QCoreApplication::translate("StatusWindow", "%1, sphere %2").arg(topic, headings[c]));
   }
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < 3; ++k) {
     QLabel* axis = ui::addLabel(frame, axes[k],
                                 ui::twipRect(kLabelLeft, kRowTop[k], kLabelWidth, kFieldHeight));
-    axis->setAccessibleName(topic + QStringLiteral(", row ") + axes[k]);
+    axis->setAccessibleName(
+        QCoreApplication::translate("StatusWindow", "%1, row %2").arg(topic, axes[k]));
     const QString index = QStringLiteral("(%1)").arg(k);
     fieldsA[k] = ui::addField(
         frame, nameA + index,
@@ -82,8 +91,8 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
         ui::twipRect(kColumnFieldLeft[1], kRowTop[k], kColumnFieldWidth, kFieldHeight), text);
     for (int c = 0; c < 2; ++c) {
       QLineEdit* field = c == 0 ? fieldsA[k] : fieldsB[k];
-      field->setAccessibleName(topic + QStringLiteral(", sphere ") + headings[c] +
-                               QStringLiteral(", ") + axes[k]);
+      field->setAccessibleName(QCoreApplication::translate("StatusWindow", "%1, sphere %2, %3")
+                                   .arg(topic, headings[c], axes[k]));
       ui::makeOutputField(field);
     }
   }
@@ -109,15 +118,18 @@ StatusWindow::StatusWindow()
       singleFieldFrame(this, 1, QStringLiteral("fraCTAB"), QStringLiteral("collision count AB"),
                        QStringLiteral("txtCTAB"), zero);
   tableFrame(this, 0, kMiddleFrameTop, QStringLiteral("fraCT"),
-             QStringLiteral("collision count xyz"), QStringLiteral("collision count"),
-             QStringLiteral("txtCTA"), QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
-  tableFrame(this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"),
-             QStringLiteral("collision coordinates"), QStringLiteral("collision coordinates"),
-             QStringLiteral("txtCOABA"), QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_,
-             txtCOABB_);
+             QStringLiteral("collision count xyz"),
+             spoken(QT_TRANSLATE_NOOP("StatusWindow", "collision count")), QStringLiteral("txtCTA"),
+             QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
+  tableFrame(
+      this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"), QStringLiteral("collision coordinates"),
+      //: Where the two spheres touched at their last collision.
+      spoken(QT_TRANSLATE_NOOP("StatusWindow", "collision coordinates")),
+      QStringLiteral("txtCOABA"), QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_, txtCOABB_);
   tableFrame(this, 0, kBottomFrameTop, QStringLiteral("fraCO"), QStringLiteral("coordinates"),
-             QStringLiteral("coordinates"), QStringLiteral("txtCOA"), QStringLiteral("txtCOB"),
-             zeroPoint, txtCOA_, txtCOB_);
+             //: Where the spheres' centres are now.
+             spoken(QT_TRANSLATE_NOOP("StatusWindow", "coordinates")), QStringLiteral("txtCOA"),
+             QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
                             ui::twipRect(3135, 3450, 1335, 450));

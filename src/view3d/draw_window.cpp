@@ -62,7 +62,7 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
   picDraw_->setToolTip(QCoreApplication::translate("DrawWindow", kDrawSurfaceTip));
   ui::wrapToolTip(picDraw_);
   ui::setSpokenRole(picDraw_, ui::SpokenRole::Picture);
-  picDraw_->setAccessibleName(QStringLiteral("collision situation"));
+  picDraw_->setAccessibleName(QCoreApplication::translate("DrawWindow", "collision situation"));
 
   QGroupBox* fraVelocity =
       ui::addFrame(this, QStringLiteral("fraVelocity"), QStringLiteral("velocity"),
@@ -71,24 +71,28 @@ DrawWindow::DrawWindow(CollisionScene& scene, WireframeRenderer& renderer)
       velocityLabel(fraVelocity, "lblVA", "A", ui::twipRect(1080, 240, 615, 255), Qt::AlignHCenter);
   ui::setCaptionColour(lblVA, ui::paletteColour(PaletteColour::LightBlue));
   // Each heading names a column or a row of two fields: named, not buddies.
-  lblVA->setAccessibleName(QStringLiteral("velocity, sphere A"));
+  lblVA->setAccessibleName(QCoreApplication::translate("DrawWindow", "velocity, sphere A"));
   QLabel* lblVB =
       velocityLabel(fraVelocity, "lblVB", "B", ui::twipRect(2040, 240, 615, 255), Qt::AlignHCenter);
   ui::setCaptionColour(lblVB, ui::paletteColour(PaletteColour::LightRed));
-  lblVB->setAccessibleName(QStringLiteral("velocity, sphere B"));
+  lblVB->setAccessibleName(QCoreApplication::translate("DrawWindow", "velocity, sphere B"));
   QLabel* lblBefore = velocityLabel(fraVelocity, "lblBefore", "before",
                                     ui::twipRect(240, 480, 615, 255), Qt::AlignLeft);
   ui::setCaptionColour(lblBefore, QColor(64, 64, 64));
-  lblBefore->setAccessibleName(QStringLiteral("velocity before"));
+  lblBefore->setAccessibleName(QCoreApplication::translate("DrawWindow", "velocity before"));
   velocityLabel(fraVelocity, "lblAfter", "after", ui::twipRect(240, 720, 615, 255), Qt::AlignLeft)
-      ->setAccessibleName(QStringLiteral("velocity after"));
-  txtBVA_ = speedField(fraVelocity, "txtBVA", QStringLiteral("velocity before, A"),
+      ->setAccessibleName(QCoreApplication::translate("DrawWindow", "velocity after"));
+  txtBVA_ = speedField(fraVelocity, "txtBVA",
+                       QCoreApplication::translate("DrawWindow", "velocity before, A"),
                        ui::twipRect(960, 480, 855, 270));
-  txtBVB_ = speedField(fraVelocity, "txtBVB", QStringLiteral("velocity before, B"),
+  txtBVB_ = speedField(fraVelocity, "txtBVB",
+                       QCoreApplication::translate("DrawWindow", "velocity before, B"),
                        ui::twipRect(1920, 480, 855, 270));
-  txtAVA_ = speedField(fraVelocity, "txtAVA", QStringLiteral("velocity after, A"),
+  txtAVA_ = speedField(fraVelocity, "txtAVA",
+                       QCoreApplication::translate("DrawWindow", "velocity after, A"),
                        ui::twipRect(960, 720, 855, 270));
-  txtAVB_ = speedField(fraVelocity, "txtAVB", QStringLiteral("velocity after, B"),
+  txtAVB_ = speedField(fraVelocity, "txtAVB",
+                       QCoreApplication::translate("DrawWindow", "velocity after, B"),
                        ui::twipRect(1920, 720, 855, 270));
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),

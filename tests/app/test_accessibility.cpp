@@ -1,3 +1,4 @@
+#include "english_fixture.h"
 #include "run_fixture.h"
 
 #include "about_launcher.h"
@@ -99,7 +100,8 @@ void expectNames(QWidget* window, const Names& names)
     EXPECT_EQ(spokenName(window, object), QString::fromUtf8(name)) << object;
 }
 
-class AccessibilityTest : public RunTest {};
+// The names are compared with English ones: the program is asked for English.
+class AccessibilityTest : public InEnglish<RunTest> {};
 
 TEST_F(AccessibilityTest, ConfigurationWindowNamesEveryControlBySphereOrVector)
 {

@@ -1,3 +1,4 @@
+#include "english_fixture.h"
 #include "graphs_fixture.h"
 
 #include <QAccessible>
@@ -10,12 +11,12 @@ namespace spherion::testing {
 namespace {
 
 // What the plots show, drawn on the real widgets: rounding as a flat line, round ticks,
-// steps at events, lines that stay apart, and words for a screen reader.
-class GraphsDrawingTest : public GraphsTest {
+// steps at events, lines that stay apart, and words for a screen reader (in English).
+class GraphsDrawingTest : public InEnglish<GraphsTest> {
 protected:
   void SetUp() override
   {
-    GraphsTest::SetUp();
+    InEnglish::SetUp();
     if (HasFatalFailure())
       return;
     // A size where Qt Charts keeps every label.

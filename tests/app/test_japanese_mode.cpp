@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -77,11 +78,12 @@ const char* const kKept[] = {"Spherion Configuration",
 // What is left of a text once the kept words, file patterns, paths, quoted names, keys,
 // axis letters and markup are taken out: any word of two Latin letters or more is English that
 // should have been translated. The C library's own reason for a failed file is its own.
-QString englishIn(QString text)
+QString englishIn(QString text, bool keepCaptions = true)
 {
   text.remove(QString::fromLocal8Bit(std::strerror(ENOENT)));
   for (const char* kept : kKept)
-    text.remove(QLatin1String(kept));
+    if (keepCaptions || QChar::isUpper(char32_t(kept[0])))
+      text.remove(QLatin1String(kept));
   // A scenario file's keys (massA, posB) are its own words, like a file's name.
   text.remove(QRegularExpression(QStringLiteral(
       "<[^>]*>|&[a-z]+;|\\*\\.[A-Za-z.]+|\"[^\"]*\"|/\\S+|(?<![A-Za-z])[xyz]+(?![A-Za-z])|"
@@ -89,6 +91,16 @@ QString englishIn(QString text)
   const QRegularExpressionMatch word =
       QRegularExpression(QStringLiteral("[A-Za-z]{2,}")).match(text);
   return word.hasMatch() ? word.captured() : QString();
+}
+
+// A spoken name may be a kept caption as it stands; one of ours that only borrows a
+// caption's words ("sphere A mass") is said in Japanese throughout.
+QString englishInSpoken(const QString& name)
+{
+  for (const char* kept : kKept)
+    if (name == QLatin1String(kept))
+      return QString();
+  return englishIn(name, false);
 }
 
 class JapaneseModeTest : public GraphsTest {
@@ -117,9 +129,26 @@ protected:
         expectJapanese(a->text(), where + QStringLiteral(" action"));
   }
 
+  // What a screen reader says of a widget: its name and its description. A name Qt takes
+  // from what the widget shows, like a description, may quote a caption ("start と同じく").
+  void expectSpokenJapanese(QWidget* w, const QString& where)
+  {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(spoken, nullptr) << where.toStdString();
+    const QString name = spoken->text(QAccessible::Name);
+    if (w->accessibleName().isEmpty()) {
+      expectJapanese(name, where + QStringLiteral(" spoken name"));
+    } else {
+      ++checked;
+      EXPECT_EQ(englishInSpoken(name), QString())
+          << where.toStdString() << " spoken name: " << name.toStdString();
+    }
+    expectJapanese(spoken->text(QAccessible::Description),
+                   where + QStringLiteral(" spoken description"));
+  }
+
   // Everything a window shows or tells: its title, labels, buttons, frames, tooltips,
-  // accessible descriptions, menus and charts. Spoken names are left out: they repeat the
-  // kept captions beside the fields they name.
+  // spoken names and descriptions, menus and charts.
   void expectWindowJapanese(QWidget* window)
   {
     ASSERT_NE(window, nullptr);
@@ -127,11 +156,13 @@ protected:
     expectJapanese(window->windowTitle(), name + QStringLiteral(" title"));
     expectJapanese(window->toolTip(), name);
     expectJapanese(window->accessibleDescription(), name);
+    expectSpokenJapanese(window, name);
     expectActions(window->actions(), name);
     for (QWidget* w : window->findChildren<QWidget*>()) {
       const QString where = name + QLatin1Char('/') + w->objectName();
       expectJapanese(w->toolTip(), where);
       expectJapanese(w->accessibleDescription(), where);
+      expectSpokenJapanese(w, where);
       expectActions(w->actions(), where);
       if (auto* label = qobject_cast<QLabel*>(w))
         expectJapanese(label->text(), where);
@@ -190,6 +221,12 @@ TEST(JapaneseModeCheck, FindsEnglishButKeepsTheFixedCaptions)
   EXPECT_EQ(englishIn(QStringLiteral("the xy plane")), "the");
   EXPECT_EQ(englishIn(QStringLiteral("collision count xyz")), "");
   EXPECT_EQ(englishIn(QStringLiteral("massA: 真か偽")), "");
+  // Spoken names: a caption on its own, but not one of ours built from a caption's words.
+  EXPECT_EQ(englishInSpoken(QStringLiteral("sphere A")), "");
+  EXPECT_EQ(englishInSpoken(QStringLiteral("elapse time (sec)")), "");
+  EXPECT_EQ(englishInSpoken(QStringLiteral("sphere A mass")), "sphere");
+  EXPECT_EQ(englishInSpoken(QStringLiteral("collision count, 球 B, y")), "collision");
+  EXPECT_EQ(englishInSpoken(QStringLiteral("Spherion のアイコン")), "");
 }
 
 TEST_F(JapaneseModeTest, EveryWindowMenuDialogAndMessageSpeaksJapanese)

@@ -239,7 +239,8 @@ Messages messagesOf(const QString& tsFile)
 // scenario or sweep file that cannot be used, it says as the translation files do.
 TEST(Languages, TheBatchToolsTableHoldsEveryMessageItShows)
 {
-  const std::set<std::string> shown = {"InputCheck", "StartPlaces", "Scenario", "Sweep"};
+  const std::set<std::string> shown = {"InputCheck", "StartPlaces", "Scenario", "Sweep",
+                                       "BatchHelp"};
   const std::pair<CoreLanguage, const char*> files[] = {{CoreLanguage::English, "spherion_en.ts"},
                                                         {CoreLanguage::Japanese, "spherion_ja.ts"}};
   for (const auto& [core, name] : files) {

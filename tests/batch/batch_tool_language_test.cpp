@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,63 @@ TEST(BatchToolLanguage, FilesThatCannotBeUsedAreToldInEitherLanguage)
   const test::ToolRun sweep = test::runTool({"--sweep", lines}, japanese);
   EXPECT_NE(sweep.out.find("JSON のオブジェクトが必要ですが、配列がありました"), std::string::npos)
       << sweep.out;
+}
+
+// What is left of the help once the option names, the value placeholders, the file's
+// columns and the names the help quotes are taken out: any word of two Latin letters or more
+// is English that should have been translated.
+std::string englishIn(std::string help)
+{
+  static const std::regex kept(
+      R"(JSON Lines|--?[a-z-]+|spherion-batch|[A-Z][A-Z,/_]*\b|[a-z]+_[a-z_]+|\b(ja|en|id|error|)"
+      R"(status|message|kind|time|step|sphere|axes|wall|collision)\b)");
+  help = std::regex_replace(help, kept, "");
+  std::smatch word;
+  return std::regex_search(help, word, std::regex("[A-Za-z]{2,}")) ? word.str() : std::string();
+}
+
+// --help speaks as the messages do: the locale's language unless --lang says otherwise,
+// wherever --lang stands; the option names, placeholders and the file's columns stay.
+TEST(BatchToolLanguage, TheHelpSpeaksTheLocalesLanguageOrTheOptions)
+{
+  struct Case {
+    const char* label;
+    const char* locale;
+    std::vector<std::string> args;
+    bool japanese;
+  };
+  const Case cases[] = {
+      {"JapaneseLocale", "ja_JP.UTF-8", {"--help"}, true},
+      {"EnglishLocale", "en_US.UTF-8", {"--help"}, false},
+      {"NoLocale", "", {"-h"}, false},
+      {"JaOverAnEnglishLocale", "en_US.UTF-8", {"--lang", "ja", "--help"}, true},
+      {"EnAfterTheHelpOption", "ja_JP.UTF-8", {"--help", "--lang=en"}, false},
+      {"AmongOtherOptions", "en_US.UTF-8", {"--lang=ja", "--mass-a", "5", "--help"}, true},
+  };
+  for (const Case& c : cases) {
+    test::ToolSetup setup;
+    setup.locale = c.locale;
+    const test::ToolRun run = test::runTool(c.args, setup);
+    EXPECT_EQ(run.exitCode, 0) << c.label;
+    EXPECT_EQ(run.err, "") << c.label;
+    for (const char* option : {"--mass-a", "--dir-b", "--events", "--sweep", "--shard", "--lang"})
+      EXPECT_NE(run.out.find(option), std::string::npos) << c.label << ": " << option;
+    EXPECT_NE(run.out.find("  momentum_after_y,momentum_after_z,energy_before,energy_after\n"),
+              std::string::npos)
+        << c.label;
+    if (c.japanese) {
+      EXPECT_EQ(englishIn(run.out), "") << c.label << ":\n" << run.out;
+      EXPECT_NE(run.out.find(": spherion-batch ["), std::string::npos) << c.label;
+    } else {
+      EXPECT_NE(run.out.find("Usage: spherion-batch [OPTIONS]"), std::string::npos) << c.label;
+      EXPECT_NE(run.out.find("mass of A, as typed into its field"), std::string::npos) << c.label;
+      EXPECT_EQ(run.out.find("\xe3"), std::string::npos) << c.label << ": " << run.out;
+    }
+  }
+  // The check itself: English is found, the kept names are not.
+  EXPECT_EQ(englishIn("  --mass-a TEXT=10.0  A の質量"), "");
+  EXPECT_EQ(englishIn("kind は wall か collision、LC_ALL"), "");
+  EXPECT_EQ(englishIn("  --mass-b TEXT=10.0  mass of B"), "mass");
 }
 
 TEST(BatchToolLanguage, AnUnknownLanguageIsAUsageErrorAndTheHelpNamesTheOption)

@@ -59,9 +59,10 @@ struct UsageCase {
 
 class BatchToolUsage : public testing::TestWithParam<UsageCase> {};
 
+// In English, as the usage's words are compared with English ones.
 TEST_P(BatchToolUsage, ErrorsExitWithTheUsage)
 {
-  const test::ToolRun run = runTool(GetParam().args);
+  const test::ToolRun run = runTool(GetParam().args, test::inEnglish());
   EXPECT_EQ(run.exitCode, batch::kExitUsage);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("spherion-batch: ", 0), 0u) << run.err;
@@ -124,9 +125,10 @@ TEST(BatchTool, TwoOutputsNamingOneFileAreAUsageError)
   fs::remove_all(dir);
 }
 
+// In English, as the help's words are compared with English ones.
 TEST(BatchTool, HelpPrintsTheUsage)
 {
-  const test::ToolRun run = runTool({"--help"});
+  const test::ToolRun run = runTool({"--help"}, test::inEnglish());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find("Usage: spherion-batch"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "batch_args.h"
 
+#include "batch_help.h"
+#include "core_text.h"
 #include "file_set.h"
 #include "number_format.h"
 
@@ -44,27 +46,6 @@ std::optional<PixelPoint> readPoint(std::string_view value)
 }
 
 namespace {
-
-constexpr const char* kFooter =
-    "Runs the batch simulation from the given fields and prints its result as one JSON object.\n"
-    "Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,\n"
-    "65 scenario file not valid, 66 scenario or sweep file not readable,\n"
-    "73 trajectory or events file not created, 74 output not written.\n"
-    "A sweep prints one result per line in input order, with the line's \"id\" (or its number)\n"
-    "first; a line that does not run gives {\"id\":...,\"error\":{\"status\":S,\"message\":...}},\n"
-    "S being the exit status of a single run. The sweep exits 0 when every line ran, else 1.\n"
-    "The events file has one row per wall rebound and per sphere-sphere collision, in the\n"
-    "order of the run, under the header\n"
-    "  kind,time,step,sphere,axes,contact_ax,contact_ay,contact_az,contact_bx,contact_by,\n"
-    "  contact_bz,normal_x,normal_y,normal_z,va_before_x,va_before_y,va_before_z,vb_before_x,\n"
-    "  vb_before_y,vb_before_z,va_after_x,va_after_y,va_after_z,vb_after_x,vb_after_y,\n"
-    "  vb_after_z,momentum_before_x,momentum_before_y,momentum_before_z,momentum_after_x,\n"
-    "  momentum_after_y,momentum_after_z,energy_before,energy_after\n"
-    "kind is wall or collision; time is in seconds at ten steps a second, at the moment within\n"
-    "the step. A wall row names the sphere (A or B) and the axes reflected (x, y, z, or several\n"
-    "at a corner) and leaves the rest empty; a collision row leaves those two empty and gives\n"
-    "the centres at contact, the unit normal from B to A, both velocities before and after,\n"
-    "and the total momentum and kinetic energy before and after.";
 
 ParsedArguments usage(const CLI::App& app, const std::string& complaint)
 {
@@ -119,31 +100,47 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   std::string dirA = "1,1,1", dirB = "1,1,1";
   std::string posA, posB, trajectory, events, language;
 
-  CLI::App app{"Two elastic spheres in a closed box: the batch run without a window.",
+  CLI::App app{SPHERION_TR("BatchHelp",
+                           "Two elastic spheres in a closed box: the batch run without a window."),
                "spherion-batch"};
-  app.footer(kFooter);
-  app.add_option("--mass-a", request.texts.massA, "mass of A, as typed into its field")
+  speakHelpInLanguage(app);
+  app.add_option("--mass-a", request.texts.massA,
+                 SPHERION_TR("BatchHelp", "mass of A, as typed into its field"))
       ->capture_default_str();
-  app.add_option("--mass-b", request.texts.massB, "mass of B")->capture_default_str();
-  app.add_option("--speed-a", request.texts.speedA, "speed of A")->capture_default_str();
-  app.add_option("--speed-b", request.texts.speedB, "speed of B")->capture_default_str();
-  app.add_option("--dir-a", dirA, "direction of A: the three fields, comma-separated")
+  app.add_option("--mass-b", request.texts.massB, SPHERION_TR("BatchHelp", "mass of B"))
+      ->capture_default_str();
+  app.add_option("--speed-a", request.texts.speedA, SPHERION_TR("BatchHelp", "speed of A"))
+      ->capture_default_str();
+  app.add_option("--speed-b", request.texts.speedB, SPHERION_TR("BatchHelp", "speed of B"))
+      ->capture_default_str();
+  app.add_option("--dir-a", dirA,
+                 SPHERION_TR("BatchHelp", "direction of A: the three fields, comma-separated"))
       ->type_name("X,Y,Z")
       ->capture_default_str();
-  app.add_option("--dir-b", dirB, "direction of B")->type_name("X,Y,Z")->capture_default_str();
-  app.add_option("--pos-a", posA, "starting centre of A (default: where the program starts it)")
+  app.add_option("--dir-b", dirB, SPHERION_TR("BatchHelp", "direction of B"))
+      ->type_name("X,Y,Z")
+      ->capture_default_str();
+  app.add_option(
+         "--pos-a", posA,
+         SPHERION_TR("BatchHelp", "starting centre of A (default: where the program starts it)"))
       ->type_name("X,Y,Z");
-  app.add_option("--pos-b", posB, "starting centre of B")->type_name("X,Y,Z");
-  app.add_option("--trajectory", trajectory, "write the centres after every step to this CSV file")
+  app.add_option("--pos-b", posB, SPHERION_TR("BatchHelp", "starting centre of B"))
+      ->type_name("X,Y,Z");
+  app.add_option("--trajectory", trajectory,
+                 SPHERION_TR("BatchHelp", "write the centres after every step to this CSV file"))
       ->type_name("FILE");
-  app.add_option("--events", events,
-                 "write the rebounds and collisions to this CSV file; not with --sweep")
+  app.add_option(
+         "--events", events,
+         SPHERION_TR("BatchHelp",
+                     "write the rebounds and collisions to this CSV file; not with --sweep"))
       ->type_name("FILE");
   ScenarioOptionTexts scenarioTexts;
   addScenarioOptions(app, scenarioTexts);
   app.add_option("--lang", language,
-                 "language of the messages, ja or en (default: the locale's, from LC_ALL, "
-                 "LC_MESSAGES or LANG; Japanese for ja, English for any other)")
+                 SPHERION_TR("BatchHelp",
+                             "language of the messages and of this help, ja or en (default: the "
+                             "locale's, from LC_ALL, LC_MESSAGES or LANG; Japanese for ja, English "
+                             "for any other)"))
       ->type_name("LANG")
       ->check(CLI::IsMember({"ja", "en"}));
 

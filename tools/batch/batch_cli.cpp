@@ -1,6 +1,7 @@
 #include "batch_cli.h"
 
 #include "batch_args.h"
+#include "batch_help.h"
 #include "batch_report.h"
 #include "batch_run.h"
 #include "config_texts.h"
@@ -150,6 +151,8 @@ RunOutcome runOneCase(const BatchRequest& request)
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
+  // The help is written while the options are parsed: its language is read first.
+  useCoreLanguage(languageAsked(argc, argv).value_or(localeLanguage()));
   const ParsedArguments args = parseArguments(argc, argv);
   useCoreLanguage(args.language.value_or(localeLanguage()));
   if (args.kind == ParsedArguments::Kind::Help)

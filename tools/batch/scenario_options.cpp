@@ -1,5 +1,7 @@
 #include "scenario_options.h"
 
+#include "core_text.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -34,17 +36,25 @@ std::optional<Shard> readShard(const std::string& text)
 
 void addScenarioOptions(CLI::App& app, ScenarioOptionTexts& texts)
 {
-  app.add_option("--scenario", texts.scenario,
-                 "take the run's values from this JSON file (- for stdin); options above win")
+  app.add_option(
+         "--scenario", texts.scenario,
+         SPHERION_TR("BatchHelp",
+                     "take the run's values from this JSON file (- for stdin); options above win"))
       ->type_name("FILE");
-  auto* sweep = app.add_option("--sweep", texts.sweep,
-                               "run each line of this JSON Lines file (- for stdin) as a scenario")
-                    ->type_name("FILE");
-  app.add_option("--jobs", texts.jobs, "worker threads of a sweep (default: one per core)")
+  auto* sweep =
+      app.add_option(
+             "--sweep", texts.sweep,
+             SPHERION_TR("BatchHelp",
+                         "run each line of this JSON Lines file (- for stdin) as a scenario"))
+          ->type_name("FILE");
+  app.add_option("--jobs", texts.jobs,
+                 SPHERION_TR("BatchHelp", "worker threads of a sweep (default: one per core)"))
       ->type_name("N")
-      ->check(CLI::Range(1u, 4096u))
+      ->check(CLI::Range(1u, 4096u).description(SPHERION_TR("BatchHelp", "1 to 4096")))
       ->needs(sweep);
-  app.add_option("--shard", texts.shard, "run sweep lines I, I+N, I+2N, ... only (counted from 1)")
+  app.add_option(
+         "--shard", texts.shard,
+         SPHERION_TR("BatchHelp", "run sweep lines I, I+N, I+2N, ... only (counted from 1)"))
       ->type_name("I/N")
       ->needs(sweep);
 }
