@@ -116,10 +116,22 @@ void RunTools::showGraphs()
     QObject::connect(&w, &GraphsWindow::exportDataRequested, &w, [this, &w] {
       export_.saveCsv(&w, w.dataCsv(), QStringLiteral("Export graph data"));
     });
+    QObject::connect(&w, &GraphsWindow::timeClicked, &w, [this](double seconds) {
+      if (plotClicked_)
+        plotClicked_(seconds);
+    });
+    w.showTime(replayTime_);
   }
   graphs_->show();
   graphs_->raise();
   graphs_->activateWindow();
+}
+
+void RunTools::showReplayTime(std::optional<double> seconds)
+{
+  replayTime_ = seconds;
+  if (graphs_)
+    graphs_->showTime(seconds);
 }
 
 bool RunTools::savePicture(QWidget* parent, const QImage& image)

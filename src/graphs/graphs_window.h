@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -62,6 +63,10 @@ public:
   // What the plots tell a screen reader from now on: a new description at most once a second.
   void setDescriptionClock(ui::DescriptionPace::Clock clock);
 
+  // An upright line on every plot at the time a replay shows; none for nullopt.
+  void showTime(std::optional<double> seconds);
+  std::optional<double> shownTime() const { return shownTime_; }
+
   // The three plots as one picture.
   QImage plotsImage() const;
   // The history as CSV: a header, then one row per kept sample with the collisions and wall
@@ -71,6 +76,8 @@ public:
 signals:
   void savePlotsRequested();
   void exportDataRequested();
+  // A plot was clicked at this time of the run.
+  void timeClicked(double seconds);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -98,6 +105,7 @@ private:
   QTimer* pace_ = nullptr;
   QTimer* speak_ = nullptr;
   ui::DescriptionPace descriptionPace_;
+  std::optional<double> shownTime_;
 };
 
 } // namespace spherion
