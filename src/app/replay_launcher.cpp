@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 
 #include <algorithm>
@@ -43,10 +44,22 @@ ReplayLauncher::ReplayLauncher(const RunRecord& record, const EventLog& log, Run
                                ModelSource model)
     : record_(record), log_(log), tools_(tools), model_(std::move(model))
 {
-  tools_.setPlotClicked([this](double seconds) {
-    if (window_)
-      window_->seekTime(seconds);
-  });
+  tools_.setPlotClicked([this](double seconds) { plotClicked(seconds); });
+}
+
+void ReplayLauncher::plotClicked(double seconds)
+{
+  // A run that holds still opens its replay at the time clicked.
+  if (!window_)
+    open();
+  if (!window_) {
+    tools_.showReplayNote(QCoreApplication::translate(
+        "ReplayLauncher", "A click on a plot replays the run there while the run is paused, "
+                          "shows a collision, or has finished a simulation."));
+    return;
+  }
+  const bool seeked = window_->seekTime(seconds);
+  tools_.showReplayNote(seeked ? QString() : window_->notice()->text());
 }
 
 QAction* ReplayLauncher::replayAction(QWidget* owner)

@@ -43,6 +43,8 @@ public:
 private:
   QAction* replayAction(QWidget* owner);
   void close();
+  // A plot of the graphs window clicked at this time of the run.
+  void plotClicked(double seconds);
 
   const RunRecord& record_;
   const EventLog& log_;

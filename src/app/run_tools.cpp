@@ -134,6 +134,12 @@ void RunTools::showReplayTime(std::optional<double> seconds)
     graphs_->showTime(seconds);
 }
 
+void RunTools::showReplayNote(const QString& text)
+{
+  if (graphs_)
+    graphs_->showReplayNote(text);
+}
+
 bool RunTools::savePicture(QWidget* parent, const QImage& image)
 {
   return export_.savePicture(parent, image, QStringLiteral("Save picture"));

@@ -58,6 +58,8 @@ public:
 
   // The time a replay shows, marked on the graphs from now on; nullopt: no replay.
   void showReplayTime(std::optional<double> seconds);
+  // Why a click on a plot did not seek the replay, shown in the graphs window; empty: it did.
+  void showReplayNote(const QString& text);
   // Told of a click on a plot, with the time under it.
   void setPlotClicked(std::function<void(double)> clicked) { plotClicked_ = std::move(clicked); }
 

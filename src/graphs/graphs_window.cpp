@@ -122,6 +122,11 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
 
 GraphsWindow::~GraphsWindow() = default;
 
+void GraphsWindow::showReplayNote(const QString& text)
+{
+  replayNote_->setText(text);
+}
+
 void GraphsWindow::showTime(std::optional<double> seconds)
 {
   shownTime_ = seconds;
@@ -186,6 +191,10 @@ void GraphsWindow::buildSide(QWidget* side)
                           side);
   note->setWordWrap(true);
   form->addRow(note);
+  replayNote_ = new QLabel(side);
+  replayNote_->setObjectName(QStringLiteral("lblReplayNote"));
+  replayNote_->setWordWrap(true);
+  form->addRow(replayNote_);
 
   savePlots_ = new QAction(tr("Save plots…"), this);
   savePlots_->setShortcut(QKeySequence::Save);

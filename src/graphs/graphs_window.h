@@ -12,6 +12,7 @@
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QScatterSeries;
@@ -66,6 +67,9 @@ public:
   // An upright line on every plot at the time a replay shows; none for nullopt.
   void showTime(std::optional<double> seconds);
   std::optional<double> shownTime() const { return shownTime_; }
+  // A line about the replay under the read-outs: why a click did not seek it.
+  void showReplayNote(const QString& text);
+  QLabel* replayNote() const { return replayNote_; }
 
   // The three plots as one picture.
   QImage plotsImage() const;
@@ -100,6 +104,7 @@ private:
   QLineEdit* energyChange_ = nullptr;
   QLineEdit* momentumChange_ = nullptr;
   QLineEdit* energyDrift_ = nullptr;
+  QLabel* replayNote_ = nullptr;
   QAction* savePlots_ = nullptr;
   QAction* exportData_ = nullptr;
   QTimer* pace_ = nullptr;
