@@ -161,9 +161,9 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   QStringList texts;
   for (QAction* action : menu->actions())
     texts << action->text();
-  // The graphs follow the two, after a separator.
+  // The graphs and the replay follow the two, after a separator.
   EXPECT_EQ(texts, QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
-                                QString(), QStringLiteral("Graphs…")}));
+                                QString(), QStringLiteral("Graphs…"), QStringLiteral("Replay…")}));
 
   fakes.files.answers << exampleScenario(QStringLiteral("step-limit.spherion.json"));
   menu->actions().constFirst()->trigger();
