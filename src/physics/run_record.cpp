@@ -23,7 +23,7 @@ void RunRecord::stepEnded(const SimState& s)
 
 std::size_t RunRecord::bytes() const
 {
-  return sizeof(*this) + keyframes_.capacity() * sizeof(SimState);
+  return sizeof(*this) + keyframes_.size() * (sizeof(SimState) + sizeof(SimState*));
 }
 
 SimState RunRecord::stateAt(std::int64_t step) const

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace spherion {
 
@@ -15,8 +15,9 @@ namespace spherion {
 // the step is deterministic, so that reproduces the run bit for bit.
 class RunRecord {
 public:
-  // 1,000,000 steps keep 3,907 states: a few megabytes. Reaching a step runs at most 255.
-  static constexpr std::int64_t kKeyframeSpacing = 256;
+  // 1,000,000 steps keep 978 states, under a megabyte; reaching a step runs at most 1,023
+  // steps, some tens of microseconds. Closer keyframes cost the run more than they save a seek.
+  static constexpr std::int64_t kKeyframeSpacing = 1024;
 
   // A run starts from this state, its counters at 0; the last run's record is dropped.
   void restart(const SimState& s, RunMode mode);
@@ -28,7 +29,7 @@ public:
   std::int64_t lastStep() const { return lastStep_; }
   RunMode mode() const { return mode_; }
   std::size_t keyframeCount() const { return keyframes_.size(); }
-  // What the record holds in memory.
+  // What the record holds in memory, about: the states and the deque's pointer to each.
   std::size_t bytes() const;
 
   // The state after `step` steps (0: as the run started), step within 0 to lastStep().
@@ -43,7 +44,8 @@ public:
   Replayed replay(std::int64_t step) const;
 
 private:
-  std::vector<SimState> keyframes_;
+  // Never moved once taken: a growing vector copied every state again, on fresh pages.
+  std::deque<SimState> keyframes_;
   RunMode mode_ = RunMode::Animated;
   std::int64_t lastStep_ = -1;
 };
