@@ -33,6 +33,9 @@ ReplayValues::ReplayValues(QWidget* parent) : QWidget(parent)
   // The status window's own captions, as it shows them.
   txtET_ = field(QStringLiteral("txtET"), QStringLiteral("elapse time (sec)"));
   txtCTAB_ = field(QStringLiteral("txtCTAB"), QStringLiteral("collision count AB"));
+  // Numbers need little room; the event's words take what the window has.
+  for (QLineEdit* number : {step_, txtET_, txtCTAB_})
+    number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
   form->addRow(tr("step"), step_);
   form->addRow(QStringLiteral("elapse time (sec)"), txtET_);
   form->addRow(tr("event"), event_);

@@ -85,8 +85,11 @@ ReplayWindow::ReplayWindow(const RunRecord& record, const EventLog& log,
   timer_->setTimerType(Qt::PreciseTimer);
   connect(timer_, &QTimer::timeout, this, &ReplayWindow::advancePlay);
 
+  auto* speedLabel = new QLabel(tr("speed"), this);
+  speedLabel->setBuddy(speed_);
   auto* buttons = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{back, forward, previous, next, play_, speed_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{back, forward, previous, next, play_, speedLabel, speed_})
     buttons->addWidget(w);
   buttons->addStretch();
   auto* side = new QVBoxLayout;
@@ -96,7 +99,7 @@ ReplayWindow::ReplayWindow(const RunRecord& record, const EventLog& log,
   side->addStretch();
   auto* top = new QHBoxLayout;
   top->addWidget(picReplay_, 0, Qt::AlignTop);
-  top->addLayout(side, 1);
+  top->addLayout(side);
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(slider_);
