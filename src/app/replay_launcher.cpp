@@ -47,6 +47,12 @@ ReplayLauncher::ReplayLauncher(const RunRecord& record, const EventLog& log, Run
   tools_.setPlotClicked([this](double seconds) { plotClicked(seconds); });
 }
 
+ReplayLauncher::~ReplayLauncher()
+{
+  // Hidden before it goes, so that its hiding finds nothing half destroyed.
+  close();
+}
+
 void ReplayLauncher::plotClicked(double seconds)
 {
   // A run that holds still opens its replay at the time clicked.

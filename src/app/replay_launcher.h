@@ -28,6 +28,7 @@ public:
   using ModelSource = std::function<const WireframeModel&()>;
 
   ReplayLauncher(const RunRecord& record, const EventLog& log, RunTools& tools, ModelSource model);
+  ~ReplayLauncher();
   ReplayLauncher(const ReplayLauncher&) = delete;
   ReplayLauncher& operator=(const ReplayLauncher&) = delete;
 

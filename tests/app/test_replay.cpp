@@ -27,13 +27,16 @@ TEST_F(ReplayTest, OpensOnlyWhileTheRunHoldsStillAndClosesWhenItGoesOn)
   EXPECT_EQ(trace()->picTrace()->contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_TRUE(fromTrace->isEnabled());
   EXPECT_TRUE(fromConfig->isEnabled());
+  // The real timer may have ticked while the window was made active.
+  const std::int64_t held = app->state().stepCount;
+  ASSERT_GE(held, 5);
   pressReplay(trace()->picTrace());
   ASSERT_NE(replay(), nullptr);
   EXPECT_TRUE(replay()->isVisible());
   // It opens at the step the run holds, the slider over the whole run.
-  EXPECT_EQ(replay()->step(), 5);
-  EXPECT_EQ(replay()->slider()->maximum(), 5);
-  EXPECT_EQ(replay()->values()->step()->text(), "5");
+  EXPECT_EQ(replay()->step(), held);
+  EXPECT_EQ(replay()->slider()->maximum(), held);
+  EXPECT_EQ(replay()->values()->step()->text(), QString::number(held));
 
   // "resume" goes on, and the replay goes with the pause.
   QPointer<ReplayWindow> open = replay();
@@ -236,8 +239,9 @@ TEST_F(ReplayTest, ReplayingLeavesTheRunAndItsNextResumeUnchanged)
 TEST_F(ReplayTest, TheGraphsFollowTheReplayAndAClickSeeksIt)
 {
   typeHeadOn();
+  // Opened before the run, so that no tick of the real timer comes while it is made active.
+  pressGraphs(field(QStringLiteral("txtMA")));
   click("cmdStart");
-  pressGraphs(trace()->picTrace());
   for (int n = 0; n < 23; ++n)
     ASSERT_TRUE(tick());
   pause();
