@@ -3,6 +3,7 @@
 #include "event_log.h"
 #include "impact.h"
 #include "parameter_check.h"
+#include "run_record.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <random>
 
 namespace spherion {
 namespace {
@@ -160,6 +162,82 @@ void BM_BareArithmetic6000Steps(benchmark::State& state)
   }
 }
 BENCHMARK(BM_BareArithmetic6000Steps)->Unit(benchmark::kMicrosecond);
+
+// The keyframe hook's cost per step: an animated step as nobody watches it, and the same step
+// with the run's keyframes taken at its end.
+void animatedSteps(benchmark::State& state, bool keyed)
+{
+  SimState s = preparedState(apartTexts());
+  RunRecord record;
+  record.restart(s, RunMode::Animated);
+  EventLog log;
+  StepHooks quiet;
+  LoggedHooks logged(log, quiet);
+  KeyframeHooks keyframes(record, quiet);
+  LoggedHooks keyedLogged(log, keyframes);
+  StepHooks& hooks = keyed ? static_cast<StepHooks&>(keyedLogged) : logged;
+  for (auto _ : state) {
+    const StepResult r = timeStep(s, RunMode::Animated, hooks);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["keyframes"] = static_cast<double>(record.keyframeCount());
+}
+void BM_AnimatedStep(benchmark::State& state)
+{
+  animatedSteps(state, false);
+}
+void BM_AnimatedStepKeyframed(benchmark::State& state)
+{
+  animatedSteps(state, true);
+}
+BENCHMARK(BM_AnimatedStep);
+BENCHMARK(BM_AnimatedStepKeyframed);
+
+// A run of a million steps with both spheres meeting now and then, recorded as the program
+// records it.
+constexpr std::int64_t kLongRun = 1'000'000;
+
+RunRecord recordedLongRun()
+{
+  SimState s;
+  applyStartupConstants(s);
+  checkParameters(s, ParameterTexts{});
+  beginAnimatedRun(s, nullptr);
+  RunRecord record;
+  record.restart(s, RunMode::Animated);
+  StepHooks quiet;
+  KeyframeHooks keyframes(record, quiet);
+  while (s.stepCount < kLongRun)
+    timeStep(s, RunMode::Animated, keyframes);
+  return record;
+}
+
+// What the record of a million steps holds in memory.
+void BM_RecordOfAMillionSteps(benchmark::State& state)
+{
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const RunRecord record = recordedLongRun();
+    bytes = record.bytes();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+  state.counters["sizeof_state"] = sizeof(SimState);
+}
+BENCHMARK(BM_RecordOfAMillionSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Any step of the million reached from its keyframe, at random.
+void BM_SeekInAMillionSteps(benchmark::State& state)
+{
+  const RunRecord record = recordedLongRun();
+  std::mt19937_64 rng(7);
+  std::uniform_int_distribution<std::int64_t> anyStep(0, kLongRun);
+  for (auto _ : state) {
+    const SimState s = record.stateAt(anyStep(rng));
+    benchmark::DoNotOptimize(s.a().position);
+  }
+}
+BENCHMARK(BM_SeekInAMillionSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace spherion

@@ -1,6 +1,7 @@
 #include "animated_run.h"
 #include "event_log.h"
 #include "quiet_host.h"
+#include "run_record.h"
 #include "sim_state.h"
 #include "trace_draw.h"
 
@@ -32,7 +33,8 @@ void BM_AnimatedTick(benchmark::State& state)
   applyStartupConstants(s);
   bench::QuietHost host(s);
   EventLog log;
-  AnimatedRun run(s, host.parts(), log);
+  RunRecord record;
+  AnimatedRun run(s, host.parts(), log, record);
   // The host never starts the timer and nothing runs the event loop: ticks come from the
   // loop below only, with the run in its running phase.
   run.start();

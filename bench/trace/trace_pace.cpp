@@ -3,6 +3,7 @@
 #include "animated_run.h"
 #include "event_log.h"
 #include "quiet_host.h"
+#include "run_record.h"
 #include "sim_state.h"
 #include "trace_window.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
   applyStartupConstants(s);
   bench::QuietHost host(s);
   EventLog log;
-  AnimatedRun run(s, host.parts(), log);
+  RunRecord record;
+  AnimatedRun run(s, host.parts(), log, record);
 
   QElapsedTimer clock;
   double worstLateMs = 0, worstEarlyMs = 0;

@@ -12,6 +12,7 @@
 #include "file_chooser.h"
 #include "model_file.h"
 #include "program_language.h"
+#include "replay_launcher.h"
 #include "run_start.h"
 #include "scenario_files.h"
 #include "status_panel.h"
@@ -44,12 +45,20 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
   });
   tools_ = std::make_unique<RunTools>(eventLog_, desktop_.messages, fileChooser());
   tools_->attachToConfig(w);
+  replay_ = std::make_unique<ReplayLauncher>(record_, eventLog_, *tools_,
+                                             [this]() -> const WireframeModel& {
+                                               if (!view_)
+                                                 createCollisionWindow();
+                                               return view_->scene().model;
+                                             });
+  replay_->attachToConfig(w);
 }
 
 Application::~Application()
 {
   // The run refers to the windows and the status window: it goes first.
   run_.reset();
+  replay_.reset();
   view_.reset();
 }
 
@@ -75,8 +84,8 @@ FileChooser& Application::fileChooser()
 void Application::createTraceWindow()
 {
   if (!run_)
-    run_ = std::make_unique<AnimatedRun>(state_, RunHost{*this, *input_, *status_, *this, *tools_},
-                                         eventLog_);
+    run_ = std::make_unique<AnimatedRun>(state_, RunHost{*this, *input_, *status_, *this, *this},
+                                         eventLog_, record_);
 }
 
 void Application::createCollisionWindow()
@@ -114,6 +123,7 @@ void Application::runBatchSimulation()
     return;
   beginBatchRun(state_, config_.get());
   eventLog_.restart();
+  record_.restart(state_, RunMode::Batch);
   tools_->restart(state_);
   status_->refreshStatus();
   enterPhase(RunPhase::BatchRunning);
@@ -122,7 +132,8 @@ void Application::runBatchSimulation()
   // The whole run happens here, without returning to the event loop.
   BatchDisplay display(*config_, *status_->window());
   RecordedHooks recorded(*tools_, display);
-  LoggedHooks logged(eventLog_, recorded);
+  KeyframeHooks keyed(record_, recorded);
+  LoggedHooks logged(eventLog_, keyed);
   runBatch(state_, logged);
   display.finish(state_);
   tools_->showFinished();
@@ -165,6 +176,7 @@ void Application::enterPhase(RunPhase phase)
     trace->showPhase(controls);
   if (StatusWindow* status = status_->window())
     status->setCloseEnabled(controls.statusCloseEnabled);
+  replay_->setAllowed(controls.replayEnabled);
 }
 
 void Application::beep()
@@ -177,6 +189,22 @@ void Application::showCollisionScene(const StepResult& step)
   if (!view_)
     createCollisionWindow();
   view_->capture(step);
+}
+
+void Application::runStarted(const SimState& s)
+{
+  tools_->restart(s);
+}
+
+void Application::stepTaken(const SimState& s)
+{
+  tools_->record(s);
+}
+
+void Application::traceWindowMade(TraceWindow& w)
+{
+  tools_->attachToTrace(w);
+  replay_->attachToTrace(w);
 }
 
 void Application::quit()

@@ -5,6 +5,7 @@
 #include "event_log.h"
 #include "owned_window.h"
 #include "run_host.h"
+#include "run_record.h"
 #include "run_tools.h"
 #include "sim_state.h"
 
@@ -19,6 +20,7 @@ class CollisionView;
 class ConfigInput;
 class ConfigWindow;
 class FileChooser;
+class ReplayLauncher;
 class ScenarioFiles;
 class StatusPanel;
 class StatusWindow;
@@ -27,7 +29,7 @@ class StatusWindow;
 // the windows, with the handlers that reach across windows (the runs and the status window's
 // "close") and the button protocol between them. Each feature wires itself to the windows
 // it serves. Tests build it with fake desktop services.
-class Application final : public PhaseKeeper, public RunSurroundings {
+class Application final : public PhaseKeeper, public RunSurroundings, public RunRecorder {
 public:
   using EndProgram = std::function<void()>;
 
@@ -41,6 +43,8 @@ public:
   SimState& state() { return state_; }
   // What the last run that started did, or is doing: both kinds of run fill it.
   const EventLog& eventLog() const { return eventLog_; }
+  // The keyframes of the last run, for its replay.
+  const RunRecord& runRecord() const { return record_; }
   const Desktop& desktop() const { return desktop_; }
   ConfigWindow* configWindow() const;
   // The status window while a run has it open, otherwise null.
@@ -50,6 +54,8 @@ public:
   AboutLauncher& about() const { return *about_; }
   // The graphs window and the exports, fed by both kinds of run.
   RunTools& runTools() const { return *tools_; }
+  // "Replay…" (Ctrl+R) and the replay window.
+  ReplayLauncher& replay() const { return *replay_; }
 
   // Start-up (start.cpp): the constants and the starting places of the spheres, the
   // version check, the hidden trace and collision windows, the wireframe model, the
@@ -83,12 +89,17 @@ public:
   void beep() override;
   void showCollisionScene(const StepResult& step) override;
   void quit() override;
+  // RunRecorder: the graphs' records, and the trace window's actions.
+  void runStarted(const SimState& s) override;
+  void stepTaken(const SimState& s) override;
+  void traceWindowMade(TraceWindow& w) override;
 
 private:
   FileChooser& fileChooser();
 
   SimState state_;
   EventLog eventLog_;
+  RunRecord record_;
   RunPhase phase_ = RunPhase::Idle;
   Desktop desktop_;
   EndProgram endProgram_;
@@ -99,6 +110,7 @@ private:
   std::unique_ptr<FileChooser> systemFiles_; // when the desktop brings no file dialogs
   std::unique_ptr<ScenarioFiles> scenarios_;
   std::unique_ptr<RunTools> tools_;
+  std::unique_ptr<ReplayLauncher> replay_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;
 };

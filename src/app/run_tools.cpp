@@ -124,10 +124,28 @@ void RunTools::showGraphs()
       export_.saveCsv(&w, w.dataCsv(),
                       QCoreApplication::translate("RunTools", "Export graph data"));
     });
+    QObject::connect(&w, &GraphsWindow::timeClicked, &w, [this](double seconds) {
+      if (plotClicked_)
+        plotClicked_(seconds);
+    });
+    w.showTime(replayTime_);
   }
   graphs_->show();
   graphs_->raise();
   graphs_->activateWindow();
+}
+
+void RunTools::showReplayTime(std::optional<double> seconds)
+{
+  replayTime_ = seconds;
+  if (graphs_)
+    graphs_->showTime(seconds);
+}
+
+void RunTools::showReplayNote(const QString& text)
+{
+  if (graphs_)
+    graphs_->showReplayNote(text);
 }
 
 bool RunTools::savePicture(QWidget* parent, const QImage& image)

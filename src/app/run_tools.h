@@ -8,6 +8,9 @@
 #include "run_trajectory.h"
 #include "time_step.h"
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QImage;
 class QWidget;
@@ -53,6 +56,13 @@ public:
   void showGraphs();
   GraphsWindow* graphsWindow() const { return graphs_.get(); }
 
+  // The time a replay shows, marked on the graphs from now on; nullopt: no replay.
+  void showReplayTime(std::optional<double> seconds);
+  // Why a click on a plot did not seek the replay, shown in the graphs window; empty: it did.
+  void showReplayNote(const QString& text);
+  // Told of a click on a plot, with the time under it.
+  void setPlotClicked(std::function<void(double)> clicked) { plotClicked_ = std::move(clicked); }
+
   const RunHistory& history() const { return history_; }
   const RunTrajectory& trajectory() const { return trajectory_; }
   bool savePicture(QWidget* parent, const QImage& image);
@@ -67,6 +77,8 @@ private:
   RunHistory history_;
   RunTrajectory trajectory_;
   OwnedWindow<GraphsWindow> graphs_;
+  std::optional<double> replayTime_;
+  std::function<void(double)> plotClicked_;
 };
 
 // A run's own hooks with its records taken after every step, passed on unchanged.

@@ -6,7 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScatterSeries>
 
 namespace spherion {
@@ -47,6 +49,34 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
   series->attachAxis(x);
   series->attachAxis(y);
 }
+
+// Turns a click on a chart's view into the time under it.
+class ClickToTime final : public QObject {
+public:
+  ClickToTime(QChartView* view, std::function<void(double)>& told)
+      : QObject(view), view_(view), told_(told)
+  {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() != QEvent::MouseButtonPress || !told_)
+      return false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() != Qt::LeftButton)
+      return false;
+    QChart* chart = view_->chart();
+    const QPointF at = chart->mapFromScene(view_->mapToScene(press->position().toPoint()));
+    if (!chart->plotArea().contains(at))
+      return false;
+    told_(chart->mapToValue(at).x());
+    return true;
+  }
+
+private:
+  QChartView* view_;
+  std::function<void(double)>& told_;
+};
 
 } // namespace
 
@@ -92,6 +122,27 @@ GraphPlot::GraphPlot(const QString& title, const QString& valueTitle, const QLis
     series->setPen(line.pen);
     lines_ << series;
   }
+  // Over everything, and not in the legend: it marks a moment, not a quantity.
+  timeLine_ = new QLineSeries;
+  timeLine_->setPen(QPen(QColor(255, 0, 255), 2, Qt::SolidLine));
+  attach(chart_, timeLine_, x_, y_);
+  for (QLegendMarker* marker : chart_->legend()->markers(timeLine_))
+    marker->setVisible(false);
+  view_->viewport()->installEventFilter(new ClickToTime(view_, timeClicked_));
+}
+
+void GraphPlot::setTimeLine(std::optional<double> time)
+{
+  if (!time) {
+    timeLine_->clear();
+    return;
+  }
+  timeLine_->replace({QPointF(*time, y_->min()), QPointF(*time, y_->max())});
+}
+
+void GraphPlot::setTimeClicked(std::function<void(double)> clicked)
+{
+  timeClicked_ = std::move(clicked);
 }
 
 void GraphPlot::setScales(const AxisScale& time, const AxisScale& value)

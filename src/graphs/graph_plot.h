@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QCategoryAxis;
@@ -47,6 +49,11 @@ public:
   void setLine(int line, const std::vector<LinePoint>& points);
   // Marks these moments; the value axis must be set first.
   void setMarkers(const std::vector<double>& collisions, const std::vector<double>& rebounds);
+  // An upright line at the time a replay shows, or none; the value axis must be set first.
+  void setTimeLine(std::optional<double> time);
+  QLineSeries* timeLine() const { return timeLine_; }
+  // Told of the time under a click of the left button inside the plot area.
+  void setTimeClicked(std::function<void(double)> clicked);
 
 private:
   QChart* chart_;
@@ -56,6 +63,8 @@ private:
   QList<QLineSeries*> lines_;
   QLineSeries* collisions_;
   QScatterSeries* rebounds_ = nullptr;
+  QLineSeries* timeLine_;
+  std::function<void(double)> timeClicked_;
 };
 
 } // namespace spherion

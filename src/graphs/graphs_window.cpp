@@ -98,6 +98,8 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
           {GraphSeries::MomentumY, tr("y"), linePen(QColor(230, 120, 0), 3, Qt::DashLine)},
           {GraphSeries::MomentumZ, tr("z"), linePen(QColor(120, 0, 160), 2, Qt::DotLine)}},
       true, this);
+  for (const auto& plot : plots_)
+    plot->setTimeClicked([this](double seconds) { emit timeClicked(seconds); });
   side_ = new QWidget(this);
   buildSide(side_);
   grid_ = new QGridLayout(this);
@@ -119,6 +121,18 @@ GraphsWindow::GraphsWindow(const RunHistory& history, const EventLog& log, QWidg
 }
 
 GraphsWindow::~GraphsWindow() = default;
+
+void GraphsWindow::showReplayNote(const QString& text)
+{
+  replayNote_->setText(text);
+}
+
+void GraphsWindow::showTime(std::optional<double> seconds)
+{
+  shownTime_ = seconds;
+  for (const auto& plot : plots_)
+    plot->setTimeLine(seconds);
+}
 
 void GraphsWindow::arrange()
 {
@@ -177,6 +191,10 @@ void GraphsWindow::buildSide(QWidget* side)
                           side);
   note->setWordWrap(true);
   form->addRow(note);
+  replayNote_ = new QLabel(side);
+  replayNote_->setObjectName(QStringLiteral("lblReplayNote"));
+  replayNote_->setWordWrap(true);
+  form->addRow(replayNote_);
 
   savePlots_ = new QAction(tr("Save plots…"), this);
   savePlots_->setShortcut(QKeySequence::Save);
@@ -277,6 +295,7 @@ void GraphsWindow::refresh()
     plots_[plot]->setScales(
         time, valueScale(empty ? 0 : lo[plot], empty ? 0 : hi[plot], scale[plot], plot == 0));
     plots_[plot]->setMarkers(collisionTimes, plot == 2 ? reboundTimes : std::vector<double>{});
+    plots_[plot]->setTimeLine(shownTime_);
   }
   showReadouts();
   if (descriptionPace_.due())

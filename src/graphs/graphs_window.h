@@ -7,10 +7,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QScatterSeries;
@@ -62,6 +64,13 @@ public:
   // What the plots tell a screen reader from now on: a new description at most once a second.
   void setDescriptionClock(ui::DescriptionPace::Clock clock);
 
+  // An upright line on every plot at the time a replay shows; none for nullopt.
+  void showTime(std::optional<double> seconds);
+  std::optional<double> shownTime() const { return shownTime_; }
+  // A line about the replay under the read-outs: why a click did not seek it.
+  void showReplayNote(const QString& text);
+  QLabel* replayNote() const { return replayNote_; }
+
   // The three plots as one picture.
   QImage plotsImage() const;
   // The history as CSV: a header, then one row per kept sample with the collisions and wall
@@ -71,6 +80,8 @@ public:
 signals:
   void savePlotsRequested();
   void exportDataRequested();
+  // A plot was clicked at this time of the run.
+  void timeClicked(double seconds);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -93,11 +104,13 @@ private:
   QLineEdit* energyChange_ = nullptr;
   QLineEdit* momentumChange_ = nullptr;
   QLineEdit* energyDrift_ = nullptr;
+  QLabel* replayNote_ = nullptr;
   QAction* savePlots_ = nullptr;
   QAction* exportData_ = nullptr;
   QTimer* pace_ = nullptr;
   QTimer* speak_ = nullptr;
   ui::DescriptionPace descriptionPace_;
+  std::optional<double> shownTime_;
 };
 
 } // namespace spherion

@@ -1,6 +1,7 @@
 #include "trace_words.h"
 
 #include "core_text.h"
+#include "event_index.h"
 #include "number_format.h"
 #include "sim_state.h"
 
@@ -41,6 +42,11 @@ bool wentBack(const SimState& s, const TraceWords& m)
   return false;
 }
 
+std::string collided()
+{
+  return SPHERION_TR("TraceWords", "A and B collided");
+}
+
 void addRebounds(std::vector<std::string>& events, SphereId id, const WallCounts& now,
                  const WallCounts& then)
 {
@@ -49,21 +55,50 @@ void addRebounds(std::vector<std::string>& events, SphereId id, const WallCounts
       events.push_back(rebound(id, axis));
 }
 
+std::string joined(const std::vector<std::string>& events)
+{
+  std::string out;
+  for (const std::string& e : events)
+    out = out.empty() ? e : fillIn(SPHERION_TR("TraceWords", "%1, %2"), {out, e});
+  return out;
+}
+
 // The newest event since the memory's counters; empty when nothing happened.
 std::string newEvent(const SimState& s, const TraceWords& m)
 {
   if (s.hitFlagAB || s.hitCountAB > m.hitCountAB)
-    return SPHERION_TR("TraceWords", "A and B collided");
+    return collided();
   std::vector<std::string> events;
   addRebounds(events, SphereId::A, s.a().wallHits, m.wallHitsA);
   addRebounds(events, SphereId::B, s.b().wallHits, m.wallHitsB);
-  std::string joined;
-  for (const std::string& e : events)
-    joined = joined.empty() ? e : fillIn(SPHERION_TR("TraceWords", "%1, %2"), {joined, e});
-  return joined;
+  return joined(events);
 }
 
 } // namespace
+
+std::string eventWords(const EventIndex& events, std::int64_t step)
+{
+  if (events.collisionAt(step))
+    return collided();
+  std::vector<std::string> words;
+  for (const WallRebound& r : events.reboundsAt(step))
+    for (Axis axis : kAxes)
+      if (r.reflected(axis))
+        words.push_back(rebound(r.sphere, axis));
+  return joined(words);
+}
+
+std::string describeReplayed(const SimState& s, const EventIndex& events)
+{
+  TraceWords memory{.begun = true,
+                    .hitCountAB = s.hitCountAB,
+                    .wallHitsA = s.a().wallHits,
+                    .wallHitsB = s.b().wallHits,
+                    .lastEvent = {}};
+  if (const auto latest = events.latest(s.stepCount))
+    memory.lastEvent = eventWords(events, *latest);
+  return describeTrace(s, memory);
+}
 
 std::string describeTrace(const SimState& s, TraceWords& memory)
 {

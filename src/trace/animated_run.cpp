@@ -3,6 +3,7 @@
 #include "config_texts.h"
 #include "event_log.h"
 #include "run_host.h"
+#include "run_record.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -40,8 +41,8 @@ private:
   AnimatedRun& run_;
 };
 
-AnimatedRun::AnimatedRun(SimState& state, const RunHost& host, EventLog& log)
-    : s_(state), host_(host), log_(log)
+AnimatedRun::AnimatedRun(SimState& state, const RunHost& host, EventLog& log, RunRecord& record)
+    : s_(state), host_(host), log_(log), record_(record)
 {
   ensureWindow();
 }
@@ -78,6 +79,7 @@ void AnimatedRun::start()
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.input.configDisplay());
   log_.restart();
+  record_.restart(s_, RunMode::Animated);
   host_.recorder.runStarted(s_);
   drawAndShow();
   host_.status.refreshStatus();
@@ -94,7 +96,8 @@ void AnimatedRun::advanceOneTick()
   if (!window_ || host_.phases.phase() != RunPhase::AnimatedRunning)
     return;
   Hooks hooks(*this);
-  LoggedHooks logged(log_, hooks);
+  KeyframeHooks keyed(record_, hooks);
+  LoggedHooks logged(log_, keyed);
   const StepResult step = timeStep(s_, RunMode::Animated, logged);
   host_.recorder.stepTaken(s_);
   if (step.contact.touched() && host_.input.collisionSituationWanted()) {

@@ -8,6 +8,7 @@ namespace spherion {
 
 struct SimState;
 class EventLog;
+class RunRecord;
 
 // The animated run: "start" on the configuration window, one time step per tick of
 // tmrTrace with the trace view and the status window following it, "stop"/"resume",
@@ -16,7 +17,7 @@ class EventLog;
 // start restarts the event log, and every step feeds it.
 class AnimatedRun {
 public:
-  AnimatedRun(SimState& state, const RunHost& host, EventLog& log);
+  AnimatedRun(SimState& state, const RunHost& host, EventLog& log, RunRecord& record);
   AnimatedRun(const AnimatedRun&) = delete;
   AnimatedRun& operator=(const AnimatedRun&) = delete;
 
@@ -49,6 +50,7 @@ private:
   SimState& s_;
   RunHost host_;
   EventLog& log_;
+  RunRecord& record_;
   OwnedWindow<TraceWindow> window_;
 };
 

@@ -16,19 +16,24 @@ PhaseControls controlsFor(RunPhase phase)
             .trace = TraceControls{.stopEnabled = true, .endEnabled = true, .quitEnabled = true},
             .timerRunning = true};
   case RunPhase::AnimatedPaused:
-    return {
-        .configButtonsEnabled = false,
-        .trace = TraceControls{
-            .stopEnabled = true, .stopReadsResume = true, .endEnabled = true, .quitEnabled = true}};
+    return {.configButtonsEnabled = false,
+            .trace = TraceControls{.stopEnabled = true,
+                                   .stopReadsResume = true,
+                                   .endEnabled = true,
+                                   .quitEnabled = true},
+            .replayEnabled = true};
   case RunPhase::CollisionView:
     // Only "quit" may leave the run while the view holds it; the view's "close" resumes it.
-    return {.configButtonsEnabled = false, .trace = TraceControls{.quitEnabled = true}};
+    return {.configButtonsEnabled = false,
+            .trace = TraceControls{.quitEnabled = true},
+            .replayEnabled = true};
   case RunPhase::BatchRunning: return {};
   case RunPhase::BatchFinished:
     return {.configButtonsEnabled = false,
             .trace = std::nullopt,
             .timerRunning = false,
-            .statusCloseEnabled = true};
+            .statusCloseEnabled = true,
+            .replayEnabled = true};
   }
   return {};
 }

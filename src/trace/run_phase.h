@@ -35,6 +35,9 @@ struct PhaseControls {
   // Opening and saving a scenario: a scenario replaces the fields and the spheres' places,
   // which a run owns meanwhile.
   bool scenarioActionsEnabled = false;
+  // Opening the replay: only while the run holds still, so its record does not change under
+  // it. Leaving these phases closes the replay.
+  bool replayEnabled = false;
 };
 
 PhaseControls controlsFor(RunPhase phase);

@@ -3,6 +3,7 @@
 
 #include "animated_run.h"
 #include "event_log.h"
+#include "run_record.h"
 
 #include "fake_run_host.h"
 #include "sim_state.h"
@@ -86,7 +87,8 @@ protected:
   SimState s;
   test::FakeRunHost host{s};
   EventLog events;
-  AnimatedRun run{s, host.parts(), events};
+  RunRecord record;
+  AnimatedRun run{s, host.parts(), events, record};
 };
 
 } // namespace spherion

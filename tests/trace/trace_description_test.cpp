@@ -1,5 +1,6 @@
 #include "animated_run.h"
 #include "event_log.h"
+#include "run_record.h"
 
 #include "fake_run_host.h"
 #include "number_format.h"
@@ -46,7 +47,8 @@ protected:
   SimState s;
   test::FakeRunHost host{s};
   EventLog events;
-  AnimatedRun run{s, host.parts(), events};
+  RunRecord record;
+  AnimatedRun run{s, host.parts(), events, record};
   std::chrono::steady_clock::time_point now{};
 };
 
