@@ -522,6 +522,36 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ReplayLauncher</name>
+    <message>
+        <source>A click on a plot replays the run there while the run is paused, shows a collision, or has finished a simulation.</source>
+        <translation>A click on a plot replays the run there while the run is paused, shows a collision, or has finished a simulation.</translation>
+    </message>
+    <message>
+        <source>Replay…</source>
+        <translation>Replay…</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayValues</name>
+    <message>
+        <source>step</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>event in this step</source>
+        <translation>event in this step</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
     <name>RunTools</name>
     <message>
         <source>Graphs…</source>
@@ -1131,6 +1161,117 @@ momentum at a collision:</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>replay the run while it holds still</source>
+        <translation>replay the run while it holds still</translation>
+    </message>
+    <message>
+        <source>Replay window</source>
+        <translation>Replay window</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Left, Right</translation>
+    </message>
+    <message>
+        <source>one step back or forward</source>
+        <translation>one step back or forward</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>to the previous or the next rebound or collision</source>
+        <translation>to the previous or the next rebound or collision</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::ReplayWindow</name>
+    <message>
+        <source>Spherion Replay</source>
+        <translation>Spherion Replay</translation>
+    </message>
+    <message>
+        <source>replayed sphere trace</source>
+        <translation>replayed sphere trace</translation>
+    </message>
+    <message>
+        <source>step of the run</source>
+        <translation>step of the run</translation>
+    </message>
+    <message>
+        <source>step back</source>
+        <translation>step back</translation>
+    </message>
+    <message>
+        <source>One step back (Left)</source>
+        <translation>One step back (Left)</translation>
+    </message>
+    <message>
+        <source>step forward</source>
+        <translation>step forward</translation>
+    </message>
+    <message>
+        <source>One step forward (Right)</source>
+        <translation>One step forward (Right)</translation>
+    </message>
+    <message>
+        <source>previous event</source>
+        <translation>previous event</translation>
+    </message>
+    <message>
+        <source>The last step before this one with a rebound or a collision (PgUp)</source>
+        <translation>The last step before this one with a rebound or a collision (PgUp)</translation>
+    </message>
+    <message>
+        <source>next event</source>
+        <translation>next event</translation>
+    </message>
+    <message>
+        <source>The next step with a rebound or a collision (PgDown)</source>
+        <translation>The next step with a rebound or a collision (PgDown)</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>play</translation>
+    </message>
+    <message>
+        <source>speed of play, times the run&apos;s own</source>
+        <translation>speed of play, times the run&apos;s own</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Collision situation…</source>
+        <translation>Collision situation…</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>The run has no step at %1 s: it was recorded from 0 to %2 s.</source>
+        <translation>The run has no step at %1 s: it was recorded from 0 to %2 s.</translation>
+    </message>
+    <message>
+        <source>No rebound or collision before this step.</source>
+        <translation>No rebound or collision before this step.</translation>
+    </message>
+    <message>
+        <source>No rebound or collision after this step.</source>
+        <translation>No rebound or collision after this step.</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>No collision in this step.</source>
+        <translation>No collision in this step.</translation>
     </message>
 </context>
 </TS>

@@ -523,6 +523,36 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ReplayLauncher</name>
+    <message>
+        <source>A click on a plot replays the run there while the run is paused, shows a collision, or has finished a simulation.</source>
+        <translation>グラフをクリックすると、運動が一時停止しているとき、衝突を表示しているとき、シミュレーションが終わったときに、その時刻から再生します。</translation>
+    </message>
+    <message>
+        <source>Replay…</source>
+        <translation>再生…</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayValues</name>
+    <message>
+        <source>step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>event in this step</source>
+        <translation>このステップの出来事</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>出来事</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>RunTools</name>
     <message>
         <source>Graphs…</source>
@@ -1132,6 +1162,117 @@ momentum at a collision:</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>replay the run while it holds still</source>
+        <translation>止まっている運動を再生する</translation>
+    </message>
+    <message>
+        <source>Replay window</source>
+        <translation>再生ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>←、→</translation>
+    </message>
+    <message>
+        <source>one step back or forward</source>
+        <translation>1 ステップ戻る・進む</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up、Page Down</translation>
+    </message>
+    <message>
+        <source>to the previous or the next rebound or collision</source>
+        <translation>前または次の、壁での反射か衝突へ</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::ReplayWindow</name>
+    <message>
+        <source>Spherion Replay</source>
+        <translation>Spherion の再生</translation>
+    </message>
+    <message>
+        <source>replayed sphere trace</source>
+        <translation>再生している球の軌跡</translation>
+    </message>
+    <message>
+        <source>step of the run</source>
+        <translation>運動のステップ</translation>
+    </message>
+    <message>
+        <source>step back</source>
+        <translation>1 ステップ戻る</translation>
+    </message>
+    <message>
+        <source>One step back (Left)</source>
+        <translation>1 ステップ戻ります（←）</translation>
+    </message>
+    <message>
+        <source>step forward</source>
+        <translation>1 ステップ進む</translation>
+    </message>
+    <message>
+        <source>One step forward (Right)</source>
+        <translation>1 ステップ進みます（→）</translation>
+    </message>
+    <message>
+        <source>previous event</source>
+        <translation>前の出来事</translation>
+    </message>
+    <message>
+        <source>The last step before this one with a rebound or a collision (PgUp)</source>
+        <translation>このステップより前で、壁での反射か衝突があった最後のステップ（PgUp）</translation>
+    </message>
+    <message>
+        <source>next event</source>
+        <translation>次の出来事</translation>
+    </message>
+    <message>
+        <source>The next step with a rebound or a collision (PgDown)</source>
+        <translation>壁での反射か衝突がある次のステップ（PgDown）</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>speed of play, times the run&apos;s own</source>
+        <translation>再生の速さ（実際の運動の何倍か）</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Collision situation…</source>
+        <translation>衝突の様子…</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>再生速度</translation>
+    </message>
+    <message>
+        <source>The run has no step at %1 s: it was recorded from 0 to %2 s.</source>
+        <translation>%1 秒のステップはありません。記録は 0 秒から %2 秒までです。</translation>
+    </message>
+    <message>
+        <source>No rebound or collision before this step.</source>
+        <translation>このステップより前に、壁での反射も衝突もありません。</translation>
+    </message>
+    <message>
+        <source>No rebound or collision after this step.</source>
+        <translation>このステップより後に、壁での反射も衝突もありません。</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>No collision in this step.</source>
+        <translation>このステップに衝突はありません。</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ QString keyText(const QKeySequence& sequence)
 QList<QPair<QString, QString>> KeysWindow::rows()
 {
   const QKeySequence graphs(Qt::CTRL | Qt::Key_G);
+  const QKeySequence replay(Qt::CTRL | Qt::Key_R);
   return {
       {tr("Configuration window"), {}},
       {tr("Tab, Shift+Tab"), tr("to the next or the previous field or button")},
@@ -34,6 +35,7 @@ QList<QPair<QString, QString>> KeysWindow::rows()
       {keyText(QKeySequence::Open), tr("open a scenario")},
       {keyText(QKeySequence::Save), tr("save the fields as a scenario")},
       {keyText(graphs), tr("show the graphs of the run")},
+      {keyText(replay), tr("replay the run while it holds still")},
       {keyText(QKeySequence(Qt::Key_F1)), tr("this list")},
       {keyText(QKeySequence(Qt::SHIFT | Qt::Key_F1)), tr("open the learner's guide")},
       {tr("Right mouse button"), tr("the menu of the window or of the picture")},
@@ -41,6 +43,7 @@ QList<QPair<QString, QString>> KeysWindow::rows()
       {tr("Space on \"stop\""), tr("pause the run or go on with it")},
       {keyText(QKeySequence::Save), tr("save the picture")},
       {keyText(graphs), tr("show the graphs of the run")},
+      {keyText(replay), tr("replay the run while it holds still")},
       {tr("Collision view"), {}},
       {tr("8 2 4 6, arrow keys"), tr("move the view up, down, left, right")},
       {tr("+ -"), tr("zoom in and out")},
@@ -50,6 +53,9 @@ QList<QPair<QString, QString>> KeysWindow::rows()
       {keyText(QKeySequence::Save), tr("save the picture")},
       {tr("Graphs window"), {}},
       {keyText(QKeySequence::Save), tr("save the plots as a picture")},
+      {tr("Replay window"), {}},
+      {tr("Left, Right"), tr("one step back or forward")},
+      {tr("Page Up, Page Down"), tr("to the previous or the next rebound or collision")},
   };
 }
 

@@ -72,6 +72,8 @@ QAction* ReplayLauncher::replayAction(QWidget* owner)
 {
   auto* action = new QAction(QCoreApplication::translate("ReplayLauncher", "Replay…"), owner);
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  // Shown in context menus whatever the desktop's habit, as the other actions are.
+  action->setShortcutVisibleInContextMenu(true);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setEnabled(allowed_);
   owner->addAction(action);

@@ -71,6 +71,7 @@ const char* const kKept[] = {"Spherion Configuration",
                              "null",
                              "Spherion",
                              "Page Up",
+                             "Page Down",
                              "Home",
                              "CSV",
                              "px"};

@@ -173,8 +173,9 @@ TEST_F(KeyboardOnlyTest, ContextMenusShowTheKeysOfTheirEntries)
     ++withKeys;
     EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
   }
-  // Open, save, F1, Shift+F1 and the graphs; the graphs and save picture twice more.
-  EXPECT_EQ(withKeys, 8);
+  // Open, save, F1, Shift+F1, the graphs and the replay; the graphs, the replay and save
+  // picture on the trace; save picture on the view.
+  EXPECT_EQ(withKeys, 10);
 }
 
 TEST_F(KeyboardOnlyTest, BatchRunAndItsCloseByKeys)
