@@ -10,6 +10,7 @@
 #include "trace_draw.h"
 #include "trace_surface.h"
 #include "trace_words.h"
+#include "window_place.h"
 #include "wireframe_model.h"
 
 #include <QAction>
@@ -108,6 +109,8 @@ ReplayWindow::ReplayWindow(const RunRecord& record, const EventLog& log,
 
   setSpeed(2);
   seek(record.lastStep());
+  // Where the graphs go, and like them clear of the run's buttons that stay in use.
+  ui::placeResizableWhenShown(this, ui::twipRect(14775, 615, 0, 0).topLeft());
 }
 
 ReplayWindow::~ReplayWindow() = default;
