@@ -6,6 +6,7 @@
 #include "run_history.h"
 #include "run_host.h"
 #include "run_trajectory.h"
+#include "step_end_hooks.h"
 #include "time_step.h"
 
 #include <functional>
@@ -81,34 +82,16 @@ private:
   std::function<void(double)> plotClicked_;
 };
 
+// Takes the run's records where a step ends.
+struct RecordTaker {
+  RunTools& tools;
+  void operator()(const SimState& s) const { tools.record(s); }
+};
+
 // A run's own hooks with its records taken after every step, passed on unchanged.
-class RecordedHooks final : public StepHooks {
+class RecordedHooks final : public StepEndHooks<RecordTaker> {
 public:
-  RecordedHooks(RunTools& tools, StepHooks& run) : tools_(tools), run_(run) {}
-
-  SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
-  void afterWalls(const SimState& s) override
-  {
-    run_.afterWalls(s);
-    tools_.record(s);
-  }
-  void wallRebound(const SimState& s, SphereId sphere, const WallResult& wall) override
-  {
-    run_.wallRebound(s, sphere, wall);
-  }
-  void beforeImpact(const SimState& s, const ContactResult& contact) override
-  {
-    run_.beforeImpact(s, contact);
-  }
-  void afterImpact(const SimState& s, const ContactResult& contact) override
-  {
-    run_.afterImpact(s, contact);
-    tools_.record(s);
-  }
-
-private:
-  RunTools& tools_;
-  StepHooks& run_;
+  RecordedHooks(RunTools& tools, StepHooks& run) : StepEndHooks(run, RecordTaker{tools}) {}
 };
 
 } // namespace spherion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim_state.h"
+#include "step_end_hooks.h"
 #include "time_step.h"
 
 #include <cstddef>
@@ -50,34 +51,16 @@ private:
   std::int64_t lastStep_ = -1;
 };
 
+// Takes a keyframe where a step ends.
+struct KeyframeTaker {
+  RunRecord& record;
+  void operator()(const SimState& s) const { record.stepEnded(s); }
+};
+
 // A run's own hooks with its keyframes taken at the end of every step, passed on unchanged.
-class KeyframeHooks final : public StepHooks {
+class KeyframeHooks final : public StepEndHooks<KeyframeTaker> {
 public:
-  KeyframeHooks(RunRecord& record, StepHooks& run) : record_(record), run_(run) {}
-
-  SetUpObserver* setUpObserver() override { return run_.setUpObserver(); }
-  void afterWalls(const SimState& s) override
-  {
-    run_.afterWalls(s);
-    record_.stepEnded(s);
-  }
-  void wallRebound(const SimState& s, SphereId sphere, const WallResult& wall) override
-  {
-    run_.wallRebound(s, sphere, wall);
-  }
-  void beforeImpact(const SimState& s, const ContactResult& contact) override
-  {
-    run_.beforeImpact(s, contact);
-  }
-  void afterImpact(const SimState& s, const ContactResult& contact) override
-  {
-    run_.afterImpact(s, contact);
-    record_.stepEnded(s);
-  }
-
-private:
-  RunRecord& record_;
-  StepHooks& run_;
+  KeyframeHooks(RunRecord& record, StepHooks& run) : StepEndHooks(run, KeyframeTaker{record}) {}
 };
 
 } // namespace spherion
