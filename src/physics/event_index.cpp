@@ -9,22 +9,36 @@ namespace {
 
 constexpr auto stepOf = [](const auto& event) { return event.step; };
 
+// Orders events by step against a bare step on either side, for the binary searches.
+struct ByStep {
+  template <typename Event>
+  bool operator()(const Event& e, std::int64_t step) const
+  {
+    return e.step < step;
+  }
+  template <typename Event>
+  bool operator()(std::int64_t step, const Event& e) const
+  {
+    return step < e.step;
+  }
+};
+
 } // namespace
 
 EventIndex::EventIndex(const EventLog& log) : log_(log)
 {
   // Both lists are in the order of the run; merged, then each step once.
   std::vector<std::int64_t> walls, hits;
-  std::ranges::transform(log.rebounds(), std::back_inserter(walls), stepOf);
-  std::ranges::transform(log.collisions(), std::back_inserter(hits), stepOf);
-  std::ranges::merge(walls, hits, std::back_inserter(steps_));
-  const auto [first, last] = std::ranges::unique(steps_);
-  steps_.erase(first, last);
+  std::transform(log.rebounds().begin(), log.rebounds().end(), std::back_inserter(walls), stepOf);
+  std::transform(log.collisions().begin(), log.collisions().end(), std::back_inserter(hits),
+                 stepOf);
+  std::merge(walls.begin(), walls.end(), hits.begin(), hits.end(), std::back_inserter(steps_));
+  steps_.erase(std::unique(steps_.begin(), steps_.end()), steps_.end());
 }
 
 std::optional<std::int64_t> EventIndex::previous(std::int64_t step) const
 {
-  const auto it = std::ranges::lower_bound(steps_, step);
+  const auto it = std::lower_bound(steps_.begin(), steps_.end(), step);
   if (it == steps_.begin())
     return std::nullopt;
   return *std::prev(it);
@@ -32,7 +46,7 @@ std::optional<std::int64_t> EventIndex::previous(std::int64_t step) const
 
 std::optional<std::int64_t> EventIndex::next(std::int64_t step) const
 {
-  const auto it = std::ranges::upper_bound(steps_, step);
+  const auto it = std::upper_bound(steps_.begin(), steps_.end(), step);
   if (it == steps_.end())
     return std::nullopt;
   return *it;
@@ -51,14 +65,15 @@ const Collision* EventIndex::collisionAt(std::int64_t step) const
 
 std::span<const WallRebound> EventIndex::reboundsAt(std::int64_t step) const
 {
-  const auto range = std::ranges::equal_range(log_.rebounds(), step, {}, stepOf);
-  return {range.begin(), range.end()};
+  const auto& all = log_.rebounds();
+  const auto [first, last] = std::equal_range(all.begin(), all.end(), step, ByStep{});
+  return {first, last};
 }
 
 const Collision* EventIndex::latestCollision(std::int64_t step) const
 {
   const auto& all = log_.collisions();
-  const auto it = std::ranges::upper_bound(all, step, {}, stepOf);
+  const auto it = std::upper_bound(all.begin(), all.end(), step, ByStep{});
   return it == all.begin() ? nullptr : &*std::prev(it);
 }
 

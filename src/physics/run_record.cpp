@@ -23,7 +23,8 @@ void RunRecord::stepEnded(const SimState& s)
 
 std::size_t RunRecord::bytes() const
 {
-  return sizeof(*this) + keyframes_.size() * (sizeof(SimState) + sizeof(SimState*));
+  // A deque reaches its blocks through a map of pointers: at most one pointer per state.
+  return sizeof(*this) + keyframes_.size() * (sizeof(SimState) + sizeof(void*));
 }
 
 SimState RunRecord::stateAt(std::int64_t step) const

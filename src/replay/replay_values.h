@@ -25,7 +25,7 @@ public:
   void show(const SimState& s, const EventIndex& events);
 
   QLineEdit* step() const { return step_; }
-  QLineEdit* event() const { return event_; }
+  QLineEdit* eventField() const { return event_; }
 
 private:
   using Fields = std::array<QLineEdit*, 3>;

@@ -53,7 +53,7 @@ TEST_F(ReplayTest, OpensOnlyWhileTheRunHoldsStillAndClosesWhenItGoesOn)
   pressReplay(field(QStringLiteral("txtMA")));
   ASSERT_NE(replay(), nullptr);
   EXPECT_EQ(replay()->step(), log().collisions().front().step);
-  EXPECT_EQ(replay()->values()->event()->text(), "A and B collided");
+  EXPECT_EQ(replay()->values()->eventField()->text(), "A and B collided");
   QTest::mouseClick(app->statusWindow()->closeButton(), Qt::LeftButton);
   EXPECT_EQ(app->phase(), RunPhase::Idle);
   EXPECT_EQ(replay(), nullptr);
@@ -130,7 +130,7 @@ TEST_F(ReplayTest, EventKeysLandOnTheEventLogsSteps)
     if (replay()->step() == before)
       break;
     forward.push_back(replay()->step());
-    EXPECT_FALSE(replay()->values()->event()->text().isEmpty());
+    EXPECT_FALSE(replay()->values()->eventField()->text().isEmpty());
   }
   EXPECT_EQ(forward, std::vector<std::int64_t>(logged.begin(), logged.end()));
   EXPECT_EQ(replay()->notice()->text(), "No rebound or collision after this step.");
