@@ -170,6 +170,27 @@ TEST(ManualPdf, LinksLeadToPagesOfTheDocumentOrToShippedScenarioFiles)
   }
 }
 
+// Latin letters and digits of the Japanese text come from the Latin of the family that sets its
+// kana: only the two IPA Gothic faces and the code's monospaced face are in the file.
+TEST(ManualPdf, TheJapaneseEditionEmbedsItsJapaneseFamilyAndTheCodesFaceAlone)
+{
+  // name type encoding emb sub uni object ID, under two lines of heading
+  const QStringList lines =
+      output(QStringLiteral("pdffonts"), {QString::fromUtf8(SPHERION_MANUAL_JA_PDF)})
+          .split(u'\n', Qt::SkipEmptyParts)
+          .mid(2);
+  static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+"));
+  QStringList faces;
+  for (const QString& line : lines)
+    faces.append(line.section(u' ', 0, 0).remove(subset));
+  EXPECT_TRUE(faces.contains(QStringLiteral("IPAPGothic"))) << faces.join(u' ').toStdString();
+  EXPECT_TRUE(faces.contains(QStringLiteral("IPAGothic"))) << faces.join(u' ').toStdString();
+  for (const QString& face : faces)
+    EXPECT_TRUE(face == QLatin1String("IPAPGothic") || face == QLatin1String("IPAGothic") ||
+                face.startsWith(QLatin1String("DejaVuSansMono")))
+        << face.toStdString();
+}
+
 TEST(ManualPdf, ScreenshotsAreStoredLosslesslyAtPrintResolution)
 {
   for (const Edition& edition : kEditions) {

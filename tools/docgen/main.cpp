@@ -115,7 +115,8 @@ int main(int argc, char* argv[])
   if (!options.figureLabels.isEmpty())
     error = spherion::docgen::readFigureLabels(options.figureLabels, inputs.figureLabels);
   if (error.isEmpty())
-    error = spherion::docgen::buildManual(doc, options.source, {}, inputs);
+    error = spherion::docgen::buildManual(doc, options.source,
+                                          spherion::docgen::printStyle(options.language), inputs);
   QByteArray pdf;
   if (error.isEmpty())
     pdf = printedPdf(doc, options, error);

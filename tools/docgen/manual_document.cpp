@@ -86,7 +86,7 @@ QString placePictures(QTextDocument& doc, const QDir& folder, SvgObjects& svg,
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
       QFile file(path);
       if (!file.open(QIODevice::ReadOnly) ||
-          !svg.add(name, translatedDrawing(file.readAll(), labels, style.bodyFamilies.last())))
+          !svg.add(name, translatedDrawing(file.readAll(), labels, style.japaneseFamily)))
         return QStringLiteral("cannot read the drawing %1").arg(path);
       size = svg.naturalSize(name);
       picture.format.setObjectType(SvgObjects::kSvgObject);
@@ -196,8 +196,18 @@ const QStringList& familiesFor(const QTextBlock& block, const QTextCharFormat& f
   return style.bodyFamilies;
 }
 
+// Kana, kanji and the punctuation and full-width forms that go with them.
+bool isJapanese(QChar c)
+{
+  const char16_t u = c.unicode();
+  return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff) ||
+         (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef);
+}
+
 // Every run of text gets the faces of its style by name, so that the print looks the same
-// whatever fonts the machine that builds it has.
+// whatever fonts the machine that builds it has. Japanese characters get the Japanese face
+// itself, whatever the run's first face: one with Japanese glyphs of its own (the proportional
+// IPA P Gothic) would otherwise set them.
 void nameFaces(QTextDocument& doc, const PrintStyle& style)
 {
   struct Run {
@@ -205,12 +215,20 @@ void nameFaces(QTextDocument& doc, const PrintStyle& style)
     int length;
     const QStringList* families;
   };
+  const QStringList japanese = {style.japaneseFamily};
   std::vector<Run> runs;
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
-      runs.push_back({fragment.position(), fragment.length(),
-                      &familiesFor(block, fragment.charFormat(), style)});
+      const QStringList* families = &familiesFor(block, fragment.charFormat(), style);
+      const QString text = fragment.text();
+      for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        const bool inJapanese = isJapanese(text[start]);
+        while (end < text.size() && isJapanese(text[end]) == inJapanese)
+          ++end;
+        runs.push_back({fragment.position() + static_cast<int>(start),
+                        static_cast<int>(end - start), inJapanese ? &japanese : families});
+      }
     }
   }
   QTextCursor cursor(&doc);
@@ -260,6 +278,19 @@ void styleTables(QTextFrame* frame)
 
 } // namespace
 
+PrintStyle printStyle(const QString& language)
+{
+  PrintStyle style;
+  if (language == QLatin1String("ja")) {
+    // IPA Gothic's own Latin is half-width and fixed pitch, a typewriter's; its proportional
+    // sibling has the same letters, as tall and as heavy as the kana beside them.
+    const QStringList ipa = {QStringLiteral("IPAPGothic"), style.japaneseFamily};
+    style.bodyFamilies = ipa;
+    style.headingFamilies = ipa;
+  }
+  return style;
+}
+
 QString buildManual(QTextDocument& doc, const QString& markdownPath, const PrintStyle& style,
                     const ManualInputs& inputs)
 {
@@ -278,9 +309,10 @@ QString buildManual(QTextDocument& doc, const QString& markdownPath, const Print
   if (!error.isEmpty())
     return error;
   styleBlocks(doc, style);
-  nameFaces(doc, style);
   styleTables(doc.rootFrame());
   addLinks(doc, inputs.scenarios);
+  // Last, so that the table of contents, written from the headings, gets its faces too.
+  nameFaces(doc, style);
   return {};
 }
 

@@ -1,0 +1,27 @@
+#include "printed_edition.h"
+
+#include "page_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace spherion::docgen {
+
+ManualInputs withBuiltFormulas()
+{
+  ManualInputs inputs;
+  inputs.pictureFolders = {QStringLiteral(SPHERION_MANUAL_PICTURES)};
+  return inputs;
+}
+
+PrintedEdition::PrintedEdition(const Edition& edition)
+    : style(printStyle(QString::fromUtf8(edition.language)))
+{
+  const QString error =
+      buildManual(doc, QString::fromUtf8(edition.markdown), style, withBuiltFormulas());
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  pdf.open(QIODevice::WriteOnly);
+  setUpPrinter(writer);
+  flow = layOutManual(doc, writer);
+}
+
+} // namespace spherion::docgen

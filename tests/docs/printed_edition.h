@@ -1,0 +1,33 @@
+#pragma once
+
+#include "manual_document.h"
+#include "page_flow.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace spherion::docgen {
+
+struct Edition {
+  const char* markdown;
+  const char* language;
+};
+
+inline const Edition kEditions[] = {{SPHERION_MANUAL, "en"}, {SPHERION_MANUAL_JA, "ja"}};
+
+// What docgen reads besides the Markdown file: the formulas the build typesets.
+ManualInputs withBuiltFormulas();
+
+// An edition in its style, laid out on A4 pages as docgen prints it.
+struct PrintedEdition {
+  explicit PrintedEdition(const Edition& edition);
+
+  PrintStyle style;
+  QTextDocument doc;
+  QBuffer pdf;
+  QPdfWriter writer{&pdf};
+  PageFlow flow;
+};
+
+} // namespace spherion::docgen
