@@ -154,8 +154,10 @@ void insertContents(QTextDocument& doc)
     QTextCharFormat link = body;
     link.setProperty(kLinkTarget, u'#' + section.blockFormat().stringProperty(kAnchorName));
     QTextCursor title = table->cellAt(row, 0).firstCursorPosition();
+    // Indents, unlike margins, are scaled to the printer's resolution: a subsection steps in
+    // by the document's indent width, as far as a list's items.
     QTextBlockFormat indent;
-    indent.setLeftMargin(section.blockFormat().headingLevel() == 3 ? 18 : 0);
+    indent.setIndent(section.blockFormat().headingLevel() - 2);
     title.mergeBlockFormat(indent);
     title.insertText(section.text().trimmed(), link);
     QTextCursor page = table->cellAt(row, 1).firstCursorPosition();
