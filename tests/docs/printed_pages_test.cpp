@@ -2,12 +2,9 @@
 // a page without the text it heads, no table or code listing short enough for one page is
 // split over two or has a header row taller than its text, and no line of code runs out of its
 // grey block.
-#include "manual_document.h"
-#include "page_flow.h"
-#include "page_printer.h"
+#include "printed_edition.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -17,18 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace spherion::docgen {
 namespace {
-
-// The formulas are typeset by the build, beside none of the Markdown files.
-ManualInputs withBuiltFormulas()
-{
-  ManualInputs inputs;
-  inputs.pictureFolders = {QStringLiteral(SPHERION_MANUAL_PICTURES)};
-  return inputs;
-}
 
 struct Pages {
   QStringList lonelyHeadings;
@@ -74,35 +65,60 @@ qreal padding(const QTextTable& table, int row)
   return top(row + 1) - top(row) - text;
 }
 
-void checkTables(QTextFrame* frame, const PageFlow& flow, Pages& pages)
+void collectTables(QTextFrame* frame, std::vector<QTextTable*>& tables)
 {
   for (QTextFrame* child : frame->childFrames()) {
-    if (const auto* table = qobject_cast<QTextTable*>(child)) {
-      ++pages.tables;
-      const QTextBlock first = table->firstCursorPosition().block();
-      const QTextBlock last = table->lastCursorPosition().block();
-      const qreal body = flow.pageHeight - 2 * flow.margin;
-      if (flow.pageAt(blockTop(first)) != flow.pageAt(blockBottom(last)) &&
-          blockBottom(last) - blockTop(first) < body)
-        pages.splitTables.append(where(first, flow));
-      // A row is as tall as its text and the cell padding, the header row like the others.
-      if (table->rows() >= 3 && padding(*table, 0) > padding(*table, 1) + 10)
-        pages.tallHeaderRows.append(where(first, flow));
-    }
-    checkTables(child, flow, pages);
+    if (auto* table = qobject_cast<QTextTable*>(child))
+      tables.push_back(table);
+    collectTables(child, tables);
   }
 }
 
-Pages laidOut(const char* manual)
+std::vector<QTextTable*> tablesIn(const QTextDocument& doc)
 {
-  QTextDocument doc;
-  const QString error = buildManual(doc, QString::fromUtf8(manual), {}, withBuiltFormulas());
-  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&pdf);
-  setUpPrinter(writer);
-  const PageFlow flow = layOutManual(doc, writer);
+  std::vector<QTextTable*> tables;
+  collectTables(doc.rootFrame(), tables);
+  return tables;
+}
+
+// How tall each table is unbroken: laid out on one page as long as many, where no page foot
+// cuts it and no header row repeats. A table split over two pages measures more than that.
+std::vector<qreal> unbrokenHeights(PrintedEdition& printed)
+{
+  const std::unique_ptr<QTextDocument> copy(printed.doc.clone());
+  copy->documentLayout()->setPaintDevice(&printed.writer);
+  copy->setPageSize(QSizeF(printed.doc.pageSize().width(), 20 * printed.flow.pageHeight));
+  std::vector<qreal> heights;
+  for (QTextTable* table : tablesIn(*copy))
+    heights.push_back(copy->documentLayout()->frameBoundingRect(table).height());
+  return heights;
+}
+
+void checkTables(PrintedEdition& printed, Pages& pages)
+{
+  const PageFlow& flow = printed.flow;
+  const qreal body = flow.pageHeight - 2 * flow.margin;
+  const std::vector<qreal> heights = unbrokenHeights(printed);
+  const std::vector<QTextTable*> tables = tablesIn(printed.doc);
+  ASSERT_EQ(tables.size(), heights.size());
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const QTextTable& table = *tables[i];
+    ++pages.tables;
+    const QTextBlock first = table.firstCursorPosition().block();
+    const QTextBlock last = table.lastCursorPosition().block();
+    if (flow.pageAt(blockTop(first)) != flow.pageAt(blockBottom(last)) && heights[i] < body)
+      pages.splitTables.append(where(first, flow));
+    // A row is as tall as its text and the cell padding, the header row like the others.
+    if (table.rows() >= 3 && padding(table, 0) > padding(table, 1) + 10)
+      pages.tallHeaderRows.append(where(first, flow));
+  }
+}
+
+Pages laidOut(const Edition& edition)
+{
+  PrintedEdition printed(edition);
+  const QTextDocument& doc = printed.doc;
+  const PageFlow& flow = printed.flow;
   EXPECT_GT(flow.pageCount, 10);
   EXPECT_LT(flow.pageCount, 40) << "the text was laid out too narrow";
   Pages pages;
@@ -127,7 +143,7 @@ Pages laidOut(const char* manual)
     }
     if (isCodeLine(block)) {
       // The grey background spans the text width less the block's margins.
-      const qreal scale = writer.logicalDpiX() / kLayoutDotsPerInch;
+      const qreal scale = printed.writer.logicalDpiX() / kLayoutDotsPerInch;
       const qreal room =
           doc.pageSize().width() - 2 * doc.rootFrame()->frameFormat().leftMargin() * scale -
           (block.blockFormat().leftMargin() + block.blockFormat().rightMargin()) * scale;
@@ -137,15 +153,15 @@ Pages laidOut(const char* manual)
       }
     }
   }
-  checkTables(doc.rootFrame(), flow, pages);
+  checkTables(printed, pages);
   return pages;
 }
 
 TEST(PrintedPages, NoHeadingEndsAPageAndNoTableListingOrCodeLineIsCut)
 {
-  for (const char* manual : {SPHERION_MANUAL, SPHERION_MANUAL_JA}) {
-    SCOPED_TRACE(manual);
-    const Pages pages = laidOut(manual);
+  for (const Edition& edition : kEditions) {
+    SCOPED_TRACE(edition.markdown);
+    const Pages pages = laidOut(edition);
     EXPECT_GT(pages.headings, 25);
     EXPECT_GT(pages.tables, 10);
     EXPECT_GT(pages.listings, 10);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace spherion::docgen {
 
@@ -121,26 +122,56 @@ QTextBlock withHeadingsAbove(QTextBlock block)
   return block;
 }
 
-// The first group, in reading order, that straddles a page foot but would fit on a page.
-std::optional<QTextBlock> firstSplitGroup(const QTextDocument& doc, const PageFlow& flow)
+// A group that straddles a page foot, and the block before which a break would move it: a
+// heading above it or the paragraph leading into a table, which go with it.
+struct SplitGroup {
+  Group group;
+  QTextBlock breaking;
+};
+
+// Whether the group with what goes with it straddles a page foot. Qt moves a table that does
+// not fit under its lead-in by itself, away from the lead-in.
+bool straddles(const SplitGroup& split, const PageFlow& flow)
 {
-  const qreal body = flow.pageHeight - 2 * flow.margin;
+  const Group& group = split.group;
+  const qreal bottom = group.wholeLast ? blockBottom(group.last) : lineBottom(group.last, 0);
+  return flow.pageAt(blockTop(split.breaking)) != flow.pageAt(bottom);
+}
+
+// The first such group in reading order, but for those known to be taller than a page.
+std::optional<SplitGroup> firstSplitGroup(const QTextDocument& doc, const PageFlow& flow,
+                                          const std::set<int>& tooTall)
+{
   // The layout is lazy: block positions are stale until the whole document is laid out.
   doc.pageCount();
   for (QTextBlock block = doc.begin(); block.isValid();) {
     QTextBlock after;
     const std::optional<Group> group = groupAt(block, after);
     if (group && group->last.layout()->lineCount() > 0) {
-      const qreal top = blockTop(group->first);
-      const qreal bottom = group->wholeLast ? blockBottom(group->last) : lineBottom(group->last, 0);
-      const QTextBlock first = withHeadingsAbove(breakingBlock(group->first));
-      if (flow.pageAt(top) != flow.pageAt(bottom) && bottom - blockTop(first) < body &&
-          !breaksBefore(first))
-        return first;
+      const SplitGroup split{*group, withHeadingsAbove(breakingBlock(group->first))};
+      if (straddles(split, flow) && !breaksBefore(split.breaking) &&
+          !tooTall.contains(split.breaking.blockNumber()))
+        return split;
     }
     block = startsSection(block) || isPicture(block) ? block.next() : after;
   }
   return std::nullopt;
+}
+
+// Moves the group to the top of the next page. One that straddles a page foot even there is
+// taller than a page: it goes back where it was, to split there rather than after a gap, and
+// its number joins `tooTall`. A split group's own extent cannot tell: the page foot, the next
+// page's top margin and a table's repeated header row all lie inside it.
+void mend(QTextDocument& doc, const SplitGroup& split, const PageFlow& flow, std::set<int>& tooTall)
+{
+  const QTextBlock target = breakingBlock(split.breaking);
+  const QTextBlockFormat before = target.blockFormat();
+  breakBefore(split.breaking);
+  doc.pageCount();
+  if (straddles(split, flow)) {
+    QTextCursor(target).setBlockFormat(before);
+    tooTall.insert(split.breaking.blockNumber());
+  }
 }
 
 } // namespace
@@ -188,9 +219,10 @@ PageFlow layOutPages(QTextDocument& doc, QPagedPaintDevice& device)
   doc.setPageSize(QSizeF(device.width(), device.height()));
   flow.pageHeight = device.height();
   // Each break moves everything after it, so groups are mended one at a time from the top.
-  for (std::optional<QTextBlock> split = firstSplitGroup(doc, flow); split;
-       split = firstSplitGroup(doc, flow))
-    breakBefore(*split);
+  std::set<int> tooTall;
+  for (std::optional<SplitGroup> split = firstSplitGroup(doc, flow, tooTall); split;
+       split = firstSplitGroup(doc, flow, tooTall))
+    mend(doc, *split, flow, tooTall);
   flow.pageCount = doc.pageCount();
   return flow;
 }
