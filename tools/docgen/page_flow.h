@@ -22,8 +22,9 @@ struct PageFlow {
 };
 
 // Lays the document out on the device's pages, 2 cm margins all round, and moves to the next
-// page whatever must not be split: a heading with the first line after it, a table, a code
-// listing, a figure with its caption. A group taller than a page is left to split.
+// page whatever must not be split: a heading with the first line after it, a table with the
+// paragraph that leads into it, a code listing, a figure with its caption. A group taller than
+// a page is left to split where it falls.
 PageFlow layOutPages(QTextDocument& doc, QPagedPaintDevice& device);
 
 // Where a block's text layout sits in the document, table cells and frames included.
