@@ -9,6 +9,7 @@ units in the last place of a double.
     scripts/batch-compare.py OLD_TOOL NEW_TOOL [--cases 500] [--seed 1]
 """
 import argparse
+import concurrent.futures
 import os
 import random
 import re
@@ -85,6 +86,12 @@ def run(tool, args, folder):
     return done.returncode, done.stdout, done.stderr, content
 
 
+def run_both(old_tool, new_tool, args):
+    """Both tools on one case, each in a folder of its own so cases can run side by side."""
+    with tempfile.TemporaryDirectory() as folder:
+        return run(old_tool, args, folder), run(new_tool, args, folder)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("old")
@@ -97,11 +104,11 @@ def main():
     statuses = {}
     worst, worst_noise = 0, 0.0
     unlike = 0
-    with tempfile.TemporaryDirectory() as folder:
-        for n in range(options.cases):
-            args = case(rng)
-            old = run(options.old, args, folder)
-            new = run(options.new, args, folder)
+    cases = [case(rng) for _ in range(options.cases)]
+    # The cases are drawn first, so the seed gives the same cases however many run at once.
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        results = pool.map(lambda args: run_both(options.old, options.new, args), cases)
+        for n, (args, (old, new)) in enumerate(zip(cases, results)):
             statuses[old[0]] = statuses.get(old[0], 0) + 1
             if old != new:
                 differ += 1

@@ -12,7 +12,7 @@ scripts/deps.sh --fuzz
 build=$(realpath -m "${SPHERION_FUZZ_BUILD_DIR:-build-fuzz}")
 CC=clang CXX=clang++ scripts/configure.sh "$build" RelWithDebInfo \
   -DSPHERION_FUZZ=ON -DSPHERION_GUI=OFF -DSPHERION_TESTS=OFF -DSPHERION_BENCH=OFF >/dev/null
-cmake --build "$build"
+cmake --build "$build" --target spherion_fuzzers
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Each fuzzer's summary is shown when it ends, from a log of its own.
