@@ -35,7 +35,7 @@ TEST(PrintedContents, EachLevelIsIndentedByAtLeastAnEmOfTheText)
 {
   for (const Edition& edition : kEditions) {
     SCOPED_TRACE(edition.markdown);
-    PrintedEdition printed(edition);
+    PrintedEdition& printed = printedEdition(edition);
     std::map<QString, int> levels;
     for (QTextBlock block = printed.doc.begin(); block.isValid(); block = block.next()) {
       if (const int level = block.blockFormat().headingLevel(); level > 1)

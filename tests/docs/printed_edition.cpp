@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace spherion::docgen {
 
 ManualInputs withBuiltFormulas()
@@ -22,6 +25,16 @@ PrintedEdition::PrintedEdition(const Edition& edition)
   pdf.open(QIODevice::WriteOnly);
   setUpPrinter(writer);
   flow = layOutManual(doc, writer);
+}
+
+PrintedEdition& printedEdition(const Edition& edition)
+{
+  // Never freed: a document destroyed after the application would reach for its fonts.
+  static auto* laidOut = new std::map<std::string, PrintedEdition*>;
+  PrintedEdition*& printed = (*laidOut)[edition.language];
+  if (!printed)
+    printed = new PrintedEdition(edition);
+  return *printed;
 }
 
 } // namespace spherion::docgen

@@ -30,4 +30,8 @@ struct PrintedEdition {
   PageFlow flow;
 };
 
+// The edition laid out once per test program and shared by its tests, which only read it:
+// laying the manual out is most of what they cost.
+PrintedEdition& printedEdition(const Edition& edition);
+
 } // namespace spherion::docgen

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace spherion::docgen {
 namespace {
@@ -58,7 +59,7 @@ void noteSetting(const QTextBlock& block, const QRegularExpression& kind, Settin
   }
 }
 
-Print printed(const Edition& edition)
+Print layOutPrint(const Edition& edition)
 {
   QTextDocument doc;
   const PrintStyle style = printStyle(QString::fromUtf8(edition.language));
@@ -83,6 +84,16 @@ Print printed(const Edition& edition)
   return print;
 }
 
+// Each edition laid out once per test program; the tests only read what it printed.
+const Print& printed(const Edition& edition)
+{
+  static std::map<std::string, Print> laidOut;
+  const auto found = laidOut.find(edition.language);
+  if (found != laidOut.end())
+    return found->second;
+  return laidOut.emplace(edition.language, layOutPrint(edition)).first->second;
+}
+
 void expectEveryCharacterPrintedInTheStylesFaces()
 {
   for (const Edition& edition : kEditions) {
@@ -94,7 +105,7 @@ void expectEveryCharacterPrintedInTheStylesFaces()
       for (const QString& family : families)
         named.insert(family);
     }
-    const Print print = printed(edition);
+    const Print& print = printed(edition);
     EXPECT_GT(print.glyphs, 10000) << "the manual was not laid out";
     EXPECT_TRUE(print.missing.isEmpty()) << print.missing.join(u'\n').toStdString();
     for (const QString& family : print.families)
@@ -107,7 +118,7 @@ void expectEveryCharacterPrintedInTheStylesFaces()
 // kana and kanji of IPA Gothic, which keeps its full-width kana.
 void expectTheJapaneseEditionsLatinFromItsJapaneseFamily()
 {
-  const Print print = printed(kEditions[1]);
+  const Print& print = printed(kEditions[1]);
   const auto faces = [](const Setting& setting) {
     QStringList list;
     for (const auto& [family, block] : setting.faces)
@@ -153,7 +164,7 @@ TEST(PrintedManual, TheMachinesDefaultFacesPrintNothing)
 
 TEST(PrintedManual, TheJapaneseEditionPrintsItsKanjiAndKanaInAJapaneseFace)
 {
-  const Print print = printed(kEditions[1]);
+  const Print& print = printed(kEditions[1]);
   EXPECT_TRUE(print.families.contains(QStringLiteral("IPAGothic")))
       << QStringList(print.families.values()).join(u", ").toStdString();
 }

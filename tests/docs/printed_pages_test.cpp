@@ -116,7 +116,7 @@ void checkTables(PrintedEdition& printed, Pages& pages)
 
 Pages laidOut(const Edition& edition)
 {
-  PrintedEdition printed(edition);
+  PrintedEdition& printed = printedEdition(edition);
   const QTextDocument& doc = printed.doc;
   const PageFlow& flow = printed.flow;
   EXPECT_GT(flow.pageCount, 10);
