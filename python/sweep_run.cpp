@@ -1,0 +1,135 @@
+#include "sweep_run.h"
+
+#include "batch_cli.h"
+#include "result_columns.h"
+#include "scenario_request.h"
+
+#include <pybind11/numpy.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace spherion::python {
+
+namespace py = pybind11;
+
+namespace {
+
+// How often a waiting sweep looks for a signal: short enough for Ctrl-C to feel immediate.
+constexpr std::chrono::milliseconds kSignalCheck{100};
+
+struct SharedWork {
+  const SweepCases& cases;
+  const scenario::Scenario& base;
+  ResultColumns& columns;
+  std::vector<std::int64_t>& statuses;
+  std::vector<std::string>& messages;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
+  std::mutex mutex{};
+  std::condition_variable finished{};
+  unsigned running = 0;
+  std::exception_ptr failure{};
+};
+
+void work(SharedWork& shared)
+{
+  const batch::ParsedArguments noOptions;
+  try {
+    for (std::size_t row = shared.next++; row < shared.cases.rows.size() && !shared.stop;
+         row = shared.next++) {
+      const batch::RunOutcome run =
+          batch::runScenarioValue(shared.cases.rows[row], shared.base, noOptions);
+      shared.statuses[row] = run.status;
+      if (run.status == batch::kExitDone)
+        shared.columns.fill(row, run.result);
+      else
+        shared.messages[row] = run.message;
+    }
+  } catch (...) {
+    const std::lock_guard lock(shared.mutex);
+    if (!shared.failure)
+      shared.failure = std::current_exception();
+    shared.stop = true;
+  }
+  const std::lock_guard lock(shared.mutex);
+  --shared.running;
+  shared.finished.notify_all();
+}
+
+// Runs the workers to the end, or until a signal's handler raises; true when it did.
+bool runWorkers(SharedWork& shared, unsigned jobs)
+{
+  bool interrupted = false;
+  py::gil_scoped_release release;
+  std::vector<std::thread> threads;
+  for (unsigned j = 0; j < jobs; ++j) {
+    {
+      const std::lock_guard lock(shared.mutex);
+      ++shared.running;
+    }
+    try {
+      threads.emplace_back(work, std::ref(shared));
+    } catch (const std::system_error&) {
+      // Fewer threads than asked for still do every case; none at all is an error.
+      const std::lock_guard lock(shared.mutex);
+      --shared.running;
+      if (threads.empty())
+        throw;
+      break;
+    }
+  }
+  std::unique_lock lock(shared.mutex);
+  while (!shared.finished.wait_for(lock, kSignalCheck, [&] { return shared.running == 0; })) {
+    lock.unlock();
+    {
+      py::gil_scoped_acquire acquire;
+      interrupted = PyErr_CheckSignals() != 0;
+    }
+    lock.lock();
+    if (interrupted) {
+      shared.stop = true;
+      break;
+    }
+  }
+  lock.unlock();
+  for (std::thread& thread : threads)
+    thread.join();
+  return interrupted;
+}
+
+} // namespace
+
+py::dict runSweepCases(SweepCases cases, const scenario::Scenario& base, unsigned jobs)
+{
+  const std::size_t count = cases.rows.size();
+  ResultColumns columns(count);
+  std::vector<std::int64_t> statuses(count, 0);
+  std::vector<std::string> messages(count);
+  SharedWork shared{cases, base, columns, statuses, messages};
+  jobs = static_cast<unsigned>(std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(count, 1)));
+  if (runWorkers(shared, jobs))
+    throw py::error_already_set();
+  if (shared.failure)
+    std::rethrow_exception(shared.failure);
+
+  py::dict out;
+  out["id"] = cases.ids;
+  for (const auto& [key, value] : columns.toNumpy())
+    out[key] = value;
+  py::dict error;
+  py::array_t<std::int64_t> status(static_cast<py::ssize_t>(count));
+  std::copy(statuses.begin(), statuses.end(), status.mutable_data());
+  error["status"] = status;
+  error["message"] = textArray(messages, {count});
+  out["error"] = error;
+  return out;
+}
+
+} // namespace spherion::python
