@@ -3,8 +3,6 @@
 #include "batch_report.h"
 #include "sim_state.h"
 
-#include <pybind11/numpy.h>
-
 #include <limits>
 #include <stdexcept>
 
@@ -32,17 +30,6 @@ std::string joined(const std::vector<std::string>& path)
   return text;
 }
 
-template <class T>
-py::array_t<T> numbers(const std::vector<T>& values, std::size_t rows, std::size_t width)
-{
-  std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(rows)};
-  if (width > 0)
-    shape.push_back(static_cast<py::ssize_t>(width));
-  py::array_t<T> array(shape);
-  std::copy(values.begin(), values.end(), array.mutable_data());
-  return array;
-}
-
 } // namespace
 
 ResultColumns::ResultColumns(std::size_t rows) : rows_(rows)
@@ -51,32 +38,43 @@ ResultColumns::ResultColumns(std::size_t rows) : rows_(rows)
   addColumns(resultLayout(), path);
 }
 
+std::vector<py::ssize_t> ResultColumns::shapeOf(const Column& column) const
+{
+  std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(rows_)};
+  if (column.width > 0)
+    shape.push_back(static_cast<py::ssize_t>(column.width));
+  return shape;
+}
+
 void ResultColumns::addColumns(const ResultJson& layout, std::vector<std::string>& path)
 {
   for (const auto& [key, value] : layout.items()) {
     path.push_back(key);
     if (value.is_object()) {
       addColumns(value, path);
-    } else {
-      const ResultJson& sample = value.is_array() ? value.at(0) : value;
-      Column column;
-      column.path = path;
-      column.width = value.is_array() ? value.size() : 0;
-      const std::size_t cells = rows_ * std::max<std::size_t>(column.width, 1);
-      if (sample.is_string()) {
-        column.kind = Kind::Text;
-        column.texts.resize(cells);
-      } else if (sample.is_number_float()) {
-        column.kind = Kind::Float;
-        column.floats.assign(cells, std::numeric_limits<double>::quiet_NaN());
-      } else if (sample.is_number_integer()) {
-        column.kind = Kind::Int;
-        column.ints.assign(cells, -1);
-      } else {
-        throw std::logic_error("no column for the result's " + joined(path));
-      }
-      columns_.push_back(std::move(column));
+      path.pop_back();
+      continue;
     }
+    const ResultJson& sample = value.is_array() ? value.at(0) : value;
+    Column column;
+    column.path = path;
+    column.width = value.is_array() ? value.size() : 0;
+    // Left as NumPy's empty() leaves them: every row is written, by fill() or leaveEmpty().
+    if (sample.is_string()) {
+      column.kind = Kind::Text;
+      column.texts = std::make_unique<TextCells>(rows_ * std::max<std::size_t>(column.width, 1));
+    } else if (sample.is_number_float()) {
+      column.kind = Kind::Float;
+      column.numbers = py::array_t<double>(shapeOf(column));
+      column.floats = static_cast<double*>(column.numbers.mutable_data());
+    } else if (sample.is_number_integer()) {
+      column.kind = Kind::Int;
+      column.numbers = py::array_t<std::int64_t>(shapeOf(column));
+      column.ints = static_cast<std::int64_t*>(column.numbers.mutable_data());
+    } else {
+      throw std::logic_error("no column for the result's " + joined(path));
+    }
+    columns_.push_back(std::move(column));
     path.pop_back();
   }
 }
@@ -99,15 +97,27 @@ void ResultColumns::fillFrom(const ResultJson& object, std::size_t row, std::siz
     if (next == columns_.size() || columns_[next].path.back() != key)
       throw std::logic_error("a result's " + key + " is not where the layout has it");
     Column& column = columns_[next++];
+    const std::size_t cells = std::max<std::size_t>(column.width, 1);
     if (column.width == 0) {
       store(column, row, value);
     } else if (value.is_array() && value.size() == column.width) {
-      for (std::size_t k = 0; k < column.width; ++k)
-        store(column, row * column.width + k, value[k]);
-    } else if (!(value.is_null() && column.kind == Kind::Float)) {
-      // A point the run did not reach (no collision) is null: its row stays NaN.
+      for (std::size_t k = 0; k < cells; ++k)
+        store(column, row * cells + k, value[k]);
+    } else if (value.is_null() && column.kind == Kind::Float) {
+      for (std::size_t k = 0; k < cells; ++k)
+        clear(column, row * cells + k);
+    } else {
       throw std::logic_error("a result's " + joined(column.path) + " has another shape");
     }
+  }
+}
+
+void ResultColumns::leaveEmpty(std::size_t row)
+{
+  for (Column& column : columns_) {
+    const std::size_t cells = std::max<std::size_t>(column.width, 1);
+    for (std::size_t k = 0; k < cells; ++k)
+      clear(column, row * cells + k);
   }
 }
 
@@ -121,7 +131,16 @@ void ResultColumns::store(Column& column, std::size_t at, const ResultJson& valu
   switch (column.kind) {
   case Kind::Float: column.floats[at] = value.get<double>(); break;
   case Kind::Int: column.ints[at] = value.get<std::int64_t>(); break;
-  case Kind::Text: column.texts[at] = value.get<std::string>(); break;
+  case Kind::Text: column.texts->set(at, value.get_ref<const std::string&>()); break;
+  }
+}
+
+void ResultColumns::clear(Column& column, std::size_t at)
+{
+  switch (column.kind) {
+  case Kind::Float: column.floats[at] = std::numeric_limits<double>::quiet_NaN(); break;
+  case Kind::Int: column.ints[at] = -1; break;
+  case Kind::Text: column.texts->set(at, {}); break;
   }
 }
 
@@ -136,40 +155,11 @@ py::dict ResultColumns::toNumpy() const
         place[key] = py::dict();
       place = place[key].cast<py::dict>();
     }
-    py::object array;
-    switch (column.kind) {
-    case Kind::Float: array = numbers(column.floats, rows_, column.width); break;
-    case Kind::Int: array = numbers(column.ints, rows_, column.width); break;
-    case Kind::Text:
-      std::vector<std::size_t> shape{rows_};
-      if (column.width > 0)
-        shape.push_back(column.width);
-      array = textArray(column.texts, shape);
-      break;
-    }
-    place[py::str(column.path.back())] = array;
+    place[py::str(column.path.back())] = column.kind == Kind::Text
+                                             ? column.texts->toNumpy(shapeOf(column))
+                                             : py::object(column.numbers);
   }
   return top;
-}
-
-py::object textArray(const std::vector<std::string>& texts, std::vector<std::size_t> shape)
-{
-  py::list list(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    // Every text is the program's own or came from a Python str; invalid bytes would be a
-    // fault elsewhere, shown rather than refused.
-    PyObject* text =
-        PyUnicode_DecodeUTF8(texts[i].data(), static_cast<py::ssize_t>(texts[i].size()), "replace");
-    if (!text)
-      throw py::error_already_set();
-    list[i] = py::reinterpret_steal<py::str>(text);
-  }
-  const py::module_ numpy = py::module_::import("numpy");
-  // An empty list would otherwise come back as floats.
-  py::tuple dimensions(shape.size());
-  for (std::size_t k = 0; k < shape.size(); ++k)
-    dimensions[k] = py::int_(shape[k]);
-  return numpy.attr("array")(list, py::arg("dtype") = "str").attr("reshape")(dimensions);
 }
 
 } // namespace spherion::python

@@ -93,6 +93,17 @@ struct FieldValues {
 
 } // namespace
 
+CaseJson SweepCases::row(std::size_t index) const
+{
+  CaseJson value = CaseJson::object();
+  for (const Field& field : fields) {
+    const auto& given = field.values[field.values.size() == 1 ? 0 : index];
+    if (given)
+      value[field.key] = *given;
+  }
+  return value;
+}
+
 SweepCases sweepCases(const py::dict& arrays)
 {
   const py::module_ numpy = py::module_::import("numpy");
@@ -142,22 +153,16 @@ SweepCases sweepCases(const py::dict& arrays)
   if (!count)
     throw py::value_error("no array gives one value per case: nothing to sweep");
 
-  cases.rows.assign(*count, CaseJson::object());
+  cases.count = *count;
   for (const FieldValues& values : given) {
-    const std::string key = values.field->key;
-    if (!values.each) {
-      const auto value = caseValue(*values.field, values.values[0], key);
-      if (value)
-        for (CaseJson& row : cases.rows)
-          row[key] = *value;
-      continue;
-    }
-    for (std::size_t i = 0; i < *count; ++i) {
-      const auto value =
-          caseValue(*values.field, values.values[i], key + "[" + std::to_string(i) + "]");
-      if (value)
-        cases.rows[i][key] = std::move(*value);
-    }
+    SweepCases::Field field{values.field->key, {}};
+    const std::size_t n = values.each ? *count : 1;
+    field.values.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+      field.values.push_back(
+          caseValue(*values.field, values.values[i],
+                    values.each ? field.key + "[" + std::to_string(i) + "]" : field.key));
+    cases.fields.push_back(std::move(field));
   }
   if (!cases.ids)
     cases.ids = numpy.attr("arange")(1, *count + 1);

@@ -3,14 +3,25 @@
 #include <nlohmann/json.hpp>
 #include <pybind11/pybind11.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace spherion::python {
 
 // A sweep's cases as the tool's sweep lines would give them.
 struct SweepCases {
-  std::vector<nlohmann::json> rows; // each case's scenario keys, without an "id"
-  pybind11::object ids;             // the "id" array given, else the cases counted from 1
+  struct Field {
+    std::string key;
+    // One value per case, or one for every case; nothing where the key is left out.
+    std::vector<std::optional<nlohmann::json>> values;
+  };
+  std::size_t count = 0;
+  std::vector<Field> fields;
+  pybind11::object ids; // the "id" array given, else the cases counted from 1
+
+  // A case's scenario keys, without an "id". Needs no GIL.
+  nlohmann::json row(std::size_t index) const;
 };
 
 // The cases of a dict of arrays keyed as a sweep line is: massA, massB, speedA, speedB (one

@@ -3,6 +3,7 @@
 #include "batch_cli.h"
 #include "result_columns.h"
 #include "scenario_request.h"
+#include "text_cells.h"
 
 #include <pybind11/numpy.h>
 
@@ -28,8 +29,8 @@ struct SharedWork {
   const SweepCases& cases;
   const scenario::Scenario& base;
   ResultColumns& columns;
-  std::vector<std::int64_t>& statuses;
-  std::vector<std::string>& messages;
+  std::int64_t* statuses;
+  TextCells& messages;
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
   std::mutex mutex{};
@@ -42,15 +43,17 @@ void work(SharedWork& shared)
 {
   const batch::ParsedArguments noOptions;
   try {
-    for (std::size_t row = shared.next++; row < shared.cases.rows.size() && !shared.stop;
+    for (std::size_t row = shared.next++; row < shared.cases.count && !shared.stop;
          row = shared.next++) {
       const batch::RunOutcome run =
-          batch::runScenarioValue(shared.cases.rows[row], shared.base, noOptions);
+          batch::runScenarioValue(shared.cases.row(row), shared.base, noOptions);
       shared.statuses[row] = run.status;
-      if (run.status == batch::kExitDone)
+      if (run.status == batch::kExitDone) {
         shared.columns.fill(row, run.result);
-      else
-        shared.messages[row] = run.message;
+      } else {
+        shared.columns.leaveEmpty(row);
+        shared.messages.set(row, run.message);
+      }
     }
   } catch (...) {
     const std::lock_guard lock(shared.mutex);
@@ -108,11 +111,11 @@ bool runWorkers(SharedWork& shared, unsigned jobs)
 
 py::dict runSweepCases(SweepCases cases, const scenario::Scenario& base, unsigned jobs)
 {
-  const std::size_t count = cases.rows.size();
+  const std::size_t count = cases.count;
   ResultColumns columns(count);
-  std::vector<std::int64_t> statuses(count, 0);
-  std::vector<std::string> messages(count);
-  SharedWork shared{cases, base, columns, statuses, messages};
+  py::array_t<std::int64_t> status(static_cast<py::ssize_t>(count));
+  TextCells messages(count);
+  SharedWork shared{cases, base, columns, status.mutable_data(), messages};
   jobs = static_cast<unsigned>(std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(count, 1)));
   if (runWorkers(shared, jobs))
     throw py::error_already_set();
@@ -124,10 +127,8 @@ py::dict runSweepCases(SweepCases cases, const scenario::Scenario& base, unsigne
   for (const auto& [key, value] : columns.toNumpy())
     out[key] = value;
   py::dict error;
-  py::array_t<std::int64_t> status(static_cast<py::ssize_t>(count));
-  std::copy(statuses.begin(), statuses.end(), status.mutable_data());
   error["status"] = status;
-  error["message"] = textArray(messages, {count});
+  error["message"] = messages.toNumpy({static_cast<py::ssize_t>(count)});
   out["error"] = error;
   return out;
 }
