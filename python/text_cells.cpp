@@ -16,7 +16,9 @@ TextCells::TextCells(std::size_t cells)
 void TextCells::set(std::size_t cell, std::string_view text)
 {
   if (text.size() <= kSlot) {
-    std::memcpy(&slots_[cell * kSlot], text.data(), text.size());
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (!text.empty())
+      std::memcpy(&slots_[cell * kSlot], text.data(), text.size());
     lengths_[cell] = static_cast<std::uint8_t>(text.size());
     return;
   }
