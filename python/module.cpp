@@ -75,26 +75,31 @@ batch::RunOutcome readScenarioText(const std::string& text, scenario::Scenario& 
   return {};
 }
 
+batch::RunOutcome runFile(const std::string& path)
+{
+  batch::ParsedArguments args;
+  args.options.scenarioPath = path;
+  const py::gil_scoped_release release;
+  const batch::PreparedRequest prepared = batch::prepareRequest(args);
+  if (prepared.status != batch::kExitDone)
+    return batch::RunOutcome{prepared.status, {}, prepared.message};
+  return batch::runOneCase(prepared.request);
+}
+
+batch::RunOutcome runText(const std::string& text)
+{
+  const py::gil_scoped_release release;
+  std::string complaint;
+  const auto value = scenario::readJson(text, complaint);
+  if (!value)
+    return batch::RunOutcome{batch::kExitDataError, {}, complaint};
+  return batch::runScenarioValue(*value, {}, batch::ParsedArguments{});
+}
+
 py::object run(py::handle source)
 {
-  const batch::ParsedArguments noOptions;
-  batch::RunOutcome outcome;
-  if (isPath(source)) {
-    batch::ParsedArguments args;
-    args.options.scenarioPath = pathOf(source);
-    py::gil_scoped_release release;
-    const batch::PreparedRequest prepared = batch::prepareRequest(args);
-    outcome = prepared.status == batch::kExitDone
-                  ? batch::runOneCase(prepared.request)
-                  : batch::RunOutcome{prepared.status, {}, prepared.message};
-  } else {
-    const std::string text = scenarioText(source);
-    py::gil_scoped_release release;
-    std::string complaint;
-    const auto value = scenario::readJson(text, complaint);
-    outcome = value ? batch::runScenarioValue(*value, {}, noOptions)
-                    : batch::RunOutcome{batch::kExitDataError, {}, complaint};
-  }
+  const batch::RunOutcome outcome =
+      isPath(source) ? runFile(pathOf(source)) : runText(scenarioText(source));
   if (outcome.status != batch::kExitDone)
     raiseFor(outcome);
   return toPython(outcome.result);
@@ -170,6 +175,8 @@ PYBIND11_MODULE(spherion, m)
   auto& scenarioError =
       py::register_exception<sp::NotAScenario>(m, "ScenarioError", PyExc_ValueError);
   scenarioError.attr("__doc__") = sp::docs::kScenarioError;
+  // pybind11 hands the exception over by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   py::register_exception_translator([](std::exception_ptr thrown) {
     try {
       if (thrown)

@@ -91,6 +91,57 @@ struct FieldValues {
   bool each = false; // one per case
 };
 
+const Field& fieldNamed(const std::string& key)
+{
+  for (const Field& field : kFields)
+    if (key == field.key)
+      return field;
+  throw py::value_error("no sweep field " + key + "; the fields are massA, massB, speedA, " +
+                        "speedB, dirA, dirB, posA, posB and id");
+}
+
+// A field's array as Python values, with or without the case axis.
+FieldValues fieldValues(const Field& field, const py::object& array)
+{
+  const py::module_ numpy = py::module_::import("numpy");
+  const auto ndim = array.attr("ndim").cast<std::size_t>();
+  const std::size_t inner = field.triple ? 1 : 0;
+  const py::tuple shape = array.attr("shape");
+  if ((ndim != inner && ndim != inner + 1) || (field.triple && shape[ndim - 1].cast<int>() != 3))
+    throw py::value_error(std::string(field.key) + ": expected " +
+                          (field.triple ? "three values" : "one value") +
+                          " per case or for all cases, got shape " + shapeText(array));
+  FieldValues values;
+  values.field = &field;
+  values.each = ndim == inner + 1;
+  values.values = values.each ? py::list(array.attr("tolist")())
+                              : py::list(numpy.attr("expand_dims")(array, 0).attr("tolist")());
+  return values;
+}
+
+// How many cases the arrays with a case axis hold; they must agree.
+class CaseCount {
+public:
+  void add(std::size_t n, const std::string& key)
+  {
+    if (count_ && *count_ != n)
+      throw py::value_error(key + " has " + std::to_string(n) + " cases, " + from_ + " " +
+                            std::to_string(*count_));
+    count_ = n;
+    from_ = key;
+  }
+  std::size_t get() const
+  {
+    if (!count_)
+      throw py::value_error("no array gives one value per case: nothing to sweep");
+    return *count_;
+  }
+
+private:
+  std::optional<std::size_t> count_;
+  std::string from_;
+};
+
 } // namespace
 
 CaseJson SweepCases::row(std::size_t index) const
@@ -108,55 +159,26 @@ SweepCases sweepCases(const py::dict& arrays)
 {
   const py::module_ numpy = py::module_::import("numpy");
   std::vector<FieldValues> given;
-  std::optional<std::size_t> count;
-  std::string countFrom;
+  CaseCount count;
   SweepCases cases;
-  const auto countCases = [&](std::size_t n, const std::string& key) {
-    if (count && *count != n)
-      throw py::value_error(key + " has " + std::to_string(n) + " cases, " + countFrom + " " +
-                            std::to_string(*count));
-    count = n;
-    countFrom = key;
-  };
   for (const auto& [name, value] : arrays) {
     const std::string key = py::str(name).cast<std::string>();
     const py::object array = numpy.attr("asarray")(value);
-    const auto ndim = array.attr("ndim").cast<std::size_t>();
     if (key == "id") {
-      if (ndim != 1)
+      if (array.attr("ndim").cast<int>() != 1)
         throw py::value_error("id: expected one value per case, got shape " + shapeText(array));
-      countCases(py::len(array), key);
+      count.add(py::len(array), key);
       cases.ids = array;
       continue;
     }
-    const Field* field = nullptr;
-    for (const Field& f : kFields)
-      if (key == f.key)
-        field = &f;
-    if (!field)
-      throw py::value_error("no sweep field " + key + "; the fields are massA, massB, speedA, " +
-                            "speedB, dirA, dirB, posA, posB and id");
-    const std::size_t inner = field->triple ? 1 : 0;
-    const py::tuple shape = array.attr("shape");
-    if ((ndim != inner && ndim != inner + 1) || (field->triple && shape[ndim - 1].cast<int>() != 3))
-      throw py::value_error(key + ": expected " + (field->triple ? "three values" : "one value") +
-                            " per case or for all cases, got shape " + shapeText(array));
-    FieldValues values;
-    values.field = field;
-    values.each = ndim == inner + 1;
-    values.values = values.each ? py::list(array.attr("tolist")())
-                                : py::list(numpy.attr("expand_dims")(array, 0).attr("tolist")());
-    if (values.each)
-      countCases(py::len(values.values), key);
-    given.push_back(std::move(values));
+    given.push_back(fieldValues(fieldNamed(key), array));
+    if (given.back().each)
+      count.add(py::len(given.back().values), key);
   }
-  if (!count)
-    throw py::value_error("no array gives one value per case: nothing to sweep");
-
-  cases.count = *count;
+  cases.count = count.get();
   for (const FieldValues& values : given) {
     SweepCases::Field field{values.field->key, {}};
-    const std::size_t n = values.each ? *count : 1;
+    const std::size_t n = values.each ? cases.count : 1;
     field.values.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
       field.values.push_back(
@@ -165,7 +187,7 @@ SweepCases sweepCases(const py::dict& arrays)
     cases.fields.push_back(std::move(field));
   }
   if (!cases.ids)
-    cases.ids = numpy.attr("arange")(1, *count + 1);
+    cases.ids = numpy.attr("arange")(1, cases.count + 1);
   return cases;
 }
 
