@@ -12,6 +12,7 @@ scenario gives the same numbers here, in the tool and on every platform.
     run(scenario)        one batch run, as `spherion-batch --scenario FILE`
     sweep(arrays, jobs)  many runs at once into NumPy arrays, as `--sweep`
     set_language(code)   the language of the messages ("en", the default, or "ja")
+    language()           the language in place
 
 A scenario is a dict in the scenario file's format, for example
 {"massA": "10.0", "speedA": "50.0", "dirA": ["1", "0", "0"],

@@ -163,6 +163,9 @@ PYBIND11_MODULE(spherion, m)
 {
   namespace py = pybind11;
   namespace sp = spherion::python;
+  // Each docstring starts with the call as Python sees it; pybind11's own would say "handle".
+  py::options options;
+  options.disable_function_signatures();
   m.doc() = sp::docs::kModule;
   m.attr("__version__") = std::to_string(spherion::version::kMajor) + "." +
                           std::to_string(spherion::version::kMinor) + "." +

@@ -27,8 +27,8 @@ def test_fields_left_out_keep_the_windows_values():
              "--pos-b", "10,20,-30").stdout))
 
 
-def test_a_run_in_a_thread_leaves_the_interpreter_free():
-    # The GIL is let go during a run: runs in threads finish with the same results.
+def test_runs_from_several_threads_give_the_same_results():
+    # The GIL is let go during a run, so runs from threads overlap in the core.
     import concurrent.futures
     scenarios = [{"dirA": ["1", "0", "0"], "dirB": ["0", "0", str(k)]} for k in range(1, 9)]
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
