@@ -24,6 +24,7 @@ namespace {
 
 // How often a waiting sweep looks for a signal: short enough for Ctrl-C to feel immediate.
 constexpr std::chrono::milliseconds kSignalCheck{100};
+constexpr std::size_t kRowsTaken = 8;
 
 struct SharedWork {
   const SweepCases& cases;
@@ -39,22 +40,29 @@ struct SharedWork {
   std::exception_ptr failure{};
 };
 
-void work(SharedWork& shared)
+void runCase(SharedWork& shared, std::size_t row)
 {
   const batch::ParsedArguments noOptions;
+  const batch::RunOutcome run =
+      batch::runScenarioValue(shared.cases.row(row), shared.base, noOptions);
+  shared.statuses[row] = run.status;
+  if (run.status == batch::kExitDone) {
+    shared.columns.fill(row, run.result);
+  } else {
+    shared.columns.leaveEmpty(row);
+    shared.messages.set(row, run.message);
+  }
+}
+
+void work(SharedWork& shared)
+{
+  const std::size_t count = shared.cases.count;
   try {
-    for (std::size_t row = shared.next++; row < shared.cases.count && !shared.stop;
-         row = shared.next++) {
-      const batch::RunOutcome run =
-          batch::runScenarioValue(shared.cases.row(row), shared.base, noOptions);
-      shared.statuses[row] = run.status;
-      if (run.status == batch::kExitDone) {
-        shared.columns.fill(row, run.result);
-      } else {
-        shared.columns.leaveEmpty(row);
-        shared.messages.set(row, run.message);
-      }
-    }
+    // Neighbouring rows share cache lines in every column: each worker takes a few at once.
+    for (std::size_t first = shared.next.fetch_add(kRowsTaken); first < count && !shared.stop;
+         first = shared.next.fetch_add(kRowsTaken))
+      for (std::size_t row = first; row < std::min(first + kRowsTaken, count); ++row)
+        runCase(shared, row);
   } catch (...) {
     const std::lock_guard lock(shared.mutex);
     if (!shared.failure)
