@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints what clang-tidy must read so that it sees every source file of src/ and tools/ once.
+"""Prints what clang-tidy must read so that it sees every source file of src/, tools/ and python/ once.
 
 A build that compiles files in batches lists the batch files, not the sources, in its
 compile_commands.json; a batch is checked as one unit, its sources as the headers it includes.
@@ -14,10 +14,10 @@ import sys
 
 root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 build = os.path.realpath(sys.argv[1])
-listed = subprocess.run(["git", "-C", root, "ls-files", "src/*.cpp", "tools/*.cpp"],
+listed = subprocess.run(["git", "-C", root, "ls-files", "src/*.cpp", "tools/*.cpp", "python/*.cpp"],
                         capture_output=True, text=True, check=True).stdout.split()
 sources = {os.path.join(root, name) for name in listed}
-batch = re.compile(re.escape(build) + r"/(src|tools)/.*/Unity/unity_[0-9]+_cxx\.cxx$")
+batch = re.compile(re.escape(build) + r"/(src|tools|python)/.*/Unity/unity_[0-9]+_cxx\.cxx$")
 
 units, covered = [], set()
 with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as db:

@@ -146,7 +146,7 @@ RunOutcome runOneCase(const BatchRequest& request)
 
   // Only the last set-up's parameters are printed, and nothing they show changes after a
   // set-up: they are read from the final state rather than formatted at every rebound.
-  return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)).dump(), {}};
+  return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)), {}};
 }
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
@@ -166,7 +166,7 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     return runSweep(args, out, err);
   const PreparedRequest prepared = prepareRequest(args);
   if (prepared.status != kExitDone) {
-    err << prepared.message << '\n';
+    err << "spherion-batch: " << prepared.message << '\n';
     return prepared.status;
   }
   const RunOutcome run = runOneCase(prepared.request);
@@ -174,7 +174,7 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     err << run.message << '\n';
     return run.status;
   }
-  return writeOutput(out, err, run.json + '\n', "the result");
+  return writeOutput(out, err, run.result.dump() + '\n', "the result");
 }
 
 } // namespace spherion::batch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <iosfwd>
 #include <string>
 
@@ -17,11 +19,11 @@ inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 
 struct BatchRequest;
 
-// One batch run as the tool makes it: its exit status, and the result as one line of JSON
-// (without the line's end) when it ran, or what stops it as the tool prints it on stderr.
+// One batch run as the tool makes it: its exit status, and the result the tool prints as one
+// line of JSON when it ran, or what stops it as the tool prints it on stderr.
 struct RunOutcome {
   int status = kExitDone;
-  std::string json;
+  nlohmann::ordered_json result;
   std::string message;
 };
 

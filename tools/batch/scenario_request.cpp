@@ -74,7 +74,7 @@ BaseScenario loadBaseScenario(const ScenarioOptions& options)
     base.scenario = read.scenario;
   } else {
     base.status = read.problem == scenario::Problem::Unreadable ? kExitNoInput : kExitDataError;
-    base.message = "spherion-batch: " + read.message;
+    base.message = read.message;
   }
   return base;
 }
@@ -93,8 +93,20 @@ PreparedRequest prepareRequest(const ParsedArguments& args)
       source = (*args.options.scenarioPath == "-" ? "(stdin)" : *args.options.scenarioPath) + ": ";
   }
   if (auto problem = startPlaceProblem(prepared.request))
-    return PreparedRequest{{}, kExitRejected, "spherion-batch: " + source + *problem};
+    return PreparedRequest{{}, kExitRejected, source + *problem};
   return prepared;
+}
+
+RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
+                            const ParsedArguments& args)
+{
+  const scenario::ReadResult read = scenario::fromJson(value, base);
+  if (!read.ok())
+    return RunOutcome{kExitDataError, {}, read.message};
+  const BatchRequest request = requestFor(read.scenario, args);
+  if (auto problem = startPlaceProblem(request))
+    return RunOutcome{kExitRejected, {}, std::move(*problem)};
+  return runOneCase(request);
 }
 
 } // namespace spherion::batch

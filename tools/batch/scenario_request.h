@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_args.h"
+#include "batch_cli.h"
 #include "scenario.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ std::optional<std::string> startPlaceProblem(const BatchRequest& request);
 struct BaseScenario {
   scenario::Scenario scenario;
   int status = 0;      // an exit status when the file could not be had
-  std::string message; // and what was wrong, as printed on stderr
+  std::string message; // and what was wrong, as printed on stderr after the program's name
 };
 BaseScenario loadBaseScenario(const ScenarioOptions& options);
 
@@ -41,5 +42,12 @@ struct PreparedRequest {
   std::string message;
 };
 PreparedRequest prepareRequest(const ParsedArguments& args);
+
+// A scenario's JSON value over base, with the command line's values on top, run as a single
+// run: what a sweep line and the Python module's run of a scenario share. Not a valid
+// scenario: kExitDataError; centres no run can start from: kExitRejected; the message
+// without the program's name.
+RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
+                            const ParsedArguments& args);
 
 } // namespace spherion::batch
