@@ -30,5 +30,14 @@ with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as db:
             units.append(name)
             with open(name, encoding="utf-8") as unit:
                 covered.update(re.findall(r'#include "([^"]+)"', unit.read()))
+# The Python module is built only where pybind11 is installed; without it there are no flags
+# to read its sources with.
+if not any(os.path.join(build, "python") in unit or unit.startswith(os.path.join(root, "python"))
+           for unit in units):
+    python = {name for name in sources if name.startswith(os.path.join(root, "python") + os.sep)}
+    if python:
+        print("tidy-units: the Python module is not built in %s; python/ left unchecked" % build,
+              file=sys.stderr)
+    sources -= python
 units.extend(sorted(sources - covered))
 print("\n".join(dict.fromkeys(units)))
