@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace spherion {
 struct SimState;
@@ -41,5 +42,8 @@ struct PreparedRequest {
   std::string message;
 };
 PreparedRequest prepareRequest(const ParsedArguments& args);
+
+// What `--scenario -` alone prepares, from the text standard input would hold.
+PreparedRequest prepareScenarioText(std::string_view text);
 
 } // namespace spherion::batch
