@@ -1,5 +1,5 @@
-// The module's C functions, called from JavaScript through cwrap (spherion_api.js wraps
-// them). Texts come back in a buffer that holds until the next call: cwrap copies them into
+// The module's C functions, called from JavaScript through ccall (spherion_api.js wraps
+// them). Texts come back in a buffer that holds until the next call: ccall copies them into
 // JavaScript strings at once.
 #include "batch_cli.h"
 #include "core_language.h"
@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace spherion;
 using spherion::batch::RunOutcome;
