@@ -14,7 +14,9 @@ import sys
 
 root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 build = os.path.realpath(sys.argv[1])
-listed = subprocess.run(["git", "-C", root, "ls-files", "src/*.cpp", "tools/*.cpp", "python/*.cpp"],
+# tools/wasm builds for WebAssembly alone: no native build has its flags.
+listed = subprocess.run(["git", "-C", root, "ls-files", "src/*.cpp", "tools/*.cpp",
+                         "python/*.cpp", ":!tools/wasm/*"],
                         capture_output=True, text=True, check=True).stdout.split()
 sources = {os.path.join(root, name) for name in listed}
 batch = re.compile(re.escape(build) + r"/(src|tools|python)/.*/Unity/unity_[0-9]+_cxx\.cxx$")

@@ -102,14 +102,20 @@ int writeOutput(std::ostream& out, std::ostream& err, const std::string& text, c
 
 } // namespace
 
+std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request)
+{
+  applyStartupConstants(s);
+  placeAt(s, request);
+  if (auto message = checkParameters(s, request.texts))
+    return failure(kExitRejected, coreText("InputCheck", message->c_str()));
+  return std::nullopt;
+}
+
 RunOutcome runOneCase(const BatchRequest& request)
 {
   SimState s;
-  applyStartupConstants(s);
-  placeAt(s, request);
-
-  if (auto message = checkParameters(s, request.texts))
-    return failure(kExitRejected, coreText("InputCheck", message->c_str()));
+  if (auto refused = enterRequest(s, request))
+    return *refused;
 
   std::unique_ptr<TrajectoryWriter> trajectory;
   if (request.trajectoryPath) {

@@ -3,7 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+namespace spherion {
+struct SimState;
+}
 
 namespace spherion::batch {
 
@@ -26,6 +31,10 @@ struct RunOutcome {
   nlohmann::ordered_json result;
   std::string message;
 };
+
+// The start of a request's run: the spheres placed and the fields read into the state by the
+// input check; the tool's refusal when the check fails.
+std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request);
 
 // Safe to call from several threads at once for runs that write no files.
 RunOutcome runOneCase(const BatchRequest& request);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace spherion {
 struct SimState;
@@ -49,5 +50,8 @@ PreparedRequest prepareRequest(const ParsedArguments& args);
 // without the program's name.
 RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
                             const ParsedArguments& args);
+
+// What `--scenario -` alone prepares, from the text standard input would hold.
+PreparedRequest prepareScenarioText(std::string_view text);
 
 } // namespace spherion::batch
