@@ -16,12 +16,21 @@
 namespace spherion::batch {
 namespace {
 
-RunOutcome runText(const std::string& text)
+// What the tool would print for the text, as the module's run() hands it back.
+struct Printed {
+  int status;
+  std::string out, err;
+};
+
+Printed runText(const std::string& text)
 {
   const PreparedRequest prepared = prepareScenarioText(text);
   if (prepared.status != kExitDone)
-    return RunOutcome{prepared.status, {}, prepared.message};
-  return runOneCase(prepared.request);
+    return {prepared.status, "", "spherion-batch: " + prepared.message + "\n"};
+  const RunOutcome run = runOneCase(prepared.request);
+  if (run.status != kExitDone)
+    return {run.status, "", run.message + "\n"};
+  return {run.status, run.result.dump() + "\n", ""};
 }
 
 TEST(ScenarioText, RunsAsTheToolRunsItFromStandardInput)
@@ -48,10 +57,10 @@ TEST(ScenarioText, RunsAsTheToolRunsItFromStandardInput)
       std::ofstream(setup.stdinPath, std::ios::binary) << row.text;
       const test::ToolRun tool =
           test::runTool({"--scenario", "-"}, japanese ? setup : test::inEnglish(setup));
-      const RunOutcome got = runText(row.text);
+      const Printed got = runText(row.text);
       EXPECT_EQ(got.status, tool.exitCode);
-      EXPECT_EQ(got.json.empty() ? "" : got.json + "\n", tool.out);
-      EXPECT_EQ(got.message.empty() ? "" : got.message + "\n", tool.err);
+      EXPECT_EQ(got.out, tool.out);
+      EXPECT_EQ(got.err, tool.err);
     }
   }
   setTextLookup(nullptr); // as the other tests of this program expect
