@@ -55,6 +55,12 @@ ctest --test-dir build-wasm -j"$jobs" --output-on-failure
 export WINEPREFIX=$PWD/build-mingw/wine-prefix WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
 phase "Windows tests under Wine"
+# The tests start Wine side by side: the prefix is made and one server kept for the stage
+# first, or two first starts race to make them ("chdir to /tmp/wine-...").
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver64 -p
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
+"$wine" wineboot --init > "$out/wineboot.log" 2>&1
 ctest --test-dir build-mingw -j"$jobs" --output-on-failure
 phase "Windows zip"
 scripts/windows-zip-check.sh build-mingw "$linux_batch"
