@@ -15,6 +15,18 @@ fail() {
   exit 1
 }
 
+# What lintian says of a package is shown; an error in it fails the check.
+lintian_clean() {
+  local status=0 report
+  echo "== lintian $(basename "$1")"
+  report=$(lintian --display-info --fail-on error "$1" 2>&1) || status=$?
+  [ -z "$report" ] || echo "$report"
+  if [ "$status" -ne 0 ] || grep -q '^E: ' <<<"$report"; then
+    fail "lintian reports errors on $(basename "$1") (status $status)"
+  fi
+  echo "no errors"
+}
+
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -65,14 +77,7 @@ for program in spherion spherion-batch; do
 done
 echo "hardening: relro, bind now, PIE and fortified calls in both programs"
 
-echo "== lintian"
-status=0
-report=$(lintian --display-info --fail-on error "$deb" 2>&1) || status=$?
-[ -z "$report" ] || echo "$report"
-if [ "$status" -ne 0 ] || grep -q '^E: ' <<<"$report"; then
-  fail "lintian reports errors (status $status)"
-fi
-echo "no errors"
+lintian_clean "$deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -143,14 +148,7 @@ echo "Depends: $depends"
 for needed in python3 python3-numpy 'python3-numpy-abi[0-9]+' 'libstdc\+\+6' libc6; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
-echo "== lintian"
-status=0
-report=$(lintian --display-info --fail-on error "$pydeb" 2>&1) || status=$?
-[ -z "$report" ] || echo "$report"
-if [ "$status" -ne 0 ] || grep -q '^E: ' <<<"$report"; then
-  fail "lintian reports errors on python3-spherion (status $status)"
-fi
-echo "no errors"
+lintian_clean "$pydeb"
 
 echo "== python3-spherion, imported from the unpacked tree"
 cd "$scratch"
