@@ -102,7 +102,8 @@ def test_ctrl_c_stops_a_running_sweep():
     # The interrupt comes while the workers run. Its handler counts the process's threads:
     # the workers are still there only if the sweep itself looks for signals while they run,
     # rather than leaving the handler to Python once they are done.
-    cases = {"speedA": np.full(4000, 50.0), "dirA": [1, 0, 0], "dirB": [0, 0, 1]}
+    # Far more cases than run before the interrupt on any machine: the sweep stops there.
+    cases = {"speedA": np.full(200000, 50.0), "dirA": [1, 0, 0], "dirB": [0, 0, 1]}
     before = threads_now()
     seen = []
 
