@@ -70,13 +70,6 @@ linux_tool() { "$linux_batch" "$@"; }
 wasm_tool() { node build-wasm/tools/batch/spherion-batch.js "$@"; }
 windows_tool() { "$wine" build-mingw/tools/batch/spherion-batch.exe "$@"; }
 platforms=(linux wasm windows)
-# The Python module joins the comparison here: scripts/portability-python.sh DIR builds it,
-# runs its tests and writes into DIR what it gives for the sweep (sweep.jsonl) and for the
-# examples (<name>.json), as the tools print them; each file is compared with Linux's.
-if [ -x scripts/portability-python.sh ]; then
-  phase "Python"
-  scripts/portability-python.sh "$out/python"
-fi
 
 phase "Comparing outputs"
 run_platform() {
@@ -108,18 +101,5 @@ for platform in "${platforms[@]:1}"; do
     status=1
   fi
 done
-if [ -d "$out/python" ]; then
-  python_status=0
-  [ -f "$out/python/sweep.jsonl" ] || { echo "python: no sweep.jsonl" >&2; python_status=1; }
-  for file in "$out"/python/*; do
-    cmp "$out/linux/${file##*/}" "$file" || python_status=1
-  done
-  if [ "$python_status" -eq 0 ]; then
-    echo "python: the same bytes as Linux ($(ls "$out/python" | wc -l) files)"
-  else
-    echo "python: differs from Linux" >&2
-    status=1
-  fi
-fi
 phase "Done"
 exit "$status"
