@@ -10,9 +10,6 @@ namespace spherion {
 
 namespace {
 
-// The longest arrow a run can have, as a part of the box's half side.
-constexpr double kArrowReach = 0.5;
-
 // cos and sin of 25 degrees, the barbs' angle to the shaft.
 constexpr double kBarbCos = 0.90630778703664994;
 constexpr double kBarbSin = 0.42261826174069944;
@@ -37,13 +34,18 @@ TraceArrow arrowOf(const SimState& s, ArrowOwner owner, const Vec3& tail, const 
 
 } // namespace
 
+// Before the first input check the masses are 0: the box centre then, at rest.
 Vec3 centreOfMass(const SimState& s)
 {
+  if (!(totalMass(s) > 0))
+    return {};
   return (s.a().position * s.a().mass + s.b().position * s.b().mass) / totalMass(s);
 }
 
 Vec3 centreOfMassVelocity(const SimState& s)
 {
+  if (!(totalMass(s) > 0))
+    return {};
   return (s.a().velocity * s.a().mass + s.b().velocity * s.b().mass) / totalMass(s);
 }
 

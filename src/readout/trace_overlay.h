@@ -34,6 +34,9 @@ MovingTraceBox shiftedTraceBox(double traceHalf, const Vec3& shift);
 // The spheres as traceDiscs draws them, at their centres less shift.
 std::array<TraceDisc, 2> shiftedTraceDiscs(const SimState& s, const Vec3& shift);
 
+// The longest arrow a run can have, as a part of the box's half side.
+inline constexpr double kArrowReach = 0.5;
+
 // Box pixels per unit of the shown quantity (px/s for velocity, mass * px/s for momentum),
 // 0 when nothing moves.
 double arrowScale(const SimState& s, TraceArrows arrows);

@@ -192,6 +192,20 @@ TEST(TraceOverlayTest, TheScaleHoldsOverARunAndBoundsEveryArrow)
   }
 }
 
+// Before any input check the masses are 0: the centre of mass is then the box centre.
+TEST(TraceOverlayTest, MasslessStateDrawsNothingThatIsNotANumber)
+{
+  SimState s = moving(0, {50, 10, -20}, 0, {-30, 0, 40});
+  const TraceOverlay overlay =
+      traceOverlay(s, {TraceArrows::Velocity, true, TraceFrame::CentreOfMass});
+  ASSERT_TRUE(overlay.marker);
+  expectNear(*overlay.marker, {T, T}, "marker");
+  for (const TraceArrow& a : overlay.arrows) {
+    expectNear(a.tip, a.tail, "no length");
+    EXPECT_TRUE(std::isfinite(a.tip.x) && std::isfinite(a.tip.y));
+  }
+}
+
 TEST(TraceOverlayTest, BarbsFlankTheTipAndVanishOnAPoint)
 {
   const struct {
