@@ -203,6 +203,11 @@ void Application::stepTaken(const SimState& s)
 
 void Application::traceWindowMade(TraceWindow& w)
 {
+  // The collision view shows the velocity arrows while the trace picture does.
+  QObject::connect(&w, &TraceWindow::viewOptionsChanged, &w, [this](const TraceViewOptions& o) {
+    if (view_)
+      view_->setVelocityArrows(o.arrows == TraceArrows::Velocity);
+  });
   tools_->attachToTrace(w);
   replay_->attachToTrace(w);
 }

@@ -9,6 +9,7 @@ enum class PaletteColour {
   Black = 0,
   Blue = 1,
   Green = 2,
+  Red = 4,
   LightBlue = 9,
   LightGreen = 10,
   LightCyan = 11,

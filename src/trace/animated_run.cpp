@@ -58,15 +58,26 @@ TraceWindow& AnimatedRun::ensureWindow()
   QObject::connect(w.cmdEnd(), &QPushButton::clicked, &w, [this] { endRun(); });
   QObject::connect(w.cmdQuit(), &QPushButton::clicked, &w, [this] { quitProgram(); });
   QObject::connect(&w, &TraceWindow::closeRequested, &w, [this] { frameCloseRequested(); });
+  // A paused or finished picture shows a new view at once.
+  QObject::connect(&w, &TraceWindow::viewOptionsChanged, &w, [this, &w] {
+    if (w.isVisible())
+      redraw();
+  });
   host_.recorder.traceWindowMade(w);
   return w;
 }
 
-void AnimatedRun::drawAndShow()
+void AnimatedRun::redraw()
 {
   TraceWindow& w = ensureWindow();
-  drawTrace(w.picTrace()->prepareImage(), s_);
+  drawTrace(w.picTrace()->prepareImage(), s_, w.viewOptions());
   w.picTrace()->update();
+}
+
+void AnimatedRun::drawAndShow()
+{
+  redraw();
+  TraceWindow& w = *window_;
   w.picTrace()->describe(s_);
   w.show();
 }

@@ -42,7 +42,9 @@ private:
 
   TraceWindow& ensureWindow();
   void frameCloseRequested();
-  // Draws the current state on picTrace and shows frmTrace.
+  // Draws the current state on picTrace as the window's view asks.
+  void redraw();
+  // Draws it, describes it and shows frmTrace.
   void drawAndShow();
   // Brings the picture's description up to date as the run holds still.
   void describeStill();

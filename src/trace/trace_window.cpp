@@ -5,8 +5,10 @@
 #include "program_style.h"
 #include "surface_layout.h"
 #include "trace_surface.h"
+#include "trace_view_menu.h"
 #include "window_place.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +56,23 @@ TraceWindow::TraceWindow(QWidget* parent) : QWidget(parent, Qt::Window)
   cmdEnd_ = runButton(this, "cmdEnd", "end", 2880);
   cmdQuit_ = runButton(this, "cmdQuit", "quit", 4680);
   ui::setTabChain({cmdStop_, cmdEnd_, cmdQuit_, picTrace_});
+
+  // First in the picture's context menu, before the run's own entries.
+  viewMenu_ = new TraceViewMenu(this);
+  picTrace_->addAction(viewMenu_->menuAction());
+  auto* separator = new QAction(picTrace_);
+  separator->setSeparator(true);
+  picTrace_->addAction(separator);
+  connect(viewMenu_, &TraceViewMenu::picked, this, &TraceWindow::setViewOptions);
+}
+
+void TraceWindow::setViewOptions(const TraceViewOptions& options)
+{
+  viewMenu_->setOptions(options);
+  if (options == viewOptions_)
+    return;
+  viewOptions_ = options;
+  emit viewOptionsChanged(options);
 }
 
 void TraceWindow::showPhase(const PhaseControls& controls)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run_phase.h"
+#include "trace_view_options.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class QTimer;
 namespace spherion {
 
 class TraceSurface;
+class TraceViewMenu;
 
 // frmTrace: the perspective view of the run, its 100 ms timer and the buttons "stop",
 // "end" and "quit". It holds widgets only; the animated run connects and drives them.
@@ -31,7 +33,14 @@ public:
   // after "start" pauses the run.
   void takeKeyboard();
 
+  // What the picture shows beyond the spheres: the window's own view, never the run's. The
+  // picture's context menu ("View") switches it too; a change is told once, and only a change.
+  const TraceViewOptions& viewOptions() const { return viewOptions_; }
+  void setViewOptions(const TraceViewOptions& options);
+  TraceViewMenu* viewMenu() const { return viewMenu_; }
+
 signals:
+  void viewOptionsChanged(const spherion::TraceViewOptions& options);
   // The user closed the window through its frame. The window stays open; the run decides.
   void closeRequested();
 
@@ -44,6 +53,8 @@ private:
   QPushButton* cmdStop_;
   QPushButton* cmdEnd_;
   QPushButton* cmdQuit_;
+  TraceViewMenu* viewMenu_;
+  TraceViewOptions viewOptions_;
 };
 
 } // namespace spherion

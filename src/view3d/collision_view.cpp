@@ -40,4 +40,13 @@ void CollisionView::capture(const StepResult& step)
   w.present();
 }
 
+void CollisionView::setVelocityArrows(bool shown)
+{
+  if (scene_.showVelocity == shown)
+    return;
+  scene_.showVelocity = shown;
+  if (window_ && window_->isVisible())
+    window_->redraw();
+}
+
 } // namespace spherion

@@ -31,6 +31,9 @@ public:
   // creating it again if it was closed.
   void capture(const StepResult& step);
 
+  // Whether the scene shows the spheres' velocity arrows; an open view is drawn again.
+  void setVelocityArrows(bool shown);
+
   // frmDraw, or null while it is closed.
   DrawWindow* window() const { return window_.get(); }
   CollisionScene& scene() { return scene_; }

@@ -3,6 +3,7 @@
 #include "collision_scene.h"
 #include "retained_canvas.h"
 #include "scene_capture.h"
+#include "trace_overlay.h"
 #include "wireframe_renderer.h"
 
 namespace spherion {
@@ -33,14 +34,27 @@ void drawAxis(const CollisionScene& scene, RetainedCanvas& picDraw, const AxisLi
   picDraw.drawLine(c + axis.from.x, c - axis.from.y, c + axis.to.x, c - axis.to.y, colour);
 }
 
+SurfacePoint onCanvas(const CollisionScene& scene, const Vec3& p)
+{
+  return {scene.drawHalf + scene.viewPanX + p.x * scene.viewZoom,
+          scene.drawHalf - scene.viewPanY - p.y * scene.viewZoom};
+}
+
 void drawPath(const CollisionScene& scene, RetainedCanvas& picDraw, const Vec3& from,
               const Vec3& to, PaletteColour colour)
 {
-  const auto column = [&](double x) {
-    return scene.drawHalf + scene.viewPanX + x * scene.viewZoom;
-  };
-  const auto row = [&](double y) { return scene.drawHalf - scene.viewPanY - y * scene.viewZoom; };
-  picDraw.drawLine(column(from.x), row(from.y), column(to.x), row(to.y), colour);
+  const SurfacePoint a = onCanvas(scene, from), b = onCanvas(scene, to);
+  picDraw.drawLine(a.x, a.y, b.x, b.y, colour);
+}
+
+// With the trace picture's barbs.
+void drawArrow(const CollisionScene& scene, RetainedCanvas& picDraw, const ScenePath& path,
+               PaletteColour colour)
+{
+  const SurfacePoint tail = onCanvas(scene, path.centre), tip = onCanvas(scene, path.velocityEnd);
+  picDraw.drawLine(tail.x, tail.y, tip.x, tip.y, colour);
+  for (const SurfacePoint& barb : arrowBarbs(tail, tip))
+    picDraw.drawLine(barb.x, barb.y, tip.x, tip.y, colour);
 }
 
 } // namespace
@@ -67,6 +81,10 @@ void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer
     drawPath(scene, picDraw, scene.pathB.beforeEnd, scene.pathB.centre, scene_colour::kBeforeB);
   drawPath(scene, picDraw, scene.pathA.centre, scene.pathA.afterEnd, scene_colour::kAfterA);
   drawPath(scene, picDraw, scene.pathB.centre, scene.pathB.afterEnd, scene_colour::kAfterB);
+  if (scene.showVelocity) {
+    drawArrow(scene, picDraw, scene.pathA, scene_colour::kVelocityA);
+    drawArrow(scene, picDraw, scene.pathB, scene_colour::kVelocityB);
+  }
   picDraw.setLineWidth(kThinLine);
   picDraw.refresh();
 }

@@ -19,6 +19,8 @@ inline constexpr PaletteColour kBeforeA = PaletteColour::LightCyan;
 inline constexpr PaletteColour kBeforeB = PaletteColour::LightMagenta;
 inline constexpr PaletteColour kAfterA = PaletteColour::LightBlue;
 inline constexpr PaletteColour kAfterB = PaletteColour::LightRed;
+inline constexpr PaletteColour kVelocityA = PaletteColour::Blue;
+inline constexpr PaletteColour kVelocityB = PaletteColour::Red;
 } // namespace scene_colour
 
 // Line widths of the scene, in pixels.
@@ -26,8 +28,8 @@ inline constexpr int kThinLine = 1;
 inline constexpr int kPathLine = 2;
 
 // Draws the whole collision scene: the farther model copy first, then the nearer one over
-// it, the axes (centred, at their own length whatever the zoom and pan) and the four path
-// lines, then shows it.
+// it, the axes (centred, at their own length whatever the zoom and pan), the four path
+// lines and, when the scene asks, the velocity arrows, then shows it.
 void drawCollisionScene(const CollisionScene& scene, WireframeRenderer& renderer,
                         RetainedCanvas& picDraw);
 

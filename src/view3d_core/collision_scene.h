@@ -18,6 +18,7 @@ struct ScenePath {
   Vec3 centre{};         // the centre at the impact
   Vec3 beforeEnd{};      // far end of the line back toward where the step began
   Vec3 afterEnd{};       // far end of the line along the new direction
+  Vec3 velocityEnd{};    // tip of the velocity arrow after the impact (collision_arrows.h)
   friend bool operator==(const ScenePath&, const ScenePath&) = default;
 };
 
@@ -38,6 +39,7 @@ struct CollisionScene {
   AxisLine axisX, axisY, axisZ;
   ScenePath pathA, pathB;
   bool lastMouseValid = false; // a movement has been seen since the last press or capture
+  bool showVelocity = false;   // the velocity arrows drawn; the trace window's view decides
 };
 
 } // namespace spherion

@@ -3,6 +3,7 @@
 #include "collision_scene.h"
 #include "sim_state.h"
 #include "time_step.h"
+#include "trace_overlay.h"
 
 namespace spherion {
 
@@ -51,6 +52,12 @@ ImpactSpeeds captureScene(CollisionScene& scene, const SimState& s, const StepRe
 
   scene.pathA = pathOf(step.prevA, s.a().position, s.a().direction, Vec3{});
   scene.pathB = pathOf(step.prevB, s.b().position, s.b().direction, scene.modelOffsetB);
+
+  // The trace picture's velocity scale, its longest arrow made as long as a path line.
+  const double arrowScaleHere =
+      arrowScale(s, TraceArrows::Velocity) * kPathLength / (kArrowReach * s.traceHalf);
+  scene.pathA.velocityEnd = scene.pathA.centre + s.a().velocity * arrowScaleHere;
+  scene.pathB.velocityEnd = scene.pathB.centre + s.b().velocity * arrowScaleHere;
   return speeds;
 }
 

@@ -24,7 +24,9 @@ struct ImpactSpeeds {
 // Builds the collision scene from the step that has just ended in a sphere-sphere
 // collision and the state it left: resets the view (zoom, pan, no previous mouse position),
 // lays out the axes for a surface of the given inner half width, places B's model copy where
-// B touches A, and draws each sphere's path before and after the impact. A's model copy
+// B touches A, and draws each sphere's path before and after the impact and its velocity
+// arrow after it, to the trace picture's scale with the longest possible arrow kPathLength
+// long. A's model copy
 // keeps the orientation earlier viewings left it in. Returns the speeds to show.
 //
 // A sphere that did not move between the start of the step and the contact has no way it

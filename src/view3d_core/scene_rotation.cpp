@@ -54,6 +54,7 @@ void forEachScenePoint(CollisionScene& scene, Turn&& turn)
     turnPoint(path->centre);
     turnPoint(path->beforeEnd);
     turnPoint(path->afterEnd);
+    turnPoint(path->velocityEnd);
   }
 }
 

@@ -19,8 +19,8 @@ struct Rotation {
   double sine;
 };
 
-// Turns every scene point in place: both model copies, the axes' ends and the path's centre
-// and line ends (its way back and B's offset are not points of the scene).
+// Turns every scene point in place: both model copies, the axes' ends and the path's centre,
+// line ends and arrow tip (its way back and B's offset are not points of the scene).
 void turnScene(CollisionScene& scene, const Rotation& r);
 // Each point turned by `first` and then by `then`, in one pass.
 void turnScene(CollisionScene& scene, const Rotation& first, const Rotation& then);

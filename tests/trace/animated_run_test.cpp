@@ -80,6 +80,28 @@ TEST_F(AnimatedRunTest, TickDrawsTheStateAfterTheStep)
   EXPECT_EQ(window().picTrace()->image(), expected);
 }
 
+// The window's view draws every frame, and a switch shows at once on a paused picture.
+TEST_F(AnimatedRunTest, FramesFollowTheWindowsView)
+{
+  const TraceViewOptions arrows{TraceArrows::Velocity, true, TraceFrame::Box};
+  const auto expected = [this](const TraceViewOptions& options) {
+    QImage image = makeTraceImage(s.traceHalf, 1);
+    drawTrace(image, s, options);
+    return image;
+  };
+  window().setViewOptions(arrows);
+  run.start();
+  run.advanceOneTick();
+  EXPECT_EQ(window().picTrace()->image(), expected(arrows));
+  EXPECT_NE(window().picTrace()->image(), expected({}));
+
+  click(window().cmdStop());
+  const TraceViewOptions seenFromCentre{TraceArrows::Momentum, false, TraceFrame::CentreOfMass};
+  window().setViewOptions(seenFromCentre);
+  EXPECT_EQ(window().picTrace()->image(), expected(seenFromCentre));
+  EXPECT_EQ(s.stepCount, 1); // the run did not move
+}
+
 TEST_F(AnimatedRunTest, StopAndResumeToggleTimerAndCaption)
 {
   run.start();

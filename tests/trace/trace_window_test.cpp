@@ -3,7 +3,9 @@
 #include "sim_state.h"
 #include "trace_draw.h"
 #include "trace_surface.h"
+#include "trace_view_menu.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -78,6 +80,67 @@ TEST(TraceWindow, FrameCloseIsLeftToTheRun)
   EXPECT_FALSE(w.close());
   EXPECT_EQ(spy.count(), 1);
   EXPECT_TRUE(w.isVisible());
+}
+
+// The picture's "View" submenu sets the window's view, and a setter from elsewhere shows in
+// the submenu; each change is told once.
+TEST(TraceWindow, ViewSwitchesAreTheWindowsOwnState)
+{
+  TraceWindow w;
+  const QList<QAction*> entries = w.picTrace()->actions();
+  ASSERT_GE(entries.size(), 2);
+  EXPECT_EQ(entries[0]->menu(), w.viewMenu());
+  EXPECT_EQ(entries[0]->text(), "View");
+  EXPECT_TRUE(entries[1]->isSeparator());
+  EXPECT_EQ(w.viewOptions(), TraceViewOptions{});
+
+  QSignalSpy spy(&w, &TraceWindow::viewOptionsChanged);
+  const auto entry = [&](const char* name) {
+    auto* action = w.viewMenu()->findChild<QAction*>(name);
+    if (!action)
+      ADD_FAILURE() << name;
+    return action;
+  };
+  QAction* velocity = entry("actVelocityArrows");
+  QAction* momentum = entry("actMomentumArrows");
+  QAction* centre = entry("actCentreOfMass");
+  QAction* frame = entry("actCentreOfMassFrame");
+  ASSERT_TRUE(velocity && momentum && centre && frame);
+  for (QAction* a : {velocity, momentum, centre, frame}) {
+    EXPECT_TRUE(a->isCheckable());
+    EXPECT_FALSE(a->isChecked());
+  }
+
+  const struct {
+    QAction* action;
+    TraceViewOptions after;
+  } clicks[] = {
+      {velocity, {TraceArrows::Velocity, false, TraceFrame::Box}},
+      {momentum, {TraceArrows::Momentum, false, TraceFrame::Box}}, // one kind at a time
+      {centre, {TraceArrows::Momentum, true, TraceFrame::Box}},
+      {frame, {TraceArrows::Momentum, true, TraceFrame::CentreOfMass}},
+      {momentum, {TraceArrows::None, true, TraceFrame::CentreOfMass}}, // none at all
+      {centre, {TraceArrows::None, false, TraceFrame::CentreOfMass}},
+  };
+  int told = 0;
+  for (const auto& click : clicks) {
+    click.action->trigger();
+    EXPECT_EQ(w.viewOptions(), click.after) << click.action->objectName().toStdString();
+    ASSERT_EQ(spy.count(), ++told);
+    EXPECT_EQ(spy.last().at(0).value<TraceViewOptions>(), click.after);
+  }
+  EXPECT_FALSE(velocity->isChecked());
+  EXPECT_FALSE(momentum->isChecked());
+
+  const TraceViewOptions set{TraceArrows::Velocity, true, TraceFrame::Box};
+  w.setViewOptions(set);
+  EXPECT_EQ(spy.count(), ++told);
+  EXPECT_TRUE(velocity->isChecked());
+  EXPECT_FALSE(momentum->isChecked());
+  EXPECT_TRUE(centre->isChecked());
+  EXPECT_FALSE(frame->isChecked());
+  w.setViewOptions(set);
+  EXPECT_EQ(spy.count(), told); // no change, nothing told
 }
 
 } // namespace

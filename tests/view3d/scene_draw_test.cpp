@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace spherion {
 namespace {
 
@@ -65,6 +67,32 @@ TEST_F(SceneDrawTest, PathLinesAre75PixelsLongAndTwoWide)
   EXPECT_NEAR(beforeB.top(), 222.5, 2);
   EXPECT_EQ(beforeB.width(), 2);
   EXPECT_EQ(canvas.lineWidth(), 1); // back to thin lines for the next drawing
+}
+
+// Off unless the scene asks; A's arrow runs up its "after" line to 30 * k model units, k from
+// the energy as the capture's test works it out, at 0.5 pixels a unit.
+TEST_F(SceneDrawTest, VelocityArrowsOverTheAfterLines)
+{
+  capture(shippedModel());
+  draw();
+  EXPECT_EQ(countColour(canvas, scene_colour::kVelocityA), 0);
+  EXPECT_EQ(countColour(canvas, scene_colour::kVelocityB), 0);
+
+  s.a().mass = 2;
+  s.b().mass = 8;
+  captureScene(scene, s, collisionStep(s), testing_support::kSurfaceHalf);
+  scene.showVelocity = true;
+  draw();
+  const double k = 150 / std::sqrt(0.5 * 2 * 900 + 0.5 * 8 * 1600);
+  // Ends within 1.5 pixels: the lines are 2 wide.
+  const QRect a = colourBounds(canvas, scene_colour::kVelocityA);
+  EXPECT_NEAR(a.top(), 182.5 - 30 * k * 0.5, 1.5);
+  EXPECT_NEAR(a.bottom(), 182.5, 1.5);
+  EXPECT_GE(a.width(), 6); // the barbs
+  // B's runs left from its centre (152.5, 222.5).
+  const QRect b = colourBounds(canvas, scene_colour::kVelocityB);
+  EXPECT_NEAR(b.left(), 152.5 - 40 * k * 0.5, 1.5);
+  EXPECT_NEAR(b.right(), 152.5, 1.5);
 }
 
 TEST_F(SceneDrawTest, SphereThatStoodStillGetsNoBeforeLine)

@@ -48,6 +48,7 @@ protected:
       addPoint(path->centre);
       addPoint(path->beforeEnd);
       addPoint(path->afterEnd);
+      addPoint(path->velocityEnd);
     }
     return all;
   }

@@ -135,6 +135,30 @@ TEST_F(SceneCaptureTest, LaterCaptureRebuildsAllButAsOrientation)
     EXPECT_EQ(pointOf(scene.model.pointsB[1])[j], pointOf(turnedA[1])[j] + scene.modelOffsetB[j]);
 }
 
+// The velocity after the impact at the trace picture's scale, the longest arrow the energy
+// allows, sqrt(2E / lighter mass), drawn 150 units long; turning the scene turns the tips.
+TEST_F(SceneCaptureTest, VelocityArrowsKeepTheTracePicturesScale)
+{
+  s.a().mass = 2;
+  s.b().mass = 8;
+  captureScene(scene, s, collisionStep(s), kSurfaceHalf); // A (0, 30, 0), B (-40, 0, 0)
+  const double energy = 0.5 * 2 * 30 * 30 + 0.5 * 8 * 40 * 40;
+  const double k = 150 / std::sqrt(2 * energy / 2);
+  expectPoint(scene.pathA.velocityEnd, 0, 30 * k, 0);
+  expectPoint(scene.pathB.velocityEnd, -60 - 40 * k, -80, 0);
+  EXPECT_LT(distance(scene.pathB.velocityEnd, scene.pathB.centre), 150);
+
+  turnScene(scene, Rotation(Axis::Z, std::atan(1.0) * 2)); // a quarter turn, y to -x
+  expectPoint(scene.pathA.velocityEnd, -30 * k, 0, 0);
+  expectPoint(scene.pathB.velocityEnd, 80, -60 - 40 * k, 0);
+
+  // Masses not yet read: no arrows rather than numbers that are not.
+  s.a().mass = s.b().mass = 0;
+  captureScene(scene, s, collisionStep(s), kSurfaceHalf);
+  expectPoint(scene.pathA.velocityEnd, 0, 0, 0);
+  expectPoint(scene.pathB.velocityEnd, -60, -80, 0);
+}
+
 TEST(SceneCapture, EmptyModelStillGetsAxesAndPaths)
 {
   SimState s;
