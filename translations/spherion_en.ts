@@ -830,6 +830,41 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TraceLegend</name>
+    <message>
+        <source>momentum of A</source>
+        <translation>momentum of A</translation>
+    </message>
+    <message>
+        <source>velocity of A</source>
+        <translation>velocity of A</translation>
+    </message>
+    <message>
+        <source>momentum of B</source>
+        <translation>momentum of B</translation>
+    </message>
+    <message>
+        <source>velocity of B</source>
+        <translation>velocity of B</translation>
+    </message>
+    <message>
+        <source>centre of mass</source>
+        <translation>centre of mass</translation>
+    </message>
+    <message>
+        <source>total momentum</source>
+        <translation>total momentum</translation>
+    </message>
+    <message>
+        <source>velocity of the centre of mass</source>
+        <translation>velocity of the centre of mass</translation>
+    </message>
+    <message>
+        <source>seen from the centre of mass</source>
+        <translation>seen from the centre of mass</translation>
+    </message>
+</context>
+<context>
     <name>TraceSurface</name>
     <message>
         <source>sphere trace</source>
@@ -1272,6 +1307,29 @@ momentum at a collision:</translation>
     <message>
         <source>No collision in this step.</source>
         <translation>No collision in this step.</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::TraceViewMenu</name>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Velocity arrows</source>
+        <translation>Velocity arrows</translation>
+    </message>
+    <message>
+        <source>Momentum arrows</source>
+        <translation>Momentum arrows</translation>
+    </message>
+    <message>
+        <source>Centre of mass</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <source>Centre-of-mass frame</source>
+        <translation>Centre-of-mass frame</translation>
     </message>
 </context>
 </TS>

@@ -831,6 +831,41 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TraceLegend</name>
+    <message>
+        <source>momentum of A</source>
+        <translation>Aの運動量</translation>
+    </message>
+    <message>
+        <source>velocity of A</source>
+        <translation>Aの速度</translation>
+    </message>
+    <message>
+        <source>momentum of B</source>
+        <translation>Bの運動量</translation>
+    </message>
+    <message>
+        <source>velocity of B</source>
+        <translation>Bの速度</translation>
+    </message>
+    <message>
+        <source>centre of mass</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>total momentum</source>
+        <translation>全運動量</translation>
+    </message>
+    <message>
+        <source>velocity of the centre of mass</source>
+        <translation>重心の速度</translation>
+    </message>
+    <message>
+        <source>seen from the centre of mass</source>
+        <translation>重心から見た図</translation>
+    </message>
+</context>
+<context>
     <name>TraceSurface</name>
     <message>
         <source>sphere trace</source>
@@ -1273,6 +1308,29 @@ momentum at a collision:</source>
     <message>
         <source>No collision in this step.</source>
         <translation>このステップに衝突はありません。</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::TraceViewMenu</name>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Velocity arrows</source>
+        <translation>速度の矢印</translation>
+    </message>
+    <message>
+        <source>Momentum arrows</source>
+        <translation>運動量の矢印</translation>
+    </message>
+    <message>
+        <source>Centre of mass</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>Centre-of-mass frame</source>
+        <translation>重心系</translation>
     </message>
 </context>
 </TS>
