@@ -21,9 +21,7 @@ std::string joined(const std::vector<std::string>& path)
   return text;
 }
 
-// The kind a value's cells hold; false for null.
-template <class T>
-constexpr bool isFloat = std::is_same_v<T, double> || std::is_same_v<T, std::span<const double>>;
+// The kind of a value's cells; a value neither whole nor text is a number (or null).
 template <class T>
 constexpr bool isInt =
     std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::span<const std::int64_t>>;
