@@ -84,10 +84,7 @@ private:
   template <class T>
   static Json toJson(std::span<const T> values)
   {
-    Json array = Json::array();
-    for (const T& v : values)
-      array.push_back(v);
-    return array;
+    return Json::array_t(values.begin(), values.end());
   }
 
   Json top_ = Json::object();
