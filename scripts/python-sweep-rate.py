@@ -9,8 +9,8 @@ turns; the median of each is printed with the sweep's rate as a multiple of
 cores x single-run rate (the aim: 0.8 or more), and the CPU time a case takes with its
 spread over the rounds. On a machine that other work shares, the wall-clock rates say more
 about that work than about the sweep: the last line gives the same multiple from CPU time
-alone (the single run's CPU time a case over the sweep's), which is what the sweep reaches
-when each of its jobs has a core to itself.
+alone (the single run's CPU time a case over the sweep's, of the medians and of the best
+rounds), which is what the sweep reaches when each of its jobs has a core to itself.
 
     scripts/python-sweep-rate.py [--build build] [--cases 20000] [--runs 4000] [--rounds 3]
 
@@ -76,8 +76,10 @@ def main():
     print(f"sweep(), jobs={cores}:      {rate['sweepN']:9.0f} cases/s  {per_case['sweepN']:6.1f} us CPU each"
           f" ({spread['sweepN']})   {rate['sweepN'] / (cores * rate['single']):.2f}"
           " x cores x the single-run rate (aim: 0.8 or more)")
+    # The least disturbed round of each is the one other load slowed least.
     print(f"by CPU time:          sweep(), jobs={cores}: "
-          f"{per_case['single'] / per_case['sweepN']:.2f} x cores x the single-run rate")
+          f"{per_case['single'] / per_case['sweepN']:.2f} x cores x the single-run rate"
+          f" (medians), {min(cpu['single']) / min(cpu['sweepN']):.2f} (best rounds)")
 
 
 if __name__ == "__main__":
