@@ -116,30 +116,31 @@ void ResultColumns::RowFill::value(std::string_view key, const ReportValue& valu
   if (next_ == columns.size() || columns[next_].path.back() != key)
     throw std::logic_error("a result's " + std::string(key) + " is not where the layout has it");
   Column& column = columns[next_++];
+  std::visit([&](const auto& v) { fillCells(column, v); }, value);
+}
+
+template <class T>
+void ResultColumns::RowFill::fillCells(Column& column, const T& value) const
+{
   const std::size_t cells = std::max<std::size_t>(column.width, 1);
   const std::size_t first = row_ * cells;
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::nullptr_t>) {
-          // Only a point may be missing.
-          if (column.kind != Kind::Float || column.width == 0)
-            throw std::logic_error("a result's " + joined(column.path) + " is null");
-          for (std::size_t k = 0; k < cells; ++k)
-            clear(column, first + k);
-        } else {
-          const Kind kind = isText<T> ? Kind::Text : isInt<T> ? Kind::Int : Kind::Float;
-          if (kind != column.kind || widthOf(v) != column.width)
-            throw std::logic_error("a result's " + joined(column.path) + " has another shape");
-          if constexpr (isRow<T>) {
-            for (std::size_t k = 0; k < cells; ++k)
-              put(column, first + k, v[k]);
-          } else {
-            put(column, first, v);
-          }
-        }
-      },
-      value);
+  if constexpr (std::is_same_v<T, std::nullptr_t>) {
+    // Only a point may be missing.
+    if (column.kind != Kind::Float || column.width == 0)
+      throw std::logic_error("a result's " + joined(column.path) + " is null");
+    for (std::size_t k = 0; k < cells; ++k)
+      clear(column, first + k);
+  } else {
+    const Kind kind = isText<T> ? Kind::Text : isInt<T> ? Kind::Int : Kind::Float;
+    if (kind != column.kind || widthOf(value) != column.width)
+      throw std::logic_error("a result's " + joined(column.path) + " has another shape");
+    if constexpr (isRow<T>) {
+      for (std::size_t k = 0; k < cells; ++k)
+        put(column, first + k, value[k]);
+    } else {
+      put(column, first, value);
+    }
+  }
 }
 
 void ResultColumns::RowFill::finish() const

@@ -17,6 +17,8 @@ namespace spherion::python {
 // run's JSON result at its own place. The arrays are made first, with the GIL; threads then
 // fill distinct rows without it, the numbers straight into NumPy's memory.
 class ResultColumns {
+  struct Column;
+
 public:
   // Columns in the layout of the tool's result, for this many cases. Needs the GIL.
   explicit ResultColumns(std::size_t rows);
@@ -34,6 +36,9 @@ public:
     void finish() const;
 
   private:
+    template <class T>
+    void fillCells(Column& column, const T& value) const;
+
     ResultColumns& columns_;
     std::size_t row_;
     std::size_t next_ = 0;
