@@ -1,26 +1,17 @@
 #include "result_columns.h"
 
-#include "batch_report.h"
 #include "sim_state.h"
 
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace spherion::python {
 
 namespace py = pybind11;
-using ResultJson = nlohmann::ordered_json;
+using batch::ReportValue;
 
 namespace {
-
-// A result of every kind the tool prints, its contact points included: the layout is read
-// from the tool's own report rather than listed a second time.
-ResultJson resultLayout()
-{
-  BatchOutcome collided;
-  collided.end = BatchEnd::Collision;
-  return batch::reportJson(SimState{}, collided, ConfigValues{});
-}
 
 std::string joined(const std::vector<std::string>& path)
 {
@@ -30,12 +21,55 @@ std::string joined(const std::vector<std::string>& path)
   return text;
 }
 
+// The kind of a value's cells; a value neither whole nor text is a number (or null).
+template <class T>
+constexpr bool isInt =
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::span<const std::int64_t>>;
+template <class T>
+constexpr bool isText =
+    std::is_same_v<T, std::string_view> || std::is_same_v<T, std::span<const std::string>>;
+template <class T>
+constexpr bool isRow = std::is_same_v<T, std::span<const double>> ||
+                       std::is_same_v<T, std::span<const std::int64_t>> ||
+                       std::is_same_v<T, std::span<const std::string>>;
+
+// How many cells a value has in a row: 0 for a single value.
+template <class T>
+std::size_t widthOf(const T& value)
+{
+  if constexpr (isRow<T>)
+    return value.size();
+  else
+    return 0;
+}
+
 } // namespace
+
+// Reads the columns off a result of every kind the tool prints, its contact points included:
+// the layout comes from the tool's own report rather than being listed a second time.
+class ResultColumns::Layout final : public batch::ReportVisitor {
+public:
+  explicit Layout(ResultColumns& columns) : columns_(columns) {}
+  void enter(std::string_view key) override { path_.emplace_back(key); }
+  void leave() override { path_.pop_back(); }
+  void value(std::string_view key, const ReportValue& sample) override
+  {
+    path_.emplace_back(key);
+    columns_.addColumn(path_, sample);
+    path_.pop_back();
+  }
+
+private:
+  ResultColumns& columns_;
+  std::vector<std::string> path_;
+};
 
 ResultColumns::ResultColumns(std::size_t rows) : rows_(rows)
 {
-  std::vector<std::string> path;
-  addColumns(resultLayout(), path);
+  BatchOutcome collided;
+  collided.end = BatchEnd::Collision;
+  Layout layout(*this);
+  batch::visitReport(SimState{}, collided, ConfigValues{}, layout);
 }
 
 std::vector<py::ssize_t> ResultColumns::shapeOf(const Column& column) const
@@ -46,70 +80,73 @@ std::vector<py::ssize_t> ResultColumns::shapeOf(const Column& column) const
   return shape;
 }
 
-void ResultColumns::addColumns(const ResultJson& layout, std::vector<std::string>& path)
+void ResultColumns::addColumn(const std::vector<std::string>& path, const ReportValue& sample)
 {
-  for (const auto& [key, value] : layout.items()) {
-    path.push_back(key);
-    if (value.is_object()) {
-      addColumns(value, path);
-      path.pop_back();
-      continue;
-    }
-    const ResultJson& sample = value.is_array() ? value.at(0) : value;
-    Column column;
-    column.path = path;
-    column.width = value.is_array() ? value.size() : 0;
-    // Left as NumPy's empty() leaves them: every row is written, by fill() or leaveEmpty().
-    if (sample.is_string()) {
-      column.kind = Kind::Text;
-      column.texts = std::make_unique<TextCells>(rows_ * std::max<std::size_t>(column.width, 1));
-    } else if (sample.is_number_float()) {
-      column.kind = Kind::Float;
-      column.numbers = py::array_t<double>(shapeOf(column));
-      column.floats = static_cast<double*>(column.numbers.mutable_data());
-    } else if (sample.is_number_integer()) {
-      column.kind = Kind::Int;
-      column.numbers = py::array_t<std::int64_t>(shapeOf(column));
-      column.ints = static_cast<std::int64_t*>(column.numbers.mutable_data());
-    } else {
-      throw std::logic_error("no column for the result's " + joined(path));
-    }
-    columns_.push_back(std::move(column));
-    path.pop_back();
+  Column column;
+  column.path = path;
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        column.width = widthOf(v);
+        column.kind = isText<T> ? Kind::Text : isInt<T> ? Kind::Int : Kind::Float;
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+          throw std::logic_error("no column for the result's " + joined(path));
+      },
+      sample);
+  // Left as NumPy's empty() leaves them: every row is written, by a RowFill or leaveEmpty().
+  switch (column.kind) {
+  case Kind::Text:
+    column.texts = std::make_unique<TextCells>(rows_ * std::max<std::size_t>(column.width, 1));
+    break;
+  case Kind::Float:
+    column.numbers = py::array_t<double>(shapeOf(column));
+    column.floats = static_cast<double*>(column.numbers.mutable_data());
+    break;
+  case Kind::Int:
+    column.numbers = py::array_t<std::int64_t>(shapeOf(column));
+    column.ints = static_cast<std::int64_t*>(column.numbers.mutable_data());
+    break;
   }
+  columns_.push_back(std::move(column));
 }
 
-void ResultColumns::fill(std::size_t row, const ResultJson& result)
+void ResultColumns::RowFill::value(std::string_view key, const ReportValue& value)
 {
-  std::size_t next = 0;
-  fillFrom(result, row, next);
-  if (next != columns_.size())
-    throw std::logic_error("a result lacks " + joined(columns_[next].path));
+  std::vector<Column>& columns = columns_.columns_;
+  if (next_ == columns.size() || columns[next_].path.back() != key)
+    throw std::logic_error("a result's " + std::string(key) + " is not where the layout has it");
+  Column& column = columns[next_++];
+  std::visit([&](const auto& v) { fillCells(column, v); }, value);
 }
 
-void ResultColumns::fillFrom(const ResultJson& object, std::size_t row, std::size_t& next)
+template <class T>
+void ResultColumns::RowFill::fillCells(Column& column, const T& value) const
 {
-  for (const auto& [key, value] : object.items()) {
-    if (value.is_object()) {
-      fillFrom(value, row, next);
-      continue;
-    }
-    if (next == columns_.size() || columns_[next].path.back() != key)
-      throw std::logic_error("a result's " + key + " is not where the layout has it");
-    Column& column = columns_[next++];
-    const std::size_t cells = std::max<std::size_t>(column.width, 1);
-    if (column.width == 0) {
-      store(column, row, value);
-    } else if (value.is_array() && value.size() == column.width) {
-      for (std::size_t k = 0; k < cells; ++k)
-        store(column, row * cells + k, value[k]);
-    } else if (value.is_null() && column.kind == Kind::Float) {
-      for (std::size_t k = 0; k < cells; ++k)
-        clear(column, row * cells + k);
-    } else {
+  const std::size_t cells = std::max<std::size_t>(column.width, 1);
+  const std::size_t first = row_ * cells;
+  if constexpr (std::is_same_v<T, std::nullptr_t>) {
+    // Only a point may be missing.
+    if (column.kind != Kind::Float || column.width == 0)
+      throw std::logic_error("a result's " + joined(column.path) + " is null");
+    for (std::size_t k = 0; k < cells; ++k)
+      clear(column, first + k);
+  } else {
+    const Kind kind = isText<T> ? Kind::Text : isInt<T> ? Kind::Int : Kind::Float;
+    if (kind != column.kind || widthOf(value) != column.width)
       throw std::logic_error("a result's " + joined(column.path) + " has another shape");
+    if constexpr (isRow<T>) {
+      for (std::size_t k = 0; k < cells; ++k)
+        put(column, first + k, value[k]);
+    } else {
+      put(column, first, value);
     }
   }
+}
+
+void ResultColumns::RowFill::finish() const
+{
+  if (next_ != columns_.columns_.size())
+    throw std::logic_error("a result lacks " + joined(columns_.columns_[next_].path));
 }
 
 void ResultColumns::leaveEmpty(std::size_t row)
@@ -121,18 +158,19 @@ void ResultColumns::leaveEmpty(std::size_t row)
   }
 }
 
-void ResultColumns::store(Column& column, std::size_t at, const ResultJson& value)
+void ResultColumns::put(Column& column, std::size_t at, double value)
 {
-  const bool fits = column.kind == Kind::Text    ? value.is_string()
-                    : column.kind == Kind::Float ? value.is_number_float()
-                                                 : value.is_number_integer();
-  if (!fits)
-    throw std::logic_error("a result's " + joined(column.path) + " holds " + value.type_name());
-  switch (column.kind) {
-  case Kind::Float: column.floats[at] = value.get<double>(); break;
-  case Kind::Int: column.ints[at] = value.get<std::int64_t>(); break;
-  case Kind::Text: column.texts->set(at, value.get_ref<const std::string&>()); break;
-  }
+  column.floats[at] = value;
+}
+
+void ResultColumns::put(Column& column, std::size_t at, std::int64_t value)
+{
+  column.ints[at] = value;
+}
+
+void ResultColumns::put(Column& column, std::size_t at, std::string_view value)
+{
+  column.texts->set(at, value);
 }
 
 void ResultColumns::clear(Column& column, std::size_t at)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "batch_report.h"
 #include "text_cells.h"
 
-#include <nlohmann/json.hpp>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -17,13 +17,32 @@ namespace spherion::python {
 // run's JSON result at its own place. The arrays are made first, with the GIL; threads then
 // fill distinct rows without it, the numbers straight into NumPy's memory.
 class ResultColumns {
+  struct Column;
+
 public:
   // Columns in the layout of the tool's result, for this many cases. Needs the GIL.
   explicit ResultColumns(std::size_t rows);
 
-  // Fills a row from one run's result; std::logic_error when it does not fit the layout. A
-  // point the run did not reach (no collision) is NaN.
-  void fill(std::size_t row, const nlohmann::ordered_json& result);
+  // Fills a row from one run's result as the run hands it over, without the JSON between:
+  // std::logic_error when it does not fit the layout. A point the run did not reach (no
+  // collision) is NaN.
+  class RowFill final : public batch::ReportVisitor {
+  public:
+    RowFill(ResultColumns& columns, std::size_t row) : columns_(columns), row_(row) {}
+    void enter(std::string_view) override {}
+    void leave() override {}
+    void value(std::string_view key, const batch::ReportValue& value) override;
+    // After the result: std::logic_error when it lacked a column.
+    void finish() const;
+
+  private:
+    template <class T>
+    void fillCells(Column& column, const T& value) const;
+
+    ResultColumns& columns_;
+    std::size_t row_;
+    std::size_t next_ = 0;
+  };
   // A case that did not run: NaN, -1 and empty texts.
   void leaveEmpty(std::size_t row);
 
@@ -42,9 +61,11 @@ private:
     std::int64_t* ints = nullptr;
     std::unique_ptr<TextCells> texts;
   };
-  void addColumns(const nlohmann::ordered_json& layout, std::vector<std::string>& path);
-  void fillFrom(const nlohmann::ordered_json& object, std::size_t row, std::size_t& next);
-  static void store(Column& column, std::size_t at, const nlohmann::ordered_json& value);
+  class Layout;
+  void addColumn(const std::vector<std::string>& path, const batch::ReportValue& sample);
+  static void put(Column& column, std::size_t at, double value);
+  static void put(Column& column, std::size_t at, std::int64_t value);
+  static void put(Column& column, std::size_t at, std::string_view value);
   static void clear(Column& column, std::size_t at);
   std::vector<pybind11::ssize_t> shapeOf(const Column& column) const;
 

@@ -43,11 +43,12 @@ struct SharedWork {
 void runCase(SharedWork& shared, std::size_t row)
 {
   const batch::ParsedArguments noOptions;
+  ResultColumns::RowFill fill(shared.columns, row);
   const batch::RunOutcome run =
-      batch::runScenarioValue(shared.cases.row(row), shared.base, noOptions);
+      batch::runScenarioValue(shared.cases.row(row), shared.base, noOptions, &fill);
   shared.statuses[row] = run.status;
   if (run.status == batch::kExitDone) {
-    shared.columns.fill(row, run.result);
+    fill.finish();
   } else {
     shared.columns.leaveEmpty(row);
     shared.messages.set(row, run.message);

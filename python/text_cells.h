@@ -26,7 +26,9 @@ public:
   pybind11::object toNumpy(const std::vector<pybind11::ssize_t>& shape) const;
 
 private:
-  static constexpr std::size_t kSlot = 23;
+  // Room for any number the result shows: the slots are most of a sweep's memory a case, and
+  // fresh memory costs more than the odd longer text kept aside.
+  static constexpr std::size_t kSlot = 15;
   static constexpr std::uint8_t kAside = 0xff; // the length of a text kept aside
 
   std::string_view text(std::size_t cell) const;

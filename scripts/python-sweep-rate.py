@@ -6,8 +6,11 @@ positions, so that every run takes all 6000 steps. The single-run rate is spheri
 the case's dict in a loop, its result made a dict each time; the sweep runs the same case
 N times into NumPy arrays, once with jobs=1 and once with one job per core. The rounds take
 turns; the median of each is printed with the sweep's rate as a multiple of
-cores x single-run rate (the aim: 0.8 or more), and the CPU time a case takes, which other
-load on the machine changes less than the rates.
+cores x single-run rate (the aim: 0.8 or more), and the CPU time a case takes with its
+spread over the rounds. On a machine that other work shares, the wall-clock rates say more
+about that work than about the sweep: the last line gives the same multiple from CPU time
+alone (the single run's CPU time a case over the sweep's, of the medians and of the best
+rounds), which is what the sweep reaches when each of its jobs has a core to itself.
 
     scripts/python-sweep-rate.py [--build build] [--cases 20000] [--runs 4000] [--rounds 3]
 
@@ -64,13 +67,19 @@ def main():
             cpu[key].append(used * 1e6 / count)
     rate = {key: statistics.median(values) for key, values in rates.items()}
     per_case = {key: statistics.median(values) for key, values in cpu.items()}
-    print(f"cores: {cores}; {options.rounds} rounds, medians")
-    print(f"run() in a loop:      {rate['single']:9.0f} runs/s   {per_case['single']:6.1f} us CPU each")
+    spread = {key: f"{min(values):.1f}-{max(values):.1f}" for key, values in cpu.items()}
+    print(f"cores: {cores}; {options.rounds} rounds, medians (CPU time: min-max)")
+    print(f"run() in a loop:      {rate['single']:9.0f} runs/s   {per_case['single']:6.1f} us CPU each"
+          f" ({spread['single']})")
     print(f"sweep(), jobs=1:      {rate['sweep1']:9.0f} cases/s  {per_case['sweep1']:6.1f} us CPU each"
-          f"   {rate['sweep1'] / rate['single']:.2f} x the single-run rate")
+          f" ({spread['sweep1']})   {rate['sweep1'] / rate['single']:.2f} x the single-run rate")
     print(f"sweep(), jobs={cores}:      {rate['sweepN']:9.0f} cases/s  {per_case['sweepN']:6.1f} us CPU each"
-          f"   {rate['sweepN'] / (cores * rate['single']):.2f} x cores x the single-run rate"
-          " (aim: 0.8 or more)")
+          f" ({spread['sweepN']})   {rate['sweepN'] / (cores * rate['single']):.2f}"
+          " x cores x the single-run rate (aim: 0.8 or more)")
+    # The least disturbed round of each is the one other load slowed least.
+    print(f"by CPU time:          sweep(), jobs={cores}: "
+          f"{per_case['single'] / per_case['sweepN']:.2f} x cores x the single-run rate"
+          f" (medians), {min(cpu['single']) / min(cpu['sweepN']):.2f} (best rounds)")
 
 
 if __name__ == "__main__":

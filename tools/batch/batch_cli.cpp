@@ -111,7 +111,7 @@ std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request)
   return std::nullopt;
 }
 
-RunOutcome runOneCase(const BatchRequest& request)
+RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report)
 {
   SimState s;
   if (auto refused = enterRequest(s, request))
@@ -152,6 +152,10 @@ RunOutcome runOneCase(const BatchRequest& request)
 
   // Only the last set-up's parameters are printed, and nothing they show changes after a
   // set-up: they are read from the final state rather than formatted at every rebound.
+  if (report) {
+    visitReport(s, outcome, configValuesWithAngles(s), *report);
+    return {};
+  }
   return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)), {}};
 }
 

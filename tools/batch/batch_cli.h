@@ -23,6 +23,7 @@ inline constexpr int kExitCantCreate = 73; // EX_CANTCREAT: the trajectory or ev
 inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 
 struct BatchRequest;
+class ReportVisitor;
 
 // One batch run as the tool makes it: its exit status, and the result the tool prints as one
 // line of JSON when it ran, or what stops it as the tool prints it on stderr.
@@ -36,8 +37,9 @@ struct RunOutcome {
 // input check; the tool's refusal when the check fails.
 std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request);
 
-// Safe to call from several threads at once for runs that write no files.
-RunOutcome runOneCase(const BatchRequest& request);
+// Safe to call from several threads at once for runs that write no files. Given a visitor,
+// a finished run's result goes to it and the outcome's result stays empty.
+RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report = nullptr);
 
 // The whole tool: parses the arguments, runs the batch run as the simulation button does
 // and prints the result. Returns the exit status.

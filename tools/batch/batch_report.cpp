@@ -4,31 +4,21 @@
 #include "slot_layout.h"
 #include "status_texts.h"
 
+#include <vector>
+
 namespace spherion::batch {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-Json xyz(const Xyz<T>& v)
+template <class T, std::size_t N>
+ReportValue row(const std::array<T, N>& values)
 {
-  const auto e = elementsOf(v);
-  return Json::array({e[0], e[1], e[2]});
+  return std::span<const T>(values);
 }
 
-Json withMagnitude(double magnitude, const Vec3& v)
-{
-  const MagnitudeSlots slots = magnitudeSlots(magnitude, v);
-  return Json::array({slots[0], slots[1], slots[2], slots[3]});
-}
-
-Json texts(const std::array<std::string, 3>& t)
-{
-  return Json::array({t[0], t[1], t[2]});
-}
-
-Json statusJson(const SimState& s, const BatchOutcome& outcome)
+void visitStatus(const SimState& s, const BatchOutcome& outcome, ReportVisitor& visitor)
 {
   const StatusTexts st = statusTexts(s);
   // The collision coordinates keep the window's default until a collision writes them.
@@ -38,66 +28,106 @@ Json statusJson(const SimState& s, const BatchOutcome& outcome)
   if (outcome.end == BatchEnd::Collision)
     contact = contactTexts(outcome.contact);
 
-  Json j;
-  j["txtET"] = st.txtET;
-  j["txtCTAB"] = st.txtCTAB;
-  j["txtCTA"] = texts(st.txtCTA);
-  j["txtCTB"] = texts(st.txtCTB);
-  j["txtCOA"] = texts(st.txtCOA);
-  j["txtCOB"] = texts(st.txtCOB);
-  j["txtCOABA"] = texts(contact.txtCOABA);
-  j["txtCOABB"] = texts(contact.txtCOABB);
-  return j;
+  visitor.value("txtET", std::string_view(st.txtET));
+  visitor.value("txtCTAB", std::string_view(st.txtCTAB));
+  visitor.value("txtCTA", row(st.txtCTA));
+  visitor.value("txtCTB", row(st.txtCTB));
+  visitor.value("txtCOA", row(st.txtCOA));
+  visitor.value("txtCOB", row(st.txtCOB));
+  visitor.value("txtCOABA", row(contact.txtCOABA));
+  visitor.value("txtCOABB", row(contact.txtCOABB));
 }
 
-Json configJson(const ConfigValues& values)
+void visitConfig(const ConfigValues& values, ReportVisitor& visitor)
 {
   const ConfigTexts t = formatConfig(values);
-  Json j;
-  j["txtMA"] = t.parameters.massA;
-  j["txtMB"] = t.parameters.massB;
-  j["txtVA"] = t.parameters.speedA;
-  j["txtVB"] = t.parameters.speedB;
-  j["txtDA"] = texts(t.parameters.dirA);
-  j["txtDB"] = texts(t.parameters.dirB);
-  j["txtAA"] = texts(t.txtAA);
-  j["txtAB"] = texts(t.txtAB);
-  j["txtDN"] = texts(t.txtDN);
-  j["txtDT"] = texts(t.txtDT);
-  j["txtDC"] = texts(t.txtDC);
-  j["txtAN"] = texts(t.txtAN);
-  j["txtAT"] = texts(t.txtAT);
-  j["txtAC"] = texts(t.txtAC);
-  return j;
+  visitor.value("txtMA", std::string_view(t.parameters.massA));
+  visitor.value("txtMB", std::string_view(t.parameters.massB));
+  visitor.value("txtVA", std::string_view(t.parameters.speedA));
+  visitor.value("txtVB", std::string_view(t.parameters.speedB));
+  visitor.value("txtDA", row(t.parameters.dirA));
+  visitor.value("txtDB", row(t.parameters.dirB));
+  visitor.value("txtAA", row(t.txtAA));
+  visitor.value("txtAB", row(t.txtAB));
+  visitor.value("txtDN", row(t.txtDN));
+  visitor.value("txtDT", row(t.txtDT));
+  visitor.value("txtDC", row(t.txtDC));
+  visitor.value("txtAN", row(t.txtAN));
+  visitor.value("txtAT", row(t.txtAT));
+  visitor.value("txtAC", row(t.txtAC));
 }
 
+// Builds the JSON the tool prints, objects nested as entered.
+class JsonBuilder final : public ReportVisitor {
+public:
+  void enter(std::string_view key) override
+  {
+    Json& object = (*open_.back())[std::string(key)];
+    object = Json::object();
+    open_.push_back(&object);
+  }
+  void leave() override { open_.pop_back(); }
+  void value(std::string_view key, const ReportValue& value) override
+  {
+    (*open_.back())[std::string(key)] = std::visit([](const auto& v) { return toJson(v); }, value);
+  }
+  Json take() { return std::move(top_); }
+
+private:
+  static Json toJson(std::nullptr_t) { return nullptr; }
+  static Json toJson(std::string_view text) { return std::string(text); }
+  template <class T>
+  static Json toJson(T number)
+  {
+    return number;
+  }
+  template <class T>
+  static Json toJson(std::span<const T> values)
+  {
+    return Json::array_t(values.begin(), values.end());
+  }
+
+  Json top_ = Json::object();
+  std::vector<Json*> open_{&top_};
+};
+
 } // namespace
+
+void visitReport(const SimState& s, const BatchOutcome& outcome, const ConfigValues& shownConfig,
+                 ReportVisitor& visitor)
+{
+  const bool collided = outcome.end == BatchEnd::Collision;
+  visitor.value("traceHalf", s.traceHalf);
+  visitor.value("end", std::string_view(collided ? "collision" : "step-limit"));
+  visitor.value("stepCount", s.stepCount);
+  visitor.value("hitCountAB", s.hitCountAB);
+  visitor.value("wallHitsA", row(elementsOf(s.a().wallHits)));
+  visitor.value("wallHitsB", row(elementsOf(s.b().wallHits)));
+  visitor.value("posA", row(elementsOf(s.a().position)));
+  visitor.value("posB", row(elementsOf(s.b().position)));
+  visitor.value("velA", row(magnitudeSlots(s.a().speed, s.a().velocity)));
+  visitor.value("velB", row(magnitudeSlots(s.b().speed, s.b().velocity)));
+  visitor.value("dirA", row(magnitudeSlots(s.a().directionLength, s.a().direction)));
+  visitor.value("dirB", row(magnitudeSlots(s.b().directionLength, s.b().direction)));
+  visitor.value("vecN", row(magnitudeSlots(s.frame.lengthN, s.frame.n)));
+  visitor.value("vecC", row(magnitudeSlots(s.frame.lengthC, s.frame.c)));
+  visitor.value("vecT", row(magnitudeSlots(s.frame.lengthT, s.frame.t)));
+  visitor.value("contactA", collided ? row(elementsOf(outcome.contact.contactA)) : nullptr);
+  visitor.value("contactB", collided ? row(elementsOf(outcome.contact.contactB)) : nullptr);
+  visitor.enter("status");
+  visitStatus(s, outcome, visitor);
+  visitor.leave();
+  visitor.enter("config");
+  visitConfig(shownConfig, visitor);
+  visitor.leave();
+}
 
 nlohmann::ordered_json reportJson(const SimState& s, const BatchOutcome& outcome,
                                   const ConfigValues& shownConfig)
 {
-  const bool collided = outcome.end == BatchEnd::Collision;
-  Json j;
-  j["traceHalf"] = s.traceHalf;
-  j["end"] = collided ? "collision" : "step-limit";
-  j["stepCount"] = s.stepCount;
-  j["hitCountAB"] = s.hitCountAB;
-  j["wallHitsA"] = xyz(s.a().wallHits);
-  j["wallHitsB"] = xyz(s.b().wallHits);
-  j["posA"] = xyz(s.a().position);
-  j["posB"] = xyz(s.b().position);
-  j["velA"] = withMagnitude(s.a().speed, s.a().velocity);
-  j["velB"] = withMagnitude(s.b().speed, s.b().velocity);
-  j["dirA"] = withMagnitude(s.a().directionLength, s.a().direction);
-  j["dirB"] = withMagnitude(s.b().directionLength, s.b().direction);
-  j["vecN"] = withMagnitude(s.frame.lengthN, s.frame.n);
-  j["vecC"] = withMagnitude(s.frame.lengthC, s.frame.c);
-  j["vecT"] = withMagnitude(s.frame.lengthT, s.frame.t);
-  j["contactA"] = collided ? xyz(outcome.contact.contactA) : Json(nullptr);
-  j["contactB"] = collided ? xyz(outcome.contact.contactB) : Json(nullptr);
-  j["status"] = statusJson(s, outcome);
-  j["config"] = configJson(shownConfig);
-  return j;
+  JsonBuilder builder;
+  visitReport(s, outcome, shownConfig, builder);
+  return builder.take();
 }
 
 } // namespace spherion::batch

@@ -120,7 +120,7 @@ PreparedRequest prepareScenarioText(std::string_view text)
 }
 
 RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
-                            const ParsedArguments& args)
+                            const ParsedArguments& args, ReportVisitor* report)
 {
   const scenario::ReadResult read = scenario::fromJson(value, base);
   if (!read.ok())
@@ -128,7 +128,7 @@ RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenari
   const BatchRequest request = requestFor(read.scenario, args);
   if (auto problem = startPlaceProblem(request))
     return RunOutcome{kExitRejected, {}, std::move(*problem)};
-  return runOneCase(request);
+  return runOneCase(request, report);
 }
 
 } // namespace spherion::batch

@@ -47,9 +47,9 @@ PreparedRequest prepareRequest(const ParsedArguments& args);
 // A scenario's JSON value over base, with the command line's values on top, run as a single
 // run: what a sweep line and the Python module's run of a scenario share. Not a valid
 // scenario: kExitDataError; centres no run can start from: kExitRejected; the message
-// without the program's name.
+// without the program's name. The result goes to report where one is given, as runOneCase().
 RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
-                            const ParsedArguments& args);
+                            const ParsedArguments& args, ReportVisitor* report = nullptr);
 
 // What `--scenario -` alone prepares, from the text standard input would hold.
 PreparedRequest prepareScenarioText(std::string_view text);
