@@ -41,11 +41,33 @@ Module['check'] = function(scenario, options) {
   return status === 0 ? null : spherionOutcome().message;
 };
 
+// The same check with the field group it refused: null when the scenario can start, else
+// {status, message, field}, field one of "massA", "massB", "speedA", "speedB", "dirA",
+// "dirB", or '' when the refusal is not the input check's (the file, the centres).
+Module['checkFields'] = function(scenario, options) {
+  var status = spherionCall('spherion_check', 'number', scenario, options && options.language);
+  if (status === 0)
+    return null;
+  var outcome = spherionOutcome();
+  outcome.field = ccall('spherion_last_field', 'string', [], []);
+  return outcome;
+};
+
+// Japanese texts for the texts the core's own table leaves out (the trace's words), as
+// {context: {source: translation}}, the translation file's.
+Module['setJapanese'] = function(texts) {
+  var status = spherionCall('spherion_set_japanese', 'number', texts, 'en');
+  if (status !== 0)
+    throw new Error('not an object of contexts');
+};
+
 // An animated run of the scenario, as "start" begins it. Throws an Error with the tool's
 // message and exit status (error.status) when the scenario cannot start.
 //   animation.box      the box: size, lineColour and the lines (pairs of [x, y])
-//   animation.frame()  the frame now: step, hitCountAB, collided, posA, posB and discs
-//                      (sphere, x, y, radius, fill), the farther disc first
+//   animation.frame()  the frame now: step, hitCountAB, collided, posA, posB, discs
+//                      (sphere, x, y, radius, fill), the farther disc first, the status and
+//                      configuration windows' texts as the tool's JSON has them (status,
+//                      config) and the trace in words for a screen reader (words)
 //   animation.step()   one time step, then its frame
 //   animation.free()   releases the run
 Module['startAnimation'] = function(scenario, options) {

@@ -3,7 +3,9 @@
 // JavaScript strings at once.
 #include "batch_cli.h"
 #include "core_language.h"
+#include "core_text.h"
 #include "frame_json.h"
+#include "parameter_check.h"
 #include "run_start.h"
 #include "scenario_request.h"
 #include "sim_state.h"
@@ -11,6 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +27,31 @@ namespace {
 RunOutcome lastOutcome;
 std::string textBuffer;
 
+// The page's own Japanese texts (its translation file's), for the texts the core's table
+// leaves out: the trace's words. Keyed by context, then source.
+std::map<std::string, std::map<std::string, std::string>> pageJapanese;
+CoreLanguage language = CoreLanguage::English;
+
+std::string pageLookup(const char* context, const char* source)
+{
+  if (language == CoreLanguage::Japanese) {
+    const auto inContext = pageJapanese.find(context);
+    if (inContext != pageJapanese.end()) {
+      const auto found = inContext->second.find(source);
+      if (found != inContext->second.end())
+        return found->second;
+    }
+  }
+  return coreTranslation(language, context, source);
+}
+
+void useLanguage(const char* name)
+{
+  language = coreLanguageOfLocale(name);
+  useCoreLanguage(language);
+  setTextLookup(pageLookup);
+}
+
 const char* keep(std::string text)
 {
   textBuffer = std::move(text);
@@ -34,7 +62,7 @@ const char* keep(std::string text)
 // name); nothing, and the tool's refusal in lastOutcome, when it cannot run.
 std::optional<batch::BatchRequest> prepare(const char* scenario, const char* language)
 {
-  useCoreLanguage(coreLanguageOfLocale(language));
+  useLanguage(language);
   const batch::PreparedRequest prepared = batch::prepareScenarioText(scenario);
   if (prepared.status != batch::kExitDone) {
     // As the tool prints it, after its name.
@@ -49,6 +77,8 @@ std::optional<batch::BatchRequest> prepare(const char* scenario, const char* lan
 // timer takes it.
 struct Animation {
   SimState state;
+  std::string language;
+  web::RunReadouts readouts;
 };
 
 } // namespace
@@ -64,6 +94,40 @@ EMSCRIPTEN_KEEPALIVE int spherion_last_status()
 EMSCRIPTEN_KEEPALIVE const char* spherion_last_message()
 {
   return lastOutcome.message.c_str();
+}
+
+// The field group the input check refused last ("massA", "massB", "speedA", "speedB",
+// "dirA", "dirB"), told by its message; empty when the last call was not refused by it.
+EMSCRIPTEN_KEEPALIVE const char* spherion_last_field()
+{
+  if (lastOutcome.status != batch::kExitRejected)
+    return "";
+  static const std::pair<const char*, const char*> fields[] = {
+      {messages::kMassA, "massA"},     {messages::kMassB, "massB"},
+      {messages::kSpeedA, "speedA"},   {messages::kSpeedB, "speedB"},
+      {messages::kDirectionA, "dirA"}, {messages::kDirectionB, "dirB"}};
+  for (const auto& [message, field] : fields)
+    if (lastOutcome.message == coreText("InputCheck", message))
+      return field;
+  return "";
+}
+
+// The Japanese texts of the page's translation file: {"context": {"source": "translation"}}.
+// Returns 0, or 65 when the text is not such an object.
+EMSCRIPTEN_KEEPALIVE int spherion_set_japanese(const char* texts)
+{
+  const auto value = nlohmann::json::parse(texts, nullptr, false);
+  if (!value.is_object())
+    return batch::kExitDataError;
+  pageJapanese.clear();
+  for (const auto& [context, sources] : value.items()) {
+    if (!sources.is_object())
+      continue;
+    for (const auto& [source, translation] : sources.items())
+      if (translation.is_string())
+        pageJapanese[context][source] = translation.get<std::string>();
+  }
+  return 0;
 }
 
 // `spherion-batch --scenario -` with the scenario's text on standard input: the line of JSON
@@ -100,6 +164,7 @@ EMSCRIPTEN_KEEPALIVE Animation* spherion_animation_start(const char* scenario, c
   if (!request)
     return nullptr;
   auto animation = std::make_unique<Animation>();
+  animation->language = language;
   if (auto refused = batch::enterRequest(animation->state, *request)) {
     lastOutcome = *refused;
     return nullptr;
@@ -114,17 +179,21 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_animation_box(const Animation* animati
   return keep(web::boxJson(animation->state.traceHalf).dump());
 }
 
-// The frame as the trace view last drew it.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_frame(const Animation* animation)
+// The frame as the trace view last drew it, with the windows' read-outs and the trace's
+// words in the run's language.
+EMSCRIPTEN_KEEPALIVE const char* spherion_animation_frame(Animation* animation)
 {
-  return keep(web::frameJson(animation->state).dump());
+  useLanguage(animation->language.c_str());
+  return keep(web::frameJson(animation->state, animation->readouts).dump());
 }
 
 // One step of the animated run, then its frame.
 EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation)
 {
   StepHooks nothingShown;
-  timeStep(animation->state, RunMode::Animated, nothingShown);
+  const StepResult step = timeStep(animation->state, RunMode::Animated, nothingShown);
+  if (step.contact.touched())
+    animation->readouts.lastContact = step.contact;
   return spherion_animation_frame(animation);
 }
 
