@@ -53,6 +53,20 @@ Module['checkFields'] = function(scenario, options) {
   return outcome;
 };
 
+// The scenario as the desktop program saves it: the text of a scenario file. Throws an
+// Error with the reason (error.status 65) when it is not a scenario.
+Module['scenarioFile'] = function(scenario, options) {
+  var text = spherionCall('spherion_scenario_file', 'string', scenario,
+                          options && options.language);
+  if (text === '') {
+    var outcome = spherionOutcome();
+    var error = new Error(outcome.message);
+    error.status = outcome.status;
+    throw error;
+  }
+  return text;
+};
+
 // Japanese texts for the texts the core's own table leaves out (the trace's words), as
 // {context: {source: translation}}, the translation file's.
 Module['setJapanese'] = function(texts) {

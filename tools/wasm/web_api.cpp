@@ -7,6 +7,7 @@
 #include "frame_json.h"
 #include "parameter_check.h"
 #include "run_start.h"
+#include "scenario.h"
 #include "scenario_request.h"
 #include "sim_state.h"
 #include "time_step.h"
@@ -110,6 +111,20 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_last_field()
     if (lastOutcome.message == coreText("InputCheck", message))
       return field;
   return "";
+}
+
+// The scenario as the program saves it (a scenario file's contents); empty, with status 65
+// and the reason, when the text is not a scenario.
+EMSCRIPTEN_KEEPALIVE const char* spherion_scenario_file(const char* text, const char* language)
+{
+  useLanguage(language);
+  const scenario::ReadResult read = scenario::parseScenario(text);
+  if (!read.ok()) {
+    lastOutcome = RunOutcome{batch::kExitDataError, {}, read.message};
+    return "";
+  }
+  lastOutcome = RunOutcome{};
+  return keep(scenario::toText(read.scenario));
 }
 
 // The Japanese texts of the page's translation file: {"context": {"source": "translation"}}.
