@@ -53,6 +53,15 @@ Module['checkFields'] = function(scenario, options) {
   return outcome;
 };
 
+// What the configuration window shows once a batch run of the scenario has been closed:
+// the "config" of the tool's JSON with the values as typed and every angle 0.0; null when
+// the scenario cannot start.
+Module['closedConfig'] = function(scenario, options) {
+  var text = spherionCall('spherion_closed_config', 'string', scenario,
+                          options && options.language);
+  return text === '' ? null : JSON.parse(text);
+};
+
 // The scenario as the desktop program saves it: the text of a scenario file. Throws an
 // Error with the reason (error.status 65) when it is not a scenario.
 Module['scenarioFile'] = function(scenario, options) {

@@ -2,6 +2,8 @@
 // them). Texts come back in a buffer that holds until the next call: ccall copies them into
 // JavaScript strings at once.
 #include "batch_cli.h"
+#include "batch_report.h"
+#include "config_texts.h"
 #include "core_language.h"
 #include "core_text.h"
 #include "frame_json.h"
@@ -111,6 +113,24 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_last_field()
     if (lastOutcome.message == coreText("InputCheck", message))
       return field;
   return "";
+}
+
+// The configuration window's texts once a batch run's status window is closed: the
+// scenario's values as the input check read them, directions as typed, every angle 0.0, and
+// the collision frame of a run that starts afresh. The "config" of the tool's JSON; empty
+// when the scenario cannot start (the status and message say why).
+EMSCRIPTEN_KEEPALIVE const char* spherion_closed_config(const char* scenario, const char* language)
+{
+  const auto request = prepare(scenario, language);
+  if (!request)
+    return "";
+  SimState s;
+  if (auto refused = batch::enterRequest(s, *request)) {
+    lastOutcome = *refused;
+    return "";
+  }
+  auto report = batch::reportJson(s, BatchOutcome{}, configValuesWithoutAngles(s));
+  return keep(report["config"].dump());
 }
 
 // The scenario as the program saves it (a scenario file's contents); empty, with status 65
