@@ -229,10 +229,9 @@ async function openExample() {
     notice(pageText('opened', name));
 }
 
-async function listExamples() {
+function listExamples(list) {
   const select = $('examples');
   select.replaceChildren(new Option(pageText('chooseExample'), ''));
-  const list = await (await fetch('examples/index.json')).json();
   for (const entry of list) {
     const option = new Option(entry.file.replace(/\.spherion\.json$/, ''), entry.file);
     option.title = entry.description;
@@ -254,8 +253,10 @@ function applyLanguage(name) {
 }
 
 async function main() {
-  const [module, texts] = await Promise.all([
-    createSpherion(), fetch('texts-ja.json').then((r) => r.json())]);
+  // The module began loading with the page (index.html); the rest comes alongside.
+  const [module, texts, examples] = await Promise.all([
+    window.spherionLoading, fetch('texts-ja.json').then((r) => r.json()),
+    fetch('examples/index.json').then((r) => r.json())]);
   api = module;
   japanese = texts;
   api.setJapanese(japanese);
@@ -286,7 +287,7 @@ async function main() {
   $('examples').addEventListener('change', openExample);
   $('language').addEventListener('change', () => applyLanguage($('language').value));
   window.addEventListener('hashchange', openHash);
-  await listExamples();
+  listExamples(examples);
   $('loading').remove();
   setPhase('idle');
   await openHash();
