@@ -219,6 +219,30 @@ function save() {
   notice(pageText('saved', fileName));
 }
 
+// The names of a run's files: the scenario's stem and what each holds.
+function stem() {
+  return fileName.replace(/\.spherion\.json$|\.json$/, '');
+}
+
+function savePicture() {
+  $('picTrace').toBlob((png) => {
+    download(stem() + '.png', png, 'image/png');
+    notice(pageText('saved', stem() + '.png'));
+  }, 'image/png');
+}
+
+// The scenario's batch run as the tool's trajectory and events files.
+function exportRun() {
+  const files = api.runFiles(scenario(), options());
+  if (files.status !== 0) {
+    showError(files.message);
+    return;
+  }
+  download(stem() + '.trajectory.csv', files.trajectory, 'text/csv');
+  download(stem() + '.events.csv', files.events, 'text/csv');
+  notice(pageText('saved', stem() + '.trajectory.csv, ' + stem() + '.events.csv'));
+}
+
 async function openExample() {
   const name = $('examples').value;
   $('examples').selectedIndex = 0;
@@ -246,6 +270,8 @@ function applyLanguage(name) {
   nameConfigFields();
   nameStatusFields();
   $('picTrace').setAttribute('aria-label', tr('TraceSurface', 'sphere trace'));
+  $('savePicture').textContent = tr('RunTools', 'Save picture…');
+  $('exportRun').textContent = tr('RunTools', 'Export run…');
   if (!run)
     $('traceWords').textContent = tr('TraceSurface', 'the box, empty until a run starts');
   if ($('examples').options.length)
@@ -277,6 +303,8 @@ async function main() {
   $('cmdClose').addEventListener('click', closeBatch);
   $('cmdShare').addEventListener('click', share);
   $('cmdSave').addEventListener('click', save);
+  $('savePicture').addEventListener('click', savePicture);
+  $('exportRun').addEventListener('click', exportRun);
   $('cmdOpen').addEventListener('click', () => $('openFile').click());
   $('openFile').addEventListener('change', async () => {
     const file = $('openFile').files[0];

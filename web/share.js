@@ -34,9 +34,9 @@ export async function hashScenario(hash) {
   return new TextDecoder('utf-8', {fatal: true}).decode(bytes);
 }
 
-// Offers text as a file to download.
+// Offers text (or a Blob) as a file to download.
 export function download(name, text, type) {
-  const url = URL.createObjectURL(new Blob([text], {type}));
+  const url = URL.createObjectURL(text instanceof Blob ? text : new Blob([text], {type}));
   const a = document.createElement('a');
   a.href = url;
   a.download = name;

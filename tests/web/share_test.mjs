@@ -106,6 +106,46 @@ test('an example keeps its centres through a link; save downloads a file the too
   await context.close();
 });
 
+test('the picture downloads as a PNG, the run as the tool\'s trajectory and events files',
+     async () => {
+  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const file = 'corner-rebound.spherion.json';
+  await page.selectOption('#examples', file);
+  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+  const saved = async (button) => {
+    const names = {};
+    const count = button === '#exportRun' ? 2 : 1;
+    const downloads = [];
+    page.on('download', (d) => downloads.push(d));
+    await page.click(button);
+    while (downloads.length < count)
+      await page.waitForEvent('download');
+    for (const d of downloads) {
+      const to = path.join(chrome.downloads, d.suggestedFilename());
+      await d.saveAs(to);
+      names[d.suggestedFilename()] = to;
+    }
+    page.removeAllListeners('download');
+    return names;
+  };
+  const picture = await saved('#savePicture');
+  const png = fs.readFileSync(picture['corner-rebound.png']);
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  assert.equal(png.readUInt32BE(16), await page.evaluate(() => document.getElementById('picTrace').width));
+
+  const run = await saved('#exportRun');
+  const example = path.join(sourceDir, 'data/scenarios', file);
+  const trajectory = path.join(chrome.downloads, 'tool.trajectory.csv');
+  const events = path.join(chrome.downloads, 'tool.events.csv');
+  assert.equal(batch(['--scenario', example, '--trajectory', trajectory, '--events', events]).status, 0);
+  assert.equal(fs.readFileSync(run['corner-rebound.trajectory.csv'], 'utf8'),
+               fs.readFileSync(trajectory, 'utf8'));
+  assert.equal(fs.readFileSync(run['corner-rebound.events.csv'], 'utf8'),
+               fs.readFileSync(events, 'utf8'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the keyboard alone starts, pauses, resumes and ends a run', async () => {
   const {page, context, errors} = await openPage(chrome.browser, server.url);
   // Every control has a name a screen reader says.

@@ -34,6 +34,17 @@ Module['run'] = function(scenario, options) {
   return outcome;
 };
 
+// The trajectory and events files of the tool's run of the scenario (--trajectory,
+// --events): {status, message, trajectory, events}, the texts '' when it refuses.
+Module['runFiles'] = function(scenario, options) {
+  var text = spherionCall('spherion_run_files', 'string', scenario, options && options.language);
+  var outcome = spherionOutcome();
+  var files = text === '' ? {trajectory: '', events: ''} : JSON.parse(text);
+  outcome.trajectory = files.trajectory;
+  outcome.events = files.events;
+  return outcome;
+};
+
 // Why the scenario cannot start, as the tool says it (its text, its centres, then the input
 // check's message for the first field it refuses), or null when it can.
 Module['check'] = function(scenario, options) {

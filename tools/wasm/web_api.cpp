@@ -16,6 +16,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +86,15 @@ struct Animation {
   std::string language;
   web::RunReadouts readouts;
 };
+
+// The module's own file system holds what the tool would write; read back whole, then gone.
+std::string takeFile(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(path.c_str());
+  return text;
+}
 
 } // namespace
 
@@ -176,6 +188,23 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_run(const char* scenario, const char* 
   if (lastOutcome.status != batch::kExitDone)
     return "";
   return keep(lastOutcome.result.dump());
+}
+
+// The files of `spherion-batch --scenario - --trajectory T --events E`, as
+// {"trajectory": text, "events": text}; empty when it refuses (status and message say why).
+EMSCRIPTEN_KEEPALIVE const char* spherion_run_files(const char* scenario, const char* language)
+{
+  auto request = prepare(scenario, language);
+  if (!request)
+    return "";
+  request->trajectoryPath = "/tmp/trajectory.csv";
+  request->eventsPath = "/tmp/events.csv";
+  lastOutcome = batch::runOneCase(*request);
+  const nlohmann::ordered_json files{{"trajectory", takeFile(*request->trajectoryPath)},
+                                     {"events", takeFile(*request->eventsPath)}};
+  if (lastOutcome.status != batch::kExitDone)
+    return "";
+  return keep(files.dump());
 }
 
 // Whether the scenario can start: its text and centres, then the input check. Returns the
