@@ -319,6 +319,8 @@ async function main() {
   $('loading').remove();
   setPhase('idle');
   await openHash();
+  // The first picture is on the canvas, of the linked scenario when there is one.
+  performance.mark('spherion-first-picture');
   document.body.dataset.ready = 'true';
 }
 
