@@ -2,7 +2,6 @@
 
 #include "batch_report.h"
 #include "config_texts.h"
-
 #include "sim_state.h"
 #include "trace_picture.h"
 
@@ -12,13 +11,6 @@
 namespace spherion::web {
 
 namespace {
-
-std::string cssColour(PaletteColour colour)
-{
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(paletteRgb(colour)));
-  return text;
-}
 
 nlohmann::ordered_json point(const SurfacePoint& p)
 {
@@ -31,6 +23,13 @@ nlohmann::ordered_json line(const std::array<SurfacePoint, 2>& ends)
 }
 
 } // namespace
+
+std::string cssColour(PaletteColour colour)
+{
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(paletteRgb(colour)));
+  return text;
+}
 
 nlohmann::ordered_json boxJson(double traceHalf)
 {

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "palette.h"
 #include "swept_contact.h"
 #include "trace_words.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
 
 namespace spherion {
 struct SimState;
 }
 
 namespace spherion::web {
+
+// A palette colour as CSS writes it: "#rrggbb".
+std::string cssColour(PaletteColour colour);
 
 // The trace view's box for a browser: its size, line colour and lines (traceBox).
 nlohmann::ordered_json boxJson(double traceHalf);

@@ -73,6 +73,14 @@ Module['closedConfig'] = function(scenario, options) {
   return text === '' ? null : JSON.parse(text);
 };
 
+// The wireframe model file's text for the collision views of later runs. Throws an Error
+// with the reader's message when it is not a model.
+Module['setModel'] = function(text, options) {
+  var status = spherionCall('spherion_set_model', 'number', text, options && options.language);
+  if (status !== 0)
+    throw new Error(spherionOutcome().message);
+};
+
 // The scenario as the desktop program saves it: the text of a scenario file. Throws an
 // Error with the reason (error.status 65) when it is not a scenario.
 Module['scenarioFile'] = function(scenario, options) {
@@ -102,7 +110,12 @@ Module['setJapanese'] = function(texts) {
 //                      (sphere, x, y, radius, fill), the farther disc first, the status and
 //                      configuration windows' texts as the tool's JSON has them (status,
 //                      config) and the trace in words for a screen reader (words)
-//   animation.step()   one time step, then its frame
+//   animation.step(cs) one time step, then its frame; with cs (the collision situation
+//                      box ticked) a collision captures the collision view (frame.view)
+//   animation.view()   the collision view's lines and speeds (see collision_json.h);
+//                      viewSwitch() (a mouse button or Space), viewMove(x, y),
+//                      viewKey(character) and viewArrow(0 left..3 down) navigate it and
+//                      say whether it changed
 //   animation.free()   releases the run
 Module['startAnimation'] = function(scenario, options) {
   var handle = spherionCall('spherion_animation_start', 'number', scenario,
@@ -118,10 +131,27 @@ Module['startAnimation'] = function(scenario, options) {
       throw new Error('the animation was freed');
     return JSON.parse(ccall(name, 'string', ['number'], [handle]));
   }
+  function viewCall(name, types, args) {
+    if (!handle)
+      throw new Error('the animation was freed');
+    return ccall(name, 'number', ['number'].concat(types), [handle].concat(args)) === 1;
+  }
   return {
     box: call('spherion_animation_box'),
     frame: function() { return call('spherion_animation_frame'); },
-    step: function() { return call('spherion_animation_step'); },
+    step: function(collisionSituation) {
+      if (!handle)
+        throw new Error('the animation was freed');
+      return JSON.parse(ccall('spherion_animation_step', 'string', ['number', 'number'],
+                              [handle, collisionSituation ? 1 : 0]));
+    },
+    view: function() { return call('spherion_view_lines'); },
+    viewSwitch: function() { viewCall('spherion_view_switch', [], []); },
+    viewMove: function(x, y) { return viewCall('spherion_view_move', ['number', 'number'], [x, y]); },
+    viewKey: function(character) {
+      return viewCall('spherion_view_key', ['number'], [character.codePointAt(0)]);
+    },
+    viewArrow: function(arrow) { return viewCall('spherion_view_arrow', ['number'], [arrow]); },
     free: function() {
       if (handle)
         ccall('spherion_animation_free', null, ['number'], [handle]);

@@ -3,15 +3,18 @@
 // JavaScript strings at once.
 #include "batch_cli.h"
 #include "batch_report.h"
+#include "collision_json.h"
 #include "config_texts.h"
 #include "core_language.h"
 #include "core_text.h"
 #include "frame_json.h"
+#include "model_file.h"
 #include "parameter_check.h"
 #include "run_start.h"
 #include "scenario.h"
 #include "scenario_request.h"
 #include "sim_state.h"
+#include "surface_layout.h"
 #include "time_step.h"
 
 #include <emscripten/emscripten.h>
@@ -22,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -85,7 +89,11 @@ struct Animation {
   SimState state;
   std::string language;
   web::RunReadouts readouts;
+  web::CollisionView view;
 };
+
+// The wireframe model every collision view shows, as the page hands over its file.
+WireframeModel model;
 
 // The module's own file system holds what the tool would write; read back whole, then gone.
 std::string takeFile(const std::string& path)
@@ -143,6 +151,22 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_closed_config(const char* scenario, co
   }
   auto report = batch::reportJson(s, BatchOutcome{}, configValuesWithoutAngles(s));
   return keep(report["config"].dump());
+}
+
+// The wireframe model file's text (planets2.csv) for every later run's collision view.
+// Returns 0, or 65 with the reader's message.
+EMSCRIPTEN_KEEPALIVE int spherion_set_model(const char* text, const char* language)
+{
+  useLanguage(language);
+  std::istringstream in{std::string(text)};
+  WireframeModel read;
+  if (auto error = loadModelStream(in, kModelFileName, read)) {
+    lastOutcome = RunOutcome{batch::kExitDataError, {}, error->message};
+    return lastOutcome.status;
+  }
+  model = std::move(read);
+  lastOutcome = RunOutcome{};
+  return 0;
 }
 
 // The scenario as the program saves it (a scenario file's contents); empty, with status 65
@@ -229,6 +253,8 @@ EMSCRIPTEN_KEEPALIVE Animation* spherion_animation_start(const char* scenario, c
     return nullptr;
   auto animation = std::make_unique<Animation>();
   animation->language = language;
+  animation->view.scene.model = model;
+  animation->view.scene.drawHalf = layout::kDrawHalf;
   if (auto refused = batch::enterRequest(animation->state, *request)) {
     lastOutcome = *refused;
     return nullptr;
@@ -251,14 +277,62 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_animation_frame(Animation* animation)
   return keep(web::frameJson(animation->state, animation->readouts).dump());
 }
 
-// One step of the animated run, then its frame.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation)
+// One step of the animated run, then its frame. With the collision situation asked for, a
+// step that ends in a collision captures the view's scene as the desktop's does, and the
+// frame says so ("view": true).
+EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation,
+                                                         int collisionSituation)
 {
   StepHooks nothingShown;
   const StepResult step = timeStep(animation->state, RunMode::Animated, nothingShown);
-  if (step.contact.touched())
+  bool captured = false;
+  if (step.contact.touched()) {
     animation->readouts.lastContact = step.contact;
-  return spherion_animation_frame(animation);
+    if (collisionSituation != 0) {
+      web::CollisionView& v = animation->view;
+      v.nav.rotationMode = false;
+      v.speeds = captureScene(v.scene, animation->state, step, v.scene.drawHalf);
+      captured = true;
+    }
+  }
+  useLanguage(animation->language.c_str());
+  auto frame = web::frameJson(animation->state, animation->readouts);
+  frame["view"] = captured;
+  return keep(frame.dump());
+}
+
+// The collision view as last captured and navigated.
+EMSCRIPTEN_KEEPALIVE const char* spherion_view_lines(const Animation* animation)
+{
+  return keep(web::viewJson(animation->view).dump());
+}
+
+// A mouse button or Space: the other navigation mode.
+EMSCRIPTEN_KEEPALIVE void spherion_view_switch(Animation* animation)
+{
+  navigationMouseDown(animation->view.scene, animation->view.nav);
+}
+
+// A mouse movement to (x, y) on the view's surface; 1 when the scene turned.
+EMSCRIPTEN_KEEPALIVE int spherion_view_move(Animation* animation, double x, double y)
+{
+  const double side = 2 * animation->view.scene.drawHalf;
+  return navigationMouseMove(animation->view.scene, animation->view.nav, x, y, side, side) ? 1 : 0;
+}
+
+// A typed character (the keypad's 8 2 4 6 + - 7 9); 1 when the view changed.
+EMSCRIPTEN_KEEPALIVE int spherion_view_key(Animation* animation, int character)
+{
+  return navigationKeyPress(animation->view.scene, animation->view.nav,
+                            static_cast<char32_t>(character))
+             ? 1
+             : 0;
+}
+
+// An arrow key in the turning mode (0 left, 1 right, 2 up, 3 down); 1 when the scene turned.
+EMSCRIPTEN_KEEPALIVE int spherion_view_arrow(Animation* animation, int arrow)
+{
+  return web::turnWithArrow(animation->view, arrow) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void spherion_animation_free(Animation* animation)
