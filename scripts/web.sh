@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser edition in one command: builds the WebAssembly module with Debian's emscripten
-# (the wasm preset, build-wasm), puts it with the page, its Japanese texts and the shipped
-# examples into one folder, and serves that folder on a local port, printing the address.
+# (the wasm preset, build-wasm), puts it with the page, its Japanese texts, the sphere model
+# and the shipped examples into one folder, and serves that folder on a local port, printing the address.
 # Needs scripts/deps.sh --web.
 #   --build-only   make the folder and stop (tests, CI, packaging)
 #   --out DIR      the folder (default build-web)
@@ -31,6 +31,7 @@ next=$(mktemp -d "${out%/}.XXXXXX")
 trap 'rm -rf "$next"' EXIT
 cp web/*.html web/*.css web/*.js "$next"/
 cp build-wasm/tools/wasm/spherion-api.js build-wasm/tools/wasm/spherion-api.wasm "$next"/
+cp data/planets2.csv "$next"/
 python3 scripts/web-texts.py translations/spherion_ja.ts > "$next/texts-ja.json"
 mkdir "$next/examples"
 cp data/scenarios/*.spherion.json "$next/examples/"

@@ -7,12 +7,13 @@ import {buildStatus, nameStatusFields, resetStatus, showStatus} from './status.j
 import {applyPageTexts, browserLanguage, currentLanguage, pageText, setLanguage,
         tr} from './texts.js';
 import {drawTrace} from './trace.js';
+import {nameView, openView, setUpView, viewOpen} from './view.js';
 
 const $ = (id) => document.getElementById(id);
 let api;
 let japanese = {};
 let box;                  // the trace picture's box, the same for every run
-let extras = {};          // what a scenario holds besides the ten texts
+let extras = {};          // what a scenario holds besides the ten texts and the box
 let fileName = 'scenario.spherion.json';
 let run = null;           // {animation, timer, frame, counts}
 let batchInputs = null;   // the texts a batch run started from, while its status shows
@@ -27,7 +28,7 @@ function scenario() {
     s.posA = extras.posA;
   if (extras.posB)
     s.posB = extras.posB;
-  s.collisionSituation = Boolean(extras.collisionSituation);
+  s.collisionSituation = $('chkCS').checked;
   return s;
 }
 
@@ -37,6 +38,7 @@ function setPhase(phase) {
   for (const id of ['cmdStart', 'cmdSimulation', 'cmdOpen', 'examples'])
     $(id).disabled = !idle;
   $('cmdStop').disabled = !(phase === 'running' || phase === 'paused');
+  // The collision view holds the run: only its close goes on.
   $('cmdEnd').disabled = $('cmdStop').disabled;
   $('cmdStop').textContent = phase === 'paused' ? 'resume' : 'stop';
   $('cmdClose').disabled = phase !== 'batch';
@@ -77,8 +79,25 @@ function showFrame(frame, speak) {
   run.frame = frame;
 }
 
+// One tick of the 100 ms timer; with the box ticked, a collision opens the collision view
+// and the run waits for its close.
 function tick() {
-  showFrame(run.animation.step(), false);
+  const frame = run.animation.step($('chkCS').checked);
+  showFrame(frame, false);
+  if (frame.view) {
+    clearInterval(run.timer);
+    run.timer = 0;
+    setPhase('view');
+    openView(run.animation);
+  }
+}
+
+function viewClosed() {
+  if (!run)
+    return;
+  run.timer = setInterval(tick, 100);
+  setPhase('running');
+  $('cmdStop').focus();
 }
 
 function start() {
@@ -94,7 +113,7 @@ function start() {
 }
 
 function stopOrResume() {
-  if (!run)
+  if (!run || viewOpen())
     return;
   if (run.timer) {
     clearInterval(run.timer);
@@ -109,7 +128,7 @@ function stopOrResume() {
 
 // The next run starts where this one left the spheres, as on the desktop.
 function end() {
-  if (!run)
+  if (!run || viewOpen())
     return;
   clearInterval(run.timer);
   extras.posA = run.frame.posA;
@@ -162,8 +181,8 @@ function openText(text, name) {
     return false;
   }
   writeInputs(file);
-  extras = {description: file.description || '', posA: file.posA, posB: file.posB,
-            collisionSituation: file.collisionSituation};
+  $('chkCS').checked = Boolean(file.collisionSituation);
+  extras = {description: file.description || '', posA: file.posA, posB: file.posB};
   $('description').textContent = extras.description;
   if (name)
     fileName = name;
@@ -269,6 +288,7 @@ function applyLanguage(name) {
   applyPageTexts(document);
   nameConfigFields();
   nameStatusFields();
+  nameView();
   $('picTrace').setAttribute('aria-label', tr('TraceSurface', 'sphere trace'));
   $('savePicture').textContent = tr('RunTools', 'Save picture…');
   $('exportRun').textContent = tr('RunTools', 'Export run…');
@@ -280,10 +300,12 @@ function applyLanguage(name) {
 
 async function main() {
   // The module began loading with the page (index.html); the rest comes alongside.
-  const [module, texts, examples] = await Promise.all([
+  const [module, texts, examples, model] = await Promise.all([
     window.spherionLoading, fetch('texts-ja.json').then((r) => r.json()),
-    fetch('examples/index.json').then((r) => r.json())]);
+    fetch('examples/index.json').then((r) => r.json()),
+    fetch('planets2.csv').then((r) => r.text())]);
   api = module;
+  api.setModel(model);
   japanese = texts;
   api.setJapanese(japanese);
   window.spherion = api;
@@ -301,6 +323,7 @@ async function main() {
   $('cmdStop').addEventListener('click', stopOrResume);
   $('cmdEnd').addEventListener('click', end);
   $('cmdClose').addEventListener('click', closeBatch);
+  setUpView(viewClosed);
   $('cmdShare').addEventListener('click', share);
   $('cmdSave').addEventListener('click', save);
   $('savePicture').addEventListener('click', savePicture);

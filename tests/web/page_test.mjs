@@ -177,3 +177,53 @@ test('an animated run reaches the tool\'s first collision at the trace\'s pace a
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('with the collision situation ticked, a collision opens the turnable view and close goes on',
+     async () => {
+  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const file = 'oblique-meeting.spherion.json';
+  await openExample(page, file);
+  const expected = JSON.parse(batch(['--scenario', path.join(scenariosDir, file)]).stdout);
+  const entered = JSON.parse(fs.readFileSync(path.join(scenariosDir, file), 'utf8'));
+  await page.check('#chkCS');
+  await page.click('#cmdStart');
+  await page.waitForSelector('#frmDraw[open]', {timeout: 20000});
+  // The run waits: no stop, no end, and the time stands.
+  assert.equal(await page.isDisabled('#cmdStop'), true);
+  assert.equal(await page.isDisabled('#cmdEnd'), true);
+  assert.equal(await page.textContent('#txtET'), expected.status.txtET);
+  assert.deepEqual(
+    await page.$$eval('#txtBVA, #txtBVB, #txtAVA, #txtAVB', (list) => list.map((e) => e.textContent)),
+    [Number(entered.speedA).toFixed(3), Number(entered.speedB).toFixed(3), expected.config.txtVA,
+     expected.config.txtVB]);
+  const picture = () => page.evaluate(() => document.getElementById('picDraw').toDataURL());
+  const words = () => page.textContent('#sceneWords');
+  const captured = await picture();
+  assert.match(await words(), /zoom 0\.5, moved 0\.0 right and 0\.0 up; normal mode/);
+  // The keypad's + zooms, an arrow moves, Space turns to the mouse's mode, where arrows turn.
+  await page.keyboard.press('+');
+  assert.match(await words(), /zoom 0\.6/);
+  await page.keyboard.press('ArrowUp');
+  assert.match(await words(), /moved 0\.0 right and 2\.0 up/);
+  const moved = await picture();
+  assert.notEqual(moved, captured);
+  await page.keyboard.press(' ');
+  assert.match(await words(), /turning mode/);
+  await page.keyboard.press('ArrowLeft');
+  assert.notEqual(await picture(), moved);
+  // A mouse press switches back; a movement in the normal mode turns nothing.
+  const box = await page.locator('#picDraw').boundingBox();
+  await page.mouse.click(box.x + 100, box.y + 100);
+  assert.match(await words(), /normal mode/);
+  const still = await picture();
+  await page.mouse.move(box.x + 200, box.y + 150);
+  assert.equal(await picture(), still);
+  await page.click('#cmdCloseDraw');
+  assert.equal(await page.$eval('#frmDraw', (d) => d.open), false);
+  await page.waitForFunction((t) => document.getElementById('txtET').textContent !== t,
+                             expected.status.txtET);
+  assert.equal(await page.isDisabled('#cmdStop'), false);
+  await page.click('#cmdEnd');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
