@@ -191,3 +191,37 @@ test('the animated run goes on after a collision, and a freed run cannot step', 
   animation.free();
   assert.throws(() => animation.step(), /freed/);
 });
+
+test('a collision captures the view from the model handed over, only with the box ticked', () => {
+  assert.throws(() => api.setModel('2\nx'), /planets2\.csv/);
+  api.setModel(fs.readFileSync(path.join(scenariosDir, '..', 'planets2.csv'), 'utf8'));
+  const example = examples.find((e) => e.name.startsWith('glancing-blow'));
+  const report = JSON.parse(api.run(example.text).json);
+  for (const ticked of [false, true]) {
+    const animation = api.startAnimation(example.text);
+    let frame;
+    do
+      frame = animation.step(ticked);
+    while (!frame.collided);
+    assert.strictEqual(frame.step, report.stepCount);
+    assert.strictEqual(frame.view, ticked);
+    if (ticked) {
+      const view = animation.view();
+      assert.ok(view.groups[0].lines.length > 0 && view.groups[1].lines.length > 0);
+      assert.deepStrictEqual([view.speeds.txtAVA, view.speeds.txtAVB],
+                             [report.config.txtVA, report.config.txtVB]);
+      assert.strictEqual(view.turning, false);
+      // The keypad zooms in the normal mode; the arrows turn only in the turning mode.
+      assert.strictEqual(animation.viewArrow(0), false);
+      assert.strictEqual(animation.viewKey('+'), true);
+      assert.strictEqual(animation.view().figures.zoom, '0.6');
+      animation.viewSwitch();
+      assert.strictEqual(animation.view().turning, true);
+      assert.strictEqual(animation.viewKey('+'), false);
+      const before = JSON.stringify(animation.view().groups);
+      assert.strictEqual(animation.viewArrow(0), true);
+      assert.notStrictEqual(JSON.stringify(animation.view().groups), before);
+    }
+    animation.free();
+  }
+});
