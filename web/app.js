@@ -292,8 +292,12 @@ function applyLanguage(name) {
   $('picTrace').setAttribute('aria-label', tr('TraceSurface', 'sphere trace'));
   $('savePicture').textContent = tr('RunTools', 'Save picture…');
   $('exportRun').textContent = tr('RunTools', 'Export run…');
-  if (!run)
+  if (run) {
+    run.animation.setLanguage(currentLanguage());
+    $('traceWords').textContent = run.animation.frame().words;
+  } else {
     $('traceWords').textContent = tr('TraceSurface', 'the box, empty until a run starts');
+  }
   if ($('examples').options.length)
     $('examples').options[0].text = pageText('chooseExample');
 }

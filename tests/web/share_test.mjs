@@ -182,8 +182,13 @@ test('Japanese follows the browser, the switch changes it, and a phone has the f
   const {page, context} = await openPage(chrome.browser, server.url, 'ja-JP');
   assert.equal(await page.getAttribute('#txtMA', 'aria-label'), '球 A の質量');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  await page.click('#cmdStart');
+  assert.match(await page.textContent('#traceWords'), /^球 A は x /);
   await page.selectOption('#language', 'en');
   assert.equal(await page.getAttribute('#txtMA', 'aria-label'), 'sphere A mass');
+  // A run under way speaks the new language from now on.
+  assert.match(await page.textContent('#traceWords'), /^sphere A at x /);
+  await page.click('#cmdEnd');
   // Captions stay the program's own in both languages.
   assert.equal(await page.textContent('#fraA > legend'), 'sphere A');
   await page.setViewportSize({width: 375, height: 800});

@@ -116,6 +116,7 @@ Module['setJapanese'] = function(texts) {
 //                      viewSwitch() (a mouse button or Space), viewMove(x, y),
 //                      viewKey(character) and viewArrow(0 left..3 down) navigate it and
 //                      say whether it changed
+//   animation.setLanguage(language)  the words of the frames from now on
 //   animation.free()   releases the run
 Module['startAnimation'] = function(scenario, options) {
   var handle = spherionCall('spherion_animation_start', 'number', scenario,
@@ -146,6 +147,11 @@ Module['startAnimation'] = function(scenario, options) {
                               [handle, collisionSituation ? 1 : 0]));
     },
     view: function() { return call('spherion_view_lines'); },
+    setLanguage: function(language) {
+      if (!handle)
+        throw new Error('the animation was freed');
+      ccall('spherion_animation_language', null, ['number', 'string'], [handle, language]);
+    },
     viewSwitch: function() { viewCall('spherion_view_switch', [], []); },
     viewMove: function(x, y) { return viewCall('spherion_view_move', ['number', 'number'], [x, y]); },
     viewKey: function(character) {

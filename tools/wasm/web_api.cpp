@@ -301,6 +301,12 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation,
   return keep(frame.dump());
 }
 
+// The language of the run's words from its next frame on.
+EMSCRIPTEN_KEEPALIVE void spherion_animation_language(Animation* animation, const char* language)
+{
+  animation->language = language;
+}
+
 // The collision view as last captured and navigated.
 EMSCRIPTEN_KEEPALIVE const char* spherion_view_lines(const Animation* animation)
 {
