@@ -2,7 +2,7 @@
 // driven by the WebAssembly module; the scenario shared by link and by file.
 import {buildConfig, fieldGroups, inputFields, nameConfigFields, readInputs, showConfig,
         showStartReadOuts, writeInputs} from './form.js';
-import {download, hashScenario, scenarioHash} from './share.js';
+import {setUpFiles} from './files.js';
 import {buildStatus, nameStatusFields, resetStatus, showStatus} from './status.js';
 import {applyPageTexts, browserLanguage, currentLanguage, pageText, setLanguage,
         tr} from './texts.js';
@@ -201,87 +201,6 @@ function showStartPicture() {
   animation.free();
 }
 
-async function openHash() {
-  if (location.hash.length < 2 || run || batchInputs)
-    return;
-  let text;
-  try {
-    text = await hashScenario(location.hash);
-  } catch {
-    notice(pageText('badLink'));
-    return;
-  }
-  if (openText(text, null))
-    notice(pageText('opened', extras.description || fileName));
-}
-
-async function share() {
-  const text = JSON.stringify(JSON.parse(api.scenarioFile(scenario(), options())));
-  history.replaceState(null, '', await scenarioHash(text));
-  try {
-    await navigator.clipboard.writeText(location.href);
-    notice(pageText('copied'));
-  } catch {
-    notice(pageText('linkIs', location.href));
-  }
-}
-
-function save() {
-  let text;
-  try {
-    text = api.scenarioFile(scenario(), options());
-  } catch (error) {
-    showError(error.message);
-    return;
-  }
-  download(fileName, text, 'application/json');
-  notice(pageText('saved', fileName));
-}
-
-// The names of a run's files: the scenario's stem and what each holds.
-function stem() {
-  return fileName.replace(/\.spherion\.json$|\.json$/, '');
-}
-
-function savePicture() {
-  $('picTrace').toBlob((png) => {
-    download(stem() + '.png', png, 'image/png');
-    notice(pageText('saved', stem() + '.png'));
-  }, 'image/png');
-}
-
-// The scenario's batch run as the tool's trajectory and events files.
-function exportRun() {
-  const files = api.runFiles(scenario(), options());
-  if (files.status !== 0) {
-    showError(files.message);
-    return;
-  }
-  download(stem() + '.trajectory.csv', files.trajectory, 'text/csv');
-  download(stem() + '.events.csv', files.events, 'text/csv');
-  notice(pageText('saved', stem() + '.trajectory.csv, ' + stem() + '.events.csv'));
-}
-
-async function openExample() {
-  const name = $('examples').value;
-  $('examples').selectedIndex = 0;
-  if (!name)
-    return;
-  const response = await fetch('examples/' + encodeURIComponent(name));
-  if (openText(await response.text(), name))
-    notice(pageText('opened', name));
-}
-
-function listExamples(list) {
-  const select = $('examples');
-  select.replaceChildren(new Option(pageText('chooseExample'), ''));
-  for (const entry of list) {
-    const option = new Option(entry.file.replace(/\.spherion\.json$/, ''), entry.file);
-    option.title = entry.description;
-    select.append(option);
-  }
-}
-
 function applyLanguage(name) {
   setLanguage(name, japanese);
   $('language').value = currentLanguage();
@@ -312,7 +231,6 @@ async function main() {
   api.setModel(model);
   japanese = texts;
   api.setJapanese(japanese);
-  window.spherion = api;
   buildConfig($('frames'));
   buildStatus($('frmStatus'));
   const probe = api.startAnimation({}, options());
@@ -328,24 +246,12 @@ async function main() {
   $('cmdEnd').addEventListener('click', end);
   $('cmdClose').addEventListener('click', closeBatch);
   setUpView(viewClosed);
-  $('cmdShare').addEventListener('click', share);
-  $('cmdSave').addEventListener('click', save);
-  $('savePicture').addEventListener('click', savePicture);
-  $('exportRun').addEventListener('click', exportRun);
-  $('cmdOpen').addEventListener('click', () => $('openFile').click());
-  $('openFile').addEventListener('change', async () => {
-    const file = $('openFile').files[0];
-    $('openFile').value = '';
-    if (file && openText(await file.text(), file.name))
-      notice(pageText('opened', file.name));
-  });
-  $('examples').addEventListener('change', openExample);
   $('language').addEventListener('change', () => applyLanguage($('language').value));
-  window.addEventListener('hashchange', openHash);
-  listExamples(examples);
   $('loading').remove();
   setPhase('idle');
-  await openHash();
+  await setUpFiles({api, options, scenario, openText, fileName: () => fileName,
+                    description: () => extras.description, busy: () => Boolean(run || batchInputs),
+                    showError, notice}, examples);
   // The first picture is on the canvas, of the linked scenario when there is one.
   performance.mark('spherion-first-picture');
   document.body.dataset.ready = 'true';

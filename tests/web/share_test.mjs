@@ -95,6 +95,19 @@ test('an example keeps its centres through a link; save downloads a file the too
   assert.deepEqual(JSON.parse(text).posA, JSON.parse(fs.readFileSync(example, 'utf8')).posA);
   assert.ok(text.endsWith('}\n'));
 
+  // Open… reads it back; a file that is no scenario is refused with the reader's reason.
+  await page.fill('#txtMA', '99');
+  await page.setInputFiles('#openFile', saved);
+  await page.waitForFunction(() => document.getElementById('notice').textContent.includes('saved.json'));
+  assert.equal(await page.inputValue('#txtMA'), '10.0');
+  const broken = path.join(chrome.downloads, 'broken.json');
+  fs.writeFileSync(broken, '{"massA": [');
+  await page.setInputFiles('#openFile', broken);
+  await page.waitForSelector('#msgError[open]');
+  assert.match(await page.textContent('#msgErrorText'), /^not JSON: /);
+  await page.keyboard.press('Enter');
+  assert.equal(await page.inputValue('#txtMA'), '10.0');
+
   await page.click('#cmdShare');
   await page.waitForFunction(() => location.hash.length > 1);
   const link = await page.evaluate(() => location.href);
