@@ -21,10 +21,16 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-if [ ! -f build-wasm/build.ninja ]; then
-  cmake --preset wasm > /dev/null
+# The build's own output only when it fails: ninja writes the compiler's errors there.
+log=$(mktemp)
+if { [ -f build-wasm/build.ninja ] || cmake --preset wasm; } > "$log" 2>&1 &&
+  cmake --build build-wasm -j"${SPHERION_JOBS:-2}" --target spherion-api >> "$log" 2>&1; then
+  rm -f "$log"
+else
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
 fi
-cmake --build build-wasm -j"${SPHERION_JOBS:-2}" --target spherion-api > /dev/null
 
 # Made anew beside the old one and put in place at once, so a server never sees it half made.
 next=$(mktemp -d "${out%/}.XXXXXX")
