@@ -1,21 +1,18 @@
 // The module's C functions, called from JavaScript through ccall (spherion_api.js wraps
 // them). Texts come back in a buffer that holds until the next call: ccall copies them into
 // JavaScript strings at once.
+#include "web_calls.h"
+
 #include "batch_cli.h"
 #include "batch_report.h"
-#include "collision_json.h"
 #include "config_texts.h"
 #include "core_language.h"
 #include "core_text.h"
-#include "frame_json.h"
 #include "model_file.h"
 #include "parameter_check.h"
-#include "run_start.h"
 #include "scenario.h"
 #include "scenario_request.h"
 #include "sim_state.h"
-#include "surface_layout.h"
-#include "time_step.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,7 +20,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,10 +27,10 @@
 
 using namespace spherion;
 using spherion::batch::RunOutcome;
+using namespace spherion::web;
 
 namespace {
 
-RunOutcome lastOutcome;
 std::string textBuffer;
 
 // The page's own Japanese texts (its translation file's), for the texts the core's table
@@ -55,6 +51,13 @@ std::string pageLookup(const char* context, const char* source)
   return coreTranslation(language, context, source);
 }
 
+} // namespace
+
+namespace spherion::web {
+
+RunOutcome lastOutcome;
+WireframeModel model;
+
 void useLanguage(const char* name)
 {
   language = coreLanguageOfLocale(name);
@@ -68,8 +71,6 @@ const char* keep(std::string text)
   return textBuffer.c_str();
 }
 
-// The request of `--scenario -` with the messages in the language ("ja", "en", a locale
-// name); nothing, and the tool's refusal in lastOutcome, when it cannot run.
 std::optional<batch::BatchRequest> prepare(const char* scenario, const char* language)
 {
   useLanguage(language);
@@ -83,17 +84,9 @@ std::optional<batch::BatchRequest> prepare(const char* scenario, const char* lan
   return prepared.request;
 }
 
-// An animated run without a window: one step per call, as each tick of the trace view's
-// timer takes it.
-struct Animation {
-  SimState state;
-  std::string language;
-  web::RunReadouts readouts;
-  web::CollisionView view;
-};
+} // namespace spherion::web
 
-// The wireframe model every collision view shows, as the page hands over its file.
-WireframeModel model;
+namespace {
 
 // The module's own file system holds what the tool would write; read back whole, then gone.
 std::string takeFile(const std::string& path)
@@ -242,108 +235,6 @@ EMSCRIPTEN_KEEPALIVE int spherion_check(const char* scenario, const char* langua
   if (auto refused = batch::enterRequest(s, *request))
     lastOutcome = *refused;
   return lastOutcome.status;
-}
-
-// An animated run of the scenario at its start, as "start" leaves it; null when it cannot
-// start (the status and message say why).
-EMSCRIPTEN_KEEPALIVE Animation* spherion_animation_start(const char* scenario, const char* language)
-{
-  const auto request = prepare(scenario, language);
-  if (!request)
-    return nullptr;
-  auto animation = std::make_unique<Animation>();
-  animation->language = language;
-  animation->view.scene.model = model;
-  animation->view.scene.drawHalf = layout::kDrawHalf;
-  if (auto refused = batch::enterRequest(animation->state, *request)) {
-    lastOutcome = *refused;
-    return nullptr;
-  }
-  beginAnimatedRun(animation->state, nullptr);
-  return animation.release();
-}
-
-// The trace view's box, the same for every frame.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_box(const Animation* animation)
-{
-  return keep(web::boxJson(animation->state.traceHalf).dump());
-}
-
-// The frame as the trace view last drew it, with the windows' read-outs and the trace's
-// words in the run's language.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_frame(Animation* animation)
-{
-  useLanguage(animation->language.c_str());
-  return keep(web::frameJson(animation->state, animation->readouts).dump());
-}
-
-// One step of the animated run, then its frame. With the collision situation asked for, a
-// step that ends in a collision captures the view's scene as the desktop's does, and the
-// frame says so ("view": true).
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation,
-                                                         int collisionSituation)
-{
-  StepHooks nothingShown;
-  const StepResult step = timeStep(animation->state, RunMode::Animated, nothingShown);
-  bool captured = false;
-  if (step.contact.touched()) {
-    animation->readouts.lastContact = step.contact;
-    if (collisionSituation != 0) {
-      web::CollisionView& v = animation->view;
-      v.nav.rotationMode = false;
-      v.speeds = captureScene(v.scene, animation->state, step, v.scene.drawHalf);
-      captured = true;
-    }
-  }
-  useLanguage(animation->language.c_str());
-  auto frame = web::frameJson(animation->state, animation->readouts);
-  frame["view"] = captured;
-  return keep(frame.dump());
-}
-
-// The language of the run's words from its next frame on.
-EMSCRIPTEN_KEEPALIVE void spherion_animation_language(Animation* animation, const char* language)
-{
-  animation->language = language;
-}
-
-// The collision view as last captured and navigated.
-EMSCRIPTEN_KEEPALIVE const char* spherion_view_lines(const Animation* animation)
-{
-  return keep(web::viewJson(animation->view).dump());
-}
-
-// A mouse button or Space: the other navigation mode.
-EMSCRIPTEN_KEEPALIVE void spherion_view_switch(Animation* animation)
-{
-  navigationMouseDown(animation->view.scene, animation->view.nav);
-}
-
-// A mouse movement to (x, y) on the view's surface; 1 when the scene turned.
-EMSCRIPTEN_KEEPALIVE int spherion_view_move(Animation* animation, double x, double y)
-{
-  const double side = 2 * animation->view.scene.drawHalf;
-  return navigationMouseMove(animation->view.scene, animation->view.nav, x, y, side, side) ? 1 : 0;
-}
-
-// A typed character (the keypad's 8 2 4 6 + - 7 9); 1 when the view changed.
-EMSCRIPTEN_KEEPALIVE int spherion_view_key(Animation* animation, int character)
-{
-  return navigationKeyPress(animation->view.scene, animation->view.nav,
-                            static_cast<char32_t>(character))
-             ? 1
-             : 0;
-}
-
-// An arrow key in the turning mode (0 left, 1 right, 2 up, 3 down); 1 when the scene turned.
-EMSCRIPTEN_KEEPALIVE int spherion_view_arrow(Animation* animation, int arrow)
-{
-  return web::turnWithArrow(animation->view, arrow) ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void spherion_animation_free(Animation* animation)
-{
-  delete animation;
 }
 
 } // extern "C"
