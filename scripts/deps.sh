@@ -12,8 +12,8 @@ packages=(
   xdg-utils
 )
 # Extra tools for the screenshots, the fuzzers, redrawing the icon, building and checking
-# the Debian package, the Python module and building the core for WebAssembly and Windows,
-# asked for by name.
+# the Debian package, the Python module, building the core for WebAssembly and Windows, and
+# the browser edition with the browser its tests drive, asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
@@ -27,6 +27,7 @@ for extra in "$@"; do
       packages+=(emscripten nodejs g++-mingw-w64-x86-64-posix wine64 googletest
         libfmt-dev libfast-float-dev)
       ;;
+    --web) packages+=(emscripten chromium libfmt-dev libfast-float-dev) ;;
   esac
 done
 

@@ -59,6 +59,13 @@ for file in bin/spherion bin/spherion-batch \
   [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 
+# The browser edition, where the build was given it (SPHERION_WEB_DIR): the page and its module.
+if [ -d "$root/usr/share/spherion/web" ]; then
+  for file in index.html app.js spherion-api.js spherion-api.wasm texts-ja.json examples/index.json; do
+    [ -f "$root/usr/share/spherion/web/$file" ] || fail "the package lacks /usr/share/spherion/web/$file"
+  done
+fi
+
 # The binaries find their libraries where the system keeps them, never beside themselves.
 for program in spherion spherion-batch; do
   if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then

@@ -36,12 +36,12 @@ const zRuns = {
 const refused = [
   {name: 'not JSON', text: '{"massA": '},
   {name: 'a newer format', text: '{"formatVersion": 99}'},
-  {name: 'mass of A', text: '{"massA": "0"}'},
-  {name: 'mass of B', text: '{"massB": "abc"}'},
-  {name: 'speed of A', text: '{"speedA": "-1"}'},
-  {name: 'speed of B', text: '{"speedB": "1e999"}'},
-  {name: 'direction of A', text: '{"dirA": ["0", "0", "0"]}'},
-  {name: 'direction of B', text: '{"dirB": ["1", "x", "1"]}'},
+  {name: 'mass of A', text: '{"massA": "0"}', field: 'massA'},
+  {name: 'mass of B', text: '{"massB": "abc"}', field: 'massB'},
+  {name: 'speed of A', text: '{"speedA": "-1"}', field: 'speedA'},
+  {name: 'speed of B', text: '{"speedB": "1e999"}', field: 'speedB'},
+  {name: 'direction of A', text: '{"dirA": ["0", "0", "0"]}', field: 'dirA'},
+  {name: 'direction of B', text: '{"dirB": ["1", "x", "1"]}', field: 'dirB'},
   {name: 'overlapping centres', text: '{"posA": [0, 0, 0], "posB": [5, 0, 0]}'},
   {name: 'outside the box', text: '{"posA": [300, 0, 0]}'},
 ];
@@ -75,6 +75,10 @@ test('refusals and the input check\'s messages are the tool\'s, in English and J
       assert.deepStrictEqual({status: got.status, json: got.json, message: got.message + '\n'},
                              {status: expected.status, json: '', message: expected.stderr}, label);
       assert.strictEqual(api.check(bad.text, {language}) + '\n', expected.stderr, label);
+      // The field a page marks: the input check's own refusals name theirs, others none.
+      assert.deepStrictEqual(api.checkFields(bad.text, {language}),
+                             {status: expected.status, message: got.message,
+                              field: bad.field || ''}, label);
       assert.throws(() => api.startAnimation(bad.text, {language}),
                     (error) => error.message + '\n' === expected.stderr &&
                                error.status === expected.status, label);
@@ -84,8 +88,10 @@ test('refusals and the input check\'s messages are the tool\'s, in English and J
   assert.strictEqual(api.check({massA: '0'}, {language: 'ja'}), 'Aの質量が不正です。');
   assert.strictEqual(api.check({dirB: ['0', '0', '0']}, {language: 'ja'}),
                      'Bの方向が不正です。');
-  for (const example of examples)
+  for (const example of examples) {
     assert.strictEqual(api.check(example.text), null, example.name);
+    assert.strictEqual(api.checkFields(example.text), null, example.name);
+  }
 });
 
 function readCsv(file) {
@@ -117,6 +123,7 @@ test('the animated run steps through the tool\'s trajectory in the trace view\'s
       assert.strictEqual(ran.status, 0, example.name);
       const rows = readCsv(trajectory);
       const events = readCsv(eventsFile);
+      const report = JSON.parse(ran.stdout);
       const animation = api.startAnimation(example.text);
       try {
         const first = animation.frame();
@@ -138,6 +145,10 @@ test('the animated run steps through the tool\'s trajectory in the trace view\'s
           }
           assert.strictEqual(frame.collided, events.some(
             (e) => e.kind === 'collision' && Number(e.step) === frame.step), label);
+          // Where the batch run ends, the windows' read-outs are the tool's texts.
+          if (frame.step === report.stepCount)
+            assert.deepStrictEqual([frame.status, frame.config], [report.status, report.config],
+                                   label);
         }
       } finally {
         animation.free();
@@ -147,6 +158,24 @@ test('the animated run steps through the tool\'s trajectory in the trace view\'s
   } finally {
     fs.rmSync(dir, {recursive: true});
   }
+});
+
+test('the trace in words follows the page\'s language and its Japanese texts', () => {
+  const example = examples.find((e) => e.name.startsWith('equal-masses-head-on'));
+  const stepsToCollision = JSON.parse(api.run(example.text).json).stepCount;
+  api.setJapanese({TraceWords: {'A and B collided': 'A と B が衝突', 'last: %1': '直前: %1'}});
+  const words = {};
+  for (const language of ['en', 'ja']) {
+    const animation = api.startAnimation(example.text, {language});
+    let frame;
+    for (let i = 0; i < stepsToCollision; ++i)
+      frame = animation.step();
+    words[language] = frame.words;
+    animation.free();
+  }
+  assert.match(words.en, /last: A and B collided$/);
+  assert.match(words.ja, /直前: A と B が衝突$/);
+  assert.throws(() => api.setJapanese('[1]'), /not an object/);
 });
 
 test('the animated run goes on after a collision, and a freed run cannot step', () => {
@@ -161,4 +190,38 @@ test('the animated run goes on after a collision, and a freed run cannot step', 
   assert.strictEqual(frame.collided, false);
   animation.free();
   assert.throws(() => animation.step(), /freed/);
+});
+
+test('a collision captures the view from the model handed over, only with the box ticked', () => {
+  assert.throws(() => api.setModel('2\nx'), /planets2\.csv/);
+  api.setModel(fs.readFileSync(path.join(scenariosDir, '..', 'planets2.csv'), 'utf8'));
+  const example = examples.find((e) => e.name.startsWith('glancing-blow'));
+  const report = JSON.parse(api.run(example.text).json);
+  for (const ticked of [false, true]) {
+    const animation = api.startAnimation(example.text);
+    let frame;
+    do
+      frame = animation.step(ticked);
+    while (!frame.collided);
+    assert.strictEqual(frame.step, report.stepCount);
+    assert.strictEqual(frame.view, ticked);
+    if (ticked) {
+      const view = animation.view();
+      assert.ok(view.groups[0].lines.length > 0 && view.groups[1].lines.length > 0);
+      assert.deepStrictEqual([view.speeds.txtAVA, view.speeds.txtAVB],
+                             [report.config.txtVA, report.config.txtVB]);
+      assert.strictEqual(view.turning, false);
+      // The keypad zooms in the normal mode; the arrows turn only in the turning mode.
+      assert.strictEqual(animation.viewArrow(0), false);
+      assert.strictEqual(animation.viewKey('+'), true);
+      assert.strictEqual(animation.view().figures.zoom, '0.6');
+      animation.viewSwitch();
+      assert.strictEqual(animation.view().turning, true);
+      assert.strictEqual(animation.viewKey('+'), false);
+      const before = JSON.stringify(animation.view().groups);
+      assert.strictEqual(animation.viewArrow(0), true);
+      assert.notStrictEqual(JSON.stringify(animation.view().groups), before);
+    }
+    animation.free();
+  }
 });

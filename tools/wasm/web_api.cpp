@@ -1,28 +1,69 @@
 // The module's C functions, called from JavaScript through ccall (spherion_api.js wraps
 // them). Texts come back in a buffer that holds until the next call: ccall copies them into
 // JavaScript strings at once.
+#include "web_calls.h"
+
 #include "batch_cli.h"
+#include "batch_report.h"
+#include "config_texts.h"
 #include "core_language.h"
-#include "frame_json.h"
-#include "run_start.h"
+#include "core_text.h"
+#include "model_file.h"
+#include "parameter_check.h"
+#include "scenario.h"
 #include "scenario_request.h"
 #include "sim_state.h"
-#include "time_step.h"
 
 #include <emscripten/emscripten.h>
 
-#include <memory>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 using namespace spherion;
 using spherion::batch::RunOutcome;
+using namespace spherion::web;
 
 namespace {
 
-RunOutcome lastOutcome;
 std::string textBuffer;
+
+// The page's own Japanese texts (its translation file's), for the texts the core's table
+// leaves out: the trace's words. Keyed by context, then source.
+std::map<std::string, std::map<std::string, std::string>> pageJapanese;
+CoreLanguage language = CoreLanguage::English;
+
+std::string pageLookup(const char* context, const char* source)
+{
+  if (language == CoreLanguage::Japanese) {
+    const auto inContext = pageJapanese.find(context);
+    if (inContext != pageJapanese.end()) {
+      const auto found = inContext->second.find(source);
+      if (found != inContext->second.end())
+        return found->second;
+    }
+  }
+  return coreTranslation(language, context, source);
+}
+
+} // namespace
+
+namespace spherion::web {
+
+RunOutcome lastOutcome;
+WireframeModel model;
+
+void useLanguage(const char* name)
+{
+  language = coreLanguageOfLocale(name);
+  useCoreLanguage(language);
+  setTextLookup(pageLookup);
+}
 
 const char* keep(std::string text)
 {
@@ -30,11 +71,9 @@ const char* keep(std::string text)
   return textBuffer.c_str();
 }
 
-// The request of `--scenario -` with the messages in the language ("ja", "en", a locale
-// name); nothing, and the tool's refusal in lastOutcome, when it cannot run.
 std::optional<batch::BatchRequest> prepare(const char* scenario, const char* language)
 {
-  useCoreLanguage(coreLanguageOfLocale(language));
+  useLanguage(language);
   const batch::PreparedRequest prepared = batch::prepareScenarioText(scenario);
   if (prepared.status != batch::kExitDone) {
     // As the tool prints it, after its name.
@@ -45,11 +84,18 @@ std::optional<batch::BatchRequest> prepare(const char* scenario, const char* lan
   return prepared.request;
 }
 
-// An animated run without a window: one step per call, as each tick of the trace view's
-// timer takes it.
-struct Animation {
-  SimState state;
-};
+} // namespace spherion::web
+
+namespace {
+
+// The module's own file system holds what the tool would write; read back whole, then gone.
+std::string takeFile(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(path.c_str());
+  return text;
+}
 
 } // namespace
 
@@ -66,6 +112,88 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_last_message()
   return lastOutcome.message.c_str();
 }
 
+// The field group the input check refused last ("massA", "massB", "speedA", "speedB",
+// "dirA", "dirB"), told by its message; empty when the last call was not refused by it.
+EMSCRIPTEN_KEEPALIVE const char* spherion_last_field()
+{
+  if (lastOutcome.status != batch::kExitRejected)
+    return "";
+  static const std::pair<const char*, const char*> fields[] = {
+      {messages::kMassA, "massA"},     {messages::kMassB, "massB"},
+      {messages::kSpeedA, "speedA"},   {messages::kSpeedB, "speedB"},
+      {messages::kDirectionA, "dirA"}, {messages::kDirectionB, "dirB"}};
+  for (const auto& [message, field] : fields)
+    if (lastOutcome.message == coreText("InputCheck", message))
+      return field;
+  return "";
+}
+
+// The configuration window's texts once a batch run's status window is closed: the
+// scenario's values as the input check read them, directions as typed, every angle 0.0, and
+// the collision frame of a run that starts afresh. The "config" of the tool's JSON; empty
+// when the scenario cannot start (the status and message say why).
+EMSCRIPTEN_KEEPALIVE const char* spherion_closed_config(const char* scenario, const char* language)
+{
+  const auto request = prepare(scenario, language);
+  if (!request)
+    return "";
+  SimState s;
+  if (auto refused = batch::enterRequest(s, *request)) {
+    lastOutcome = *refused;
+    return "";
+  }
+  auto report = batch::reportJson(s, BatchOutcome{}, configValuesWithoutAngles(s));
+  return keep(report["config"].dump());
+}
+
+// The wireframe model file's text (planets2.csv) for every later run's collision view.
+// Returns 0, or 65 with the reader's message.
+EMSCRIPTEN_KEEPALIVE int spherion_set_model(const char* text, const char* language)
+{
+  useLanguage(language);
+  std::istringstream in{std::string(text)};
+  WireframeModel read;
+  if (auto error = loadModelStream(in, kModelFileName, read)) {
+    lastOutcome = RunOutcome{batch::kExitDataError, {}, error->message};
+    return lastOutcome.status;
+  }
+  model = std::move(read);
+  lastOutcome = RunOutcome{};
+  return 0;
+}
+
+// The scenario as the program saves it (a scenario file's contents); empty, with status 65
+// and the reason, when the text is not a scenario.
+EMSCRIPTEN_KEEPALIVE const char* spherion_scenario_file(const char* text, const char* language)
+{
+  useLanguage(language);
+  const scenario::ReadResult read = scenario::parseScenario(text);
+  if (!read.ok()) {
+    lastOutcome = RunOutcome{batch::kExitDataError, {}, read.message};
+    return "";
+  }
+  lastOutcome = RunOutcome{};
+  return keep(scenario::toText(read.scenario));
+}
+
+// The Japanese texts of the page's translation file: {"context": {"source": "translation"}}.
+// Returns 0, or 65 when the text is not such an object.
+EMSCRIPTEN_KEEPALIVE int spherion_set_japanese(const char* texts)
+{
+  const auto value = nlohmann::json::parse(texts, nullptr, false);
+  if (!value.is_object())
+    return batch::kExitDataError;
+  pageJapanese.clear();
+  for (const auto& [context, sources] : value.items()) {
+    if (!sources.is_object())
+      continue;
+    for (const auto& [source, translation] : sources.items())
+      if (translation.is_string())
+        pageJapanese[context][source] = translation.get<std::string>();
+  }
+  return 0;
+}
+
 // `spherion-batch --scenario -` with the scenario's text on standard input: the line of JSON
 // it prints, without the line's end; empty when it refuses (see the two above).
 EMSCRIPTEN_KEEPALIVE const char* spherion_run(const char* scenario, const char* language)
@@ -79,6 +207,23 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_run(const char* scenario, const char* 
   return keep(lastOutcome.result.dump());
 }
 
+// The files of `spherion-batch --scenario - --trajectory T --events E`, as
+// {"trajectory": text, "events": text}; empty when it refuses (status and message say why).
+EMSCRIPTEN_KEEPALIVE const char* spherion_run_files(const char* scenario, const char* language)
+{
+  auto request = prepare(scenario, language);
+  if (!request)
+    return "";
+  request->trajectoryPath = "/tmp/trajectory.csv";
+  request->eventsPath = "/tmp/events.csv";
+  lastOutcome = batch::runOneCase(*request);
+  const nlohmann::ordered_json files{{"trajectory", takeFile(*request->trajectoryPath)},
+                                     {"events", takeFile(*request->eventsPath)}};
+  if (lastOutcome.status != batch::kExitDone)
+    return "";
+  return keep(files.dump());
+}
+
 // Whether the scenario can start: its text and centres, then the input check. Returns the
 // status; the message is the tool's.
 EMSCRIPTEN_KEEPALIVE int spherion_check(const char* scenario, const char* language)
@@ -90,47 +235,6 @@ EMSCRIPTEN_KEEPALIVE int spherion_check(const char* scenario, const char* langua
   if (auto refused = batch::enterRequest(s, *request))
     lastOutcome = *refused;
   return lastOutcome.status;
-}
-
-// An animated run of the scenario at its start, as "start" leaves it; null when it cannot
-// start (the status and message say why).
-EMSCRIPTEN_KEEPALIVE Animation* spherion_animation_start(const char* scenario, const char* language)
-{
-  const auto request = prepare(scenario, language);
-  if (!request)
-    return nullptr;
-  auto animation = std::make_unique<Animation>();
-  if (auto refused = batch::enterRequest(animation->state, *request)) {
-    lastOutcome = *refused;
-    return nullptr;
-  }
-  beginAnimatedRun(animation->state, nullptr);
-  return animation.release();
-}
-
-// The trace view's box, the same for every frame.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_box(const Animation* animation)
-{
-  return keep(web::boxJson(animation->state.traceHalf).dump());
-}
-
-// The frame as the trace view last drew it.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_frame(const Animation* animation)
-{
-  return keep(web::frameJson(animation->state).dump());
-}
-
-// One step of the animated run, then its frame.
-EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation)
-{
-  StepHooks nothingShown;
-  timeStep(animation->state, RunMode::Animated, nothingShown);
-  return spherion_animation_frame(animation);
-}
-
-EMSCRIPTEN_KEEPALIVE void spherion_animation_free(Animation* animation)
-{
-  delete animation;
 }
 
 } // extern "C"
