@@ -122,7 +122,7 @@ void Application::runBatchSimulation()
   if (!input_->checkInput())
     return;
   beginBatchRun(state_, config_.get());
-  eventLog_.restart();
+  eventLog_.restart(state_.restitution);
   record_.restart(state_, RunMode::Batch);
   tools_->restart(state_);
   status_->refreshStatus();

@@ -30,6 +30,8 @@ ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const Pi
       sweptContact({{s.a().radius, prevA, s.a().position}, {s.b().radius, prevB, s.b().position}});
   if (contact.touched() && !hasLineOfCentres(contact))
     contact = ContactResult{};
+  else if (contact.touched() && s.restitution.spheres != 1 && !closesAlongLine(s, contact))
+    contact = ContactResult{};
   return contact;
 }
 
@@ -47,8 +49,8 @@ void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
                       const PixelPoint& prev)
 {
   Sphere& sphere = s.sphere(id);
-  const WallResult w = applyWallRule(
-      {sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position, sphere.velocity});
+  const WallResult w = applyWallRule({sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position,
+                                      sphere.velocity, s.restitution.walls, sphere.mass});
   reflect(sphere, w);
   if (mode == RunMode::Animated)
     sphere.zWallFlag = w.reflected(Axis::Z);

@@ -78,7 +78,7 @@ void AnimatedRun::start()
   ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.input.configDisplay());
-  log_.restart();
+  log_.restart(s_.restitution);
   record_.restart(s_, RunMode::Animated);
   host_.recorder.runStarted(s_);
   drawAndShow();
