@@ -111,7 +111,7 @@ const BadFile kBadFiles[] = {
     {"NotAnObject", "[\"10.0\"]", "expected a JSON object"},
     {"WrongType", R"({"formatVersion": 1, "massA": "5", "dirA": ["1", "0"]})", "dirA"},
     {"WrongTick", R"({"collisionSituation": "yes"})", "collisionSituation"},
-    {"NewerFormat", R"({"formatVersion": 2, "massA": "5"})", "newer"},
+    {"NewerFormat", R"({"formatVersion": 3, "massA": "5"})", "newer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadScenarioTest, ::testing::ValuesIn(kBadFiles),

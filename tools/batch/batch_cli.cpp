@@ -107,6 +107,7 @@ RunOutcome runOneCase(const BatchRequest& request)
   SimState s;
   applyStartupConstants(s);
   placeAt(s, request);
+  s.restitution = request.restitution;
 
   if (auto message = checkParameters(s, request.texts))
     return failure(kExitRejected, coreText("InputCheck", message->c_str()));
@@ -127,7 +128,7 @@ RunOutcome runOneCase(const BatchRequest& request)
     if (!events->isOpen())
       return failure(kExitCantCreate,
                      failureMessage("create " + *request.eventsPath, events->error()));
-    log.emplace();
+    log.emplace().restart(s.restitution);
   }
 
   beginBatchRun(s, nullptr);

@@ -79,6 +79,11 @@ nlohmann::ordered_json reportJson(const SimState& s, const BatchOutcome& outcome
   const bool collided = outcome.end == BatchEnd::Collision;
   Json j;
   j["traceHalf"] = s.traceHalf;
+  // Only where a run was not elastic, so that an elastic run's result reads as it always did.
+  if (s.restitution.spheres != 1)
+    j["restitution"] = s.restitution.spheres;
+  if (s.restitution.walls != 1)
+    j["wallRestitution"] = s.restitution.walls;
   j["end"] = collided ? "collision" : "step-limit";
   j["stepCount"] = s.stepCount;
   j["hitCountAB"] = s.hitCountAB;
