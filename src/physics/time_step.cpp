@@ -28,9 +28,9 @@ ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const Pi
 {
   ContactResult contact =
       sweptContact({{s.a().radius, prevA, s.a().position}, {s.b().radius, prevB, s.b().position}});
-  if (contact.touched() && !hasLineOfCentres(contact))
-    contact = ContactResult{};
-  else if (contact.touched() && s.restitution.spheres != 1 && !closesAlongLine(s, contact))
+  const bool inelastic = s.restitution.spheres != 1;
+  if (contact.touched() &&
+      (!hasLineOfCentres(contact) || (inelastic && !closesAlongLine(s, contact))))
     contact = ContactResult{};
   return contact;
 }
