@@ -23,5 +23,8 @@ set_target_properties(spherion::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT
 if(SPHERION_TESTS)
   set(gtest_disable_pthreads ${EMSCRIPTEN} CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # Lightly optimised, as the tests' own code is (tests/CMakeLists.txt).
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  unset(CMAKE_CXX_FLAGS_RELEASE)
 endif()

@@ -24,6 +24,30 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The help text and the document open in the desktop's viewers; the windows ask for a
 # Japanese Gothic font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-ipafont-gothic")
+set(spherion_recommends "xdg-utils, fonts-ipafont-gothic")
+
+if(TARGET spherion_python)
+  # Two packages from one build: the program's, the same as a build without the module
+  # makes, and python3-spherion with the module for Debian's python3.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL program python)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME spherion)
+  set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "${spherion_recommends}")
+
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-spherion)
+  set(CPACK_DEBIAN_PYTHON_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # Debian's summary line is the project's for both; the rest says what this one holds.
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "The Python 3 module spherion: the batch run of Spherion from Python,\n\
+a scenario as a dict or a file giving the same result as spherion-batch,\n\
+and sweeps over NumPy arrays of masses, speeds, directions and starting\n\
+centres, run on every core, bit for bit the numbers of the program.")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${SPHERION_PYTHON_DEPENDS}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${spherion_recommends}")
+endif()
 
 include(CPack)

@@ -12,7 +12,8 @@ packages=(
   xdg-utils
 )
 # Extra tools for the screenshots, the fuzzers, redrawing the icon, building and checking
-# the Debian package and building the core for WebAssembly and Windows, asked for by name.
+# the Debian package, the Python module and building the core for WebAssembly and Windows,
+# asked for by name.
 for extra in "$@"; do
   case "$extra" in
     --screens) packages+=(xvfb xauth x11-apps imagemagick) ;;
@@ -21,6 +22,7 @@ for extra in "$@"; do
     --icons) packages+=(librsvg2-bin) ;;
     --lint) packages+=(clang-format clang-tidy) ;;
     --package) packages+=(dpkg-dev appstream desktop-file-utils man-db strace lintian) ;;
+    --python) packages+=(pybind11-dev python3-dev python3-numpy python3-pytest) ;;
     --portability)
       packages+=(emscripten nodejs g++-mingw-w64-x86-64-posix wine64 googletest
         libfmt-dev libfast-float-dev)

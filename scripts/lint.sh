@@ -18,5 +18,5 @@ fi
 mapfile -t units < <(scripts/tidy-units.py "$build")
 printf '%s\n' "${units[@]}" | xargs -P"$(nproc)" -n1 clang-tidy -p "$build" --quiet \
   --checks=-bugprone-suspicious-include 2>/dev/null
-mapfile -t checked < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+mapfile -t checked < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'python/*.cpp' ':!tools/wasm/*')
 echo "clang-tidy: ${#checked[@]} files clean, read as ${#units[@]} units"

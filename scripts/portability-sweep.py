@@ -2,7 +2,7 @@
 """Writes the seeded random sweep that scripts/portability.sh runs on every platform: mostly
 runs that end in a collision or at the step limit, some rejected by the input check.
 
-    scripts/portability-sweep.py [--lines 3000] [--seed 7] > tests/portability/sweep.jsonl
+    scripts/portability-sweep.py [--lines 10000] [--seed 7] > tests/portability/sweep.jsonl
 """
 import argparse
 import json
@@ -29,7 +29,7 @@ def line(rng, number):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--lines", type=int, default=3000)
+    parser.add_argument("--lines", type=int, default=10000)
     parser.add_argument("--seed", type=int, default=7)
     options = parser.parse_args()
     rng = random.Random(options.seed)

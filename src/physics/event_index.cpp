@@ -67,7 +67,8 @@ std::span<const WallRebound> EventIndex::reboundsAt(std::int64_t step) const
 {
   const auto& all = log_.rebounds();
   const auto [first, last] = std::equal_range(all.begin(), all.end(), step, ByStep{});
-  return {first, last};
+  // By pointer and count: libc++ 14 (WebAssembly) has no span from two iterators.
+  return {all.data() + (first - all.begin()), static_cast<std::size_t>(last - first)};
 }
 
 const Collision* EventIndex::latestCollision(std::int64_t step) const

@@ -2,8 +2,6 @@
 
 #include "surface_layout.h"
 
-#include <array>
-
 namespace spherion::ui {
 
 int px(int twips)
@@ -31,11 +29,7 @@ QFont programFont()
 
 QColor paletteColour(PaletteColour colour)
 {
-  static constexpr std::array<QRgb, 16> palette = {
-      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xc0c0c0,
-      0x808080, 0x0000ff, 0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00, 0xffffff,
-  };
-  return QColor::fromRgb(palette[static_cast<std::size_t>(colour) & 15u]);
+  return QColor::fromRgb(paletteRgb(colour));
 }
 
 QColor inputBackground()

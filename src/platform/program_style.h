@@ -1,24 +1,12 @@
 #pragma once
 
+#include "palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
 
 namespace spherion {
-
-// The colours of the standard 16-colour palette that the program draws and writes in.
-enum class PaletteColour {
-  Black = 0,
-  Blue = 1,
-  Green = 2,
-  LightBlue = 9,
-  LightGreen = 10,
-  LightCyan = 11,
-  LightRed = 12,
-  LightMagenta = 13,
-  Yellow = 14,
-  BrightWhite = 15,
-};
 
 namespace ui {
 

@@ -15,41 +15,31 @@
 
 namespace spherion {
 
-namespace {
-
-void setTexts(const std::array<QLineEdit*, 3>& fields, const std::array<std::string, 3>& texts)
-{
-  for (std::size_t k = 0; k < 3; ++k)
-    fields[k]->setText(QString::fromStdString(texts[k]));
-}
-
-} // namespace
-
 ReplayValues::ReplayValues(QWidget* parent) : QWidget(parent)
 {
   auto* form = new QFormLayout;
   step_ = field(QStringLiteral("txtReplayStep"), tr("step"));
   event_ = field(QStringLiteral("txtReplayEvent"), tr("event in this step"));
   // The status window's own captions, as it shows them.
-  txtET_ = field(QStringLiteral("txtET"), QStringLiteral("elapse time (sec)"));
-  txtCTAB_ = field(QStringLiteral("txtCTAB"), QStringLiteral("collision count AB"));
+  fields_.txtET = field(QStringLiteral("txtET"), QStringLiteral("elapse time (sec)"));
+  fields_.txtCTAB = field(QStringLiteral("txtCTAB"), QStringLiteral("collision count AB"));
   // Numbers need little room; the event's words take what the window has.
-  for (QLineEdit* number : {step_, txtET_, txtCTAB_})
+  for (QLineEdit* number : {step_, fields_.txtET, fields_.txtCTAB})
     number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
   form->addRow(tr("step"), step_);
-  form->addRow(QStringLiteral("elapse time (sec)"), txtET_);
+  form->addRow(QStringLiteral("elapse time (sec)"), fields_.txtET);
   form->addRow(tr("event"), event_);
-  form->addRow(QStringLiteral("collision count AB"), txtCTAB_);
+  form->addRow(QStringLiteral("collision count AB"), fields_.txtCTAB);
 
   auto* tables = new QGridLayout;
   tables->addWidget(table(QStringLiteral("collision count xyz"), QStringLiteral("txtCTA"),
-                          QStringLiteral("txtCTB"), txtCTA_, txtCTB_),
+                          QStringLiteral("txtCTB"), fields_.txtCTA, fields_.txtCTB),
                     0, 0);
   tables->addWidget(table(QStringLiteral("collision coordinates"), QStringLiteral("txtCOABA"),
-                          QStringLiteral("txtCOABB"), txtCOABA_, txtCOABB_),
+                          QStringLiteral("txtCOABB"), fields_.txtCOABA, fields_.txtCOABB),
                     0, 1);
   tables->addWidget(table(QStringLiteral("coordinates"), QStringLiteral("txtCOA"),
-                          QStringLiteral("txtCOB"), txtCOA_, txtCOB_),
+                          QStringLiteral("txtCOB"), fields_.txtCOA, fields_.txtCOB),
                     0, 2);
   auto* all = new QVBoxLayout(this);
   all->setContentsMargins(0, 0, 0, 0);
@@ -98,25 +88,16 @@ void ReplayValues::show(const SimState& s, const EventIndex& events)
   const std::string words = eventWords(events, s.stepCount);
   event_->setText(words.empty() ? tr("none") : QString::fromStdString(words));
 
-  const StatusTexts t = statusTexts(s);
-  txtET_->setText(QString::fromStdString(t.txtET));
-  txtCTAB_->setText(QString::fromStdString(t.txtCTAB));
-  setTexts(txtCTA_, t.txtCTA);
-  setTexts(txtCTB_, t.txtCTB);
-  setTexts(txtCOA_, t.txtCOA);
-  setTexts(txtCOB_, t.txtCOB);
+  fields_.show(statusTexts(s));
   // The status window keeps the centres of the last collision until the next one.
   if (const Collision* c = events.latestCollision(s.stepCount)) {
     ContactResult contact;
     contact.contactA = c->contactA;
     contact.contactB = c->contactB;
-    const ContactTexts ct = contactTexts(contact);
-    setTexts(txtCOABA_, ct.txtCOABA);
-    setTexts(txtCOABB_, ct.txtCOABB);
+    fields_.show(contactTexts(contact));
   } else {
     const std::string zero = formatNumber(0, Pattern::OneDecimal);
-    setTexts(txtCOABA_, {zero, zero, zero});
-    setTexts(txtCOABB_, {zero, zero, zero});
+    fields_.show(ContactTexts{{zero, zero, zero}, {zero, zero, zero}});
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "status_fields.h"
+
 #include <array>
 #include <cstdint>
 
@@ -35,9 +37,7 @@ private:
 
   QLineEdit* step_ = nullptr;
   QLineEdit* event_ = nullptr;
-  QLineEdit* txtET_ = nullptr;
-  QLineEdit* txtCTAB_ = nullptr;
-  Fields txtCTA_{}, txtCTB_{}, txtCOABA_{}, txtCOABB_{}, txtCOA_{}, txtCOB_{};
+  StatusFields fields_;
 };
 
 } // namespace spherion

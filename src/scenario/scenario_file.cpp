@@ -24,6 +24,15 @@ std::string cannotRead()
   return SPHERION_TR("Scenario", "%1: cannot read: %2");
 }
 
+// Reading stops there, rather than holding whatever a pipe sends.
+ReadResult tooLarge(const std::string& name)
+{
+  return ReadResult{{},
+                    Problem::Invalid,
+                    fillIn(SPHERION_TR("Scenario", "%1: larger than %2 bytes, not a scenario"),
+                           {name, std::to_string(kMaxScenarioBytes)})};
+}
+
 } // namespace
 
 ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& base)
@@ -41,11 +50,15 @@ ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& bas
     }
     text.append(chunk, static_cast<std::size_t>(got));
     if (text.size() > kMaxScenarioBytes)
-      return ReadResult{{},
-                        Problem::Invalid,
-                        fillIn(SPHERION_TR("Scenario", "%1: larger than %2 bytes, not a scenario"),
-                               {name, std::to_string(kMaxScenarioBytes)})};
+      return tooLarge(name);
   }
+  return scenarioFromText(text, name, base);
+}
+
+ReadResult scenarioFromText(std::string_view text, const std::string& name, const Scenario& base)
+{
+  if (text.size() > kMaxScenarioBytes)
+    return tooLarge(name);
   ReadResult result = parseScenario(text, base);
   if (!result.ok())
     result.message = name + ": " + result.message;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace spherion::scenario {
 
@@ -15,6 +16,10 @@ ReadResult readScenarioFile(const std::string& path, const Scenario& base = {});
 
 // The same from an open file descriptor (standard input, say), named in messages as name.
 ReadResult readScenarioFrom(int fd, const std::string& name, const Scenario& base = {});
+
+// A scenario's text already read from somewhere so named: the same checks and messages.
+ReadResult scenarioFromText(std::string_view text, const std::string& name,
+                            const Scenario& base = {});
 
 // Writes the scenario whole or not at all. Returns nothing, or what went wrong, naming the file.
 std::optional<std::string> writeScenarioFile(const std::string& path, const Scenario& scenario);

@@ -98,12 +98,6 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
   }
 }
 
-void setTexts(const std::array<QLineEdit*, 3>& fields, const std::array<std::string, 3>& texts)
-{
-  for (int k = 0; k < 3; ++k)
-    fields[k]->setText(QString::fromStdString(texts[k]));
-}
-
 } // namespace
 
 StatusWindow::StatusWindow()
@@ -112,24 +106,26 @@ StatusWindow::StatusWindow()
 {
   const QString zero = QStringLiteral("0");
   const QString zeroPoint = QStringLiteral("0.0");
-  txtET_ = singleFieldFrame(this, 0, QStringLiteral("fraET"), QStringLiteral("elapse time (sec)"),
-                            QStringLiteral("txtET"), zeroPoint);
-  txtCTAB_ =
+  fields_.txtET =
+      singleFieldFrame(this, 0, QStringLiteral("fraET"), QStringLiteral("elapse time (sec)"),
+                       QStringLiteral("txtET"), zeroPoint);
+  fields_.txtCTAB =
       singleFieldFrame(this, 1, QStringLiteral("fraCTAB"), QStringLiteral("collision count AB"),
                        QStringLiteral("txtCTAB"), zero);
   tableFrame(this, 0, kMiddleFrameTop, QStringLiteral("fraCT"),
              QStringLiteral("collision count xyz"),
              spoken(QT_TRANSLATE_NOOP("StatusWindow", "collision count")), QStringLiteral("txtCTA"),
-             QStringLiteral("txtCTB"), zero, txtCTA_, txtCTB_);
-  tableFrame(
-      this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"), QStringLiteral("collision coordinates"),
-      //: Where the two spheres touched at their last collision.
-      spoken(QT_TRANSLATE_NOOP("StatusWindow", "collision coordinates")),
-      QStringLiteral("txtCOABA"), QStringLiteral("txtCOABB"), zeroPoint, txtCOABA_, txtCOABB_);
+             QStringLiteral("txtCTB"), zero, fields_.txtCTA, fields_.txtCTB);
+  tableFrame(this, 1, kMiddleFrameTop, QStringLiteral("fraCOAB"),
+             QStringLiteral("collision coordinates"),
+             //: Where the two spheres touched at their last collision.
+             spoken(QT_TRANSLATE_NOOP("StatusWindow", "collision coordinates")),
+             QStringLiteral("txtCOABA"), QStringLiteral("txtCOABB"), zeroPoint, fields_.txtCOABA,
+             fields_.txtCOABB);
   tableFrame(this, 0, kBottomFrameTop, QStringLiteral("fraCO"), QStringLiteral("coordinates"),
              //: Where the spheres' centres are now.
              spoken(QT_TRANSLATE_NOOP("StatusWindow", "coordinates")), QStringLiteral("txtCOA"),
-             QStringLiteral("txtCOB"), zeroPoint, txtCOA_, txtCOB_);
+             QStringLiteral("txtCOB"), zeroPoint, fields_.txtCOA, fields_.txtCOB);
 
   cmdClose_ = ui::addButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"),
                             ui::twipRect(3135, 3450, 1335, 450));
@@ -141,9 +137,10 @@ StatusWindow::StatusWindow()
 void StatusWindow::setReadingOrder()
 {
   // The one button first, then the read-outs frame by frame, row by row.
-  QList<QWidget*> order{cmdClose_, txtET_, txtCTAB_};
-  for (const auto& [a, b] : {std::pair{&txtCTA_, &txtCTB_}, std::pair{&txtCOABA_, &txtCOABB_},
-                             std::pair{&txtCOA_, &txtCOB_}})
+  QList<QWidget*> order{cmdClose_, fields_.txtET, fields_.txtCTAB};
+  for (const auto& [a, b] : {std::pair{&fields_.txtCTA, &fields_.txtCTB},
+                             std::pair{&fields_.txtCOABA, &fields_.txtCOABB},
+                             std::pair{&fields_.txtCOA, &fields_.txtCOB}})
     for (int k = 0; k < 3; ++k)
       order += QList<QWidget*>{(*a)[k], (*b)[k]};
   ui::setTabChain(order);
@@ -151,20 +148,12 @@ void StatusWindow::setReadingOrder()
 
 void StatusWindow::showState(const SimState& s)
 {
-  const StatusTexts t = statusTexts(s);
-  txtET_->setText(QString::fromStdString(t.txtET));
-  txtCTAB_->setText(QString::fromStdString(t.txtCTAB));
-  setTexts(txtCTA_, t.txtCTA);
-  setTexts(txtCTB_, t.txtCTB);
-  setTexts(txtCOA_, t.txtCOA);
-  setTexts(txtCOB_, t.txtCOB);
+  fields_.show(statusTexts(s));
 }
 
 void StatusWindow::showContacts(const ContactResult& contact)
 {
-  const ContactTexts t = contactTexts(contact);
-  setTexts(txtCOABA_, t.txtCOABA);
-  setTexts(txtCOABB_, t.txtCOABB);
+  fields_.show(contactTexts(contact));
 }
 
 void StatusWindow::setCloseEnabled(bool enabled)

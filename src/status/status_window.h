@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program_window.h"
+#include "status_fields.h"
 
 #include <array>
 
@@ -36,11 +37,7 @@ signals:
 private:
   void setReadingOrder();
 
-  using Fields = std::array<QLineEdit*, 3>;
-
-  QLineEdit* txtET_ = nullptr;
-  QLineEdit* txtCTAB_ = nullptr;
-  Fields txtCTA_{}, txtCTB_{}, txtCOABA_{}, txtCOABB_{}, txtCOA_{}, txtCOB_{};
+  StatusFields fields_;
   QPushButton* cmdClose_ = nullptr;
 };
 

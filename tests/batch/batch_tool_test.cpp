@@ -212,7 +212,7 @@ TEST(BatchTool, ExtremeStartingCentresGiveFiniteResults)
         batch::parseArguments(static_cast<int>(argv.size()), argv.data());
     const batch::RunOutcome run = batch::runOneCase(parsed.request);
     ASSERT_EQ(run.status, 0) << run.message;
-    const json j = json::parse(run.json);
+    const json j = json::parse(run.result.dump());
     for (const char* key : {"posA", "posB", "velA", "velB", "dirA", "dirB", "vecN"})
       for (const json& v : j[key])
         EXPECT_TRUE(v.is_number()) << key << " from " << a; // NaN would print as null

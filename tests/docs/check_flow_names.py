@@ -3,7 +3,7 @@
 
 The picture sits between <!-- run-flow --> and <!-- /run-flow -->. A name counts as code when it
 is written as a call (readScenarioFile()), qualified (ConfigWindow::parameterTexts) or in
-mixed case (SimState, frmConfig); each must still be found in src/ or tools/: a type as a
+mixed case (SimState, frmConfig); each must still be found in the source folders: a type as a
 class, struct or alias, a function as a call or declaration, a member in its class's files, an
 object name as it is spelled in the sources.
 

@@ -24,7 +24,7 @@ namespace {
 std::vector<std::uint64_t> bitsOf(const SimState& s)
 {
   std::vector<std::uint64_t> out;
-  const auto add = [&out](double d) { out.push_back(std::bit_cast<std::uint64_t>(d)); };
+  const auto add = [&out](double d) { out.push_back(test::bitsOf(d)); };
   const auto add3 = [&add](const Vec3& v) {
     add(v.x);
     add(v.y);
@@ -151,8 +151,8 @@ TEST(RunRecordTest, AnimatedRunWithCollisionsAndCornersReplaysEveryStepBitForBit
   recordAnimated(r, cornerRun(), 3000);
   // The run has what the replay must get through: collisions and a corner.
   ASSERT_GE(r.log.collisions().size(), 2u);
-  ASSERT_TRUE(std::ranges::any_of(r.log.rebounds(),
-                                  [](const WallRebound& w) { return std::popcount(w.axes) >= 2; }));
+  ASSERT_TRUE(std::any_of(r.log.rebounds().begin(), r.log.rebounds().end(),
+                          [](const WallRebound& w) { return std::popcount(w.axes) >= 2; }));
   expectEveryStepReplayed(r);
   // Few keyframes for many steps: the first state and one every spacing.
   EXPECT_EQ(r.record.keyframeCount(), 1u + 3000 / RunRecord::kKeyframeSpacing);
@@ -228,9 +228,10 @@ TEST(EventIndexTest, PreviousAndNextLandOnTheLogsStepsAndNameTheirEvents)
   // The words name each step's events, a corner as both walls.
   for (const Collision& c : r.log.collisions())
     EXPECT_EQ(eventWords(index, c.step), "A and B collided");
-  const auto corner = std::ranges::find_if(r.log.rebounds(), [](const WallRebound& w) {
-    return w.axes == (axisBit(Axis::X) | axisBit(Axis::Y));
-  });
+  const auto corner =
+      std::find_if(r.log.rebounds().begin(), r.log.rebounds().end(), [](const WallRebound& w) {
+        return w.axes == (axisBit(Axis::X) | axisBit(Axis::Y));
+      });
   ASSERT_NE(corner, r.log.rebounds().end());
   EXPECT_EQ(eventWords(index, corner->step),
             std::string("sphere ") + sphereName(corner->sphere) + " rebounded from an x wall, " +

@@ -102,15 +102,21 @@ int writeOutput(std::ostream& out, std::ostream& err, const std::string& text, c
 
 } // namespace
 
-RunOutcome runOneCase(const BatchRequest& request)
+std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request)
 {
-  SimState s;
   applyStartupConstants(s);
   placeAt(s, request);
   s.restitution = request.restitution;
-
   if (auto message = checkParameters(s, request.texts))
     return failure(kExitRejected, coreText("InputCheck", message->c_str()));
+  return std::nullopt;
+}
+
+RunOutcome runOneCase(const BatchRequest& request)
+{
+  SimState s;
+  if (auto refused = enterRequest(s, request))
+    return *refused;
 
   std::unique_ptr<TrajectoryWriter> trajectory;
   if (request.trajectoryPath) {
@@ -147,7 +153,7 @@ RunOutcome runOneCase(const BatchRequest& request)
 
   // Only the last set-up's parameters are printed, and nothing they show changes after a
   // set-up: they are read from the final state rather than formatted at every rebound.
-  return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)).dump(), {}};
+  return RunOutcome{kExitDone, reportJson(s, outcome, configValuesWithAngles(s)), {}};
 }
 
 int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
@@ -167,7 +173,7 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     return runSweep(args, out, err);
   const PreparedRequest prepared = prepareRequest(args);
   if (prepared.status != kExitDone) {
-    err << prepared.message << '\n';
+    err << "spherion-batch: " << prepared.message << '\n';
     return prepared.status;
   }
   const RunOutcome run = runOneCase(prepared.request);
@@ -175,7 +181,7 @@ int runBatchTool(int argc, const char* const* argv, std::ostream& out, std::ostr
     err << run.message << '\n';
     return run.status;
   }
-  return writeOutput(out, err, run.json + '\n', "the result");
+  return writeOutput(out, err, run.result.dump() + '\n', "the result");
 }
 
 } // namespace spherion::batch

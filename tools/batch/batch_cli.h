@@ -1,7 +1,14 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+namespace spherion {
+struct SimState;
+}
 
 namespace spherion::batch {
 
@@ -17,13 +24,17 @@ inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 
 struct BatchRequest;
 
-// One batch run as the tool makes it: its exit status, and the result as one line of JSON
-// (without the line's end) when it ran, or what stops it as the tool prints it on stderr.
+// One batch run as the tool makes it: its exit status, and the result the tool prints as one
+// line of JSON when it ran, or what stops it as the tool prints it on stderr.
 struct RunOutcome {
   int status = kExitDone;
-  std::string json;
+  nlohmann::ordered_json result;
   std::string message;
 };
+
+// The start of a request's run: the spheres placed and the fields read into the state by the
+// input check; the tool's refusal when the check fails.
+std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request);
 
 // Safe to call from several threads at once for runs that write no files.
 RunOutcome runOneCase(const BatchRequest& request);

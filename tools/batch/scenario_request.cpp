@@ -19,6 +19,41 @@ std::optional<PixelPoint> centreOf(const std::optional<scenario::Centre>& centre
   return xyzOf(*centre);
 }
 
+const std::string kStdinName = "(stdin)";
+
+BaseScenario baseOf(const scenario::ReadResult& read)
+{
+  BaseScenario base;
+  if (read.ok()) {
+    base.scenario = read.scenario;
+  } else {
+    base.status = read.problem == scenario::Problem::Unreadable ? kExitNoInput : kExitDataError;
+    base.message = read.message;
+  }
+  return base;
+}
+
+// Refuses centres that no run can start from, naming where they may come from.
+PreparedRequest checkedPlaces(PreparedRequest prepared, const std::string& source)
+{
+  if (auto problem = startPlaceProblem(prepared.request))
+    return PreparedRequest{{}, kExitRejected, source + *problem};
+  return prepared;
+}
+
+// The scenario with the command line over it.
+PreparedRequest prepareOver(const BaseScenario& base, const ParsedArguments& args)
+{
+  if (base.status != kExitDone)
+    return PreparedRequest{{}, base.status, base.message};
+  const GivenOnCommandLine& given = args.options.given;
+  const std::string& path = *args.options.scenarioPath;
+  std::string source; // where a centre at fault may come from, besides the options
+  if ((base.scenario.posA && !given.posA) || (base.scenario.posB && !given.posB))
+    source = (path == "-" ? kStdinName : path) + ": ";
+  return checkedPlaces({requestFor(base.scenario, args), kExitDone, {}}, source);
+}
+
 } // namespace
 
 void placeAt(SimState& s, const BatchRequest& request)
@@ -66,38 +101,37 @@ std::optional<std::string> startPlaceProblem(const BatchRequest& request)
 
 BaseScenario loadBaseScenario(const ScenarioOptions& options)
 {
-  BaseScenario base;
   if (!options.scenarioPath)
-    return base;
+    return {};
   const std::string& path = *options.scenarioPath;
-  const scenario::ReadResult read = path == "-"
-                                        ? scenario::readScenarioFrom(STDIN_FILENO, "(stdin)")
-                                        : scenario::readScenarioFile(path);
-  if (read.ok()) {
-    base.scenario = read.scenario;
-  } else {
-    base.status = read.problem == scenario::Problem::Unreadable ? kExitNoInput : kExitDataError;
-    base.message = "spherion-batch: " + read.message;
-  }
-  return base;
+  return baseOf(path == "-" ? scenario::readScenarioFrom(STDIN_FILENO, kStdinName)
+                            : scenario::readScenarioFile(path));
 }
 
 PreparedRequest prepareRequest(const ParsedArguments& args)
 {
-  PreparedRequest prepared{args.request, kExitDone, {}};
-  std::string source; // where a centre at fault may come from, besides the options
-  if (args.options.scenarioPath) {
-    BaseScenario base = loadBaseScenario(args.options);
-    if (base.status != kExitDone)
-      return PreparedRequest{{}, base.status, std::move(base.message)};
-    prepared.request = requestFor(base.scenario, args);
-    const GivenOnCommandLine& given = args.options.given;
-    if ((base.scenario.posA && !given.posA) || (base.scenario.posB && !given.posB))
-      source = (*args.options.scenarioPath == "-" ? "(stdin)" : *args.options.scenarioPath) + ": ";
-  }
-  if (auto problem = startPlaceProblem(prepared.request))
-    return PreparedRequest{{}, kExitRejected, "spherion-batch: " + source + *problem};
-  return prepared;
+  if (!args.options.scenarioPath)
+    return checkedPlaces({args.request, kExitDone, {}}, "");
+  return prepareOver(loadBaseScenario(args.options), args);
+}
+
+PreparedRequest prepareScenarioText(std::string_view text)
+{
+  ParsedArguments args;
+  args.options.scenarioPath = "-";
+  return prepareOver(baseOf(scenario::scenarioFromText(text, kStdinName)), args);
+}
+
+RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
+                            const ParsedArguments& args)
+{
+  const scenario::ReadResult read = scenario::fromJson(value, base);
+  if (!read.ok())
+    return RunOutcome{kExitDataError, {}, read.message};
+  const BatchRequest request = requestFor(read.scenario, args);
+  if (auto problem = startPlaceProblem(request))
+    return RunOutcome{kExitRejected, {}, std::move(*problem)};
+  return runOneCase(request);
 }
 
 } // namespace spherion::batch

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "batch_args.h"
+#include "batch_cli.h"
 #include "scenario.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace spherion {
 struct SimState;
@@ -28,7 +30,7 @@ std::optional<std::string> startPlaceProblem(const BatchRequest& request);
 struct BaseScenario {
   scenario::Scenario scenario;
   int status = 0;      // an exit status when the file could not be had
-  std::string message; // and what was wrong, as printed on stderr
+  std::string message; // and what was wrong, as printed on stderr after the program's name
 };
 BaseScenario loadBaseScenario(const ScenarioOptions& options);
 
@@ -41,5 +43,15 @@ struct PreparedRequest {
   std::string message;
 };
 PreparedRequest prepareRequest(const ParsedArguments& args);
+
+// A scenario's JSON value over base, with the command line's values on top, run as a single
+// run: what a sweep line and the Python module's run of a scenario share. Not a valid
+// scenario: kExitDataError; centres no run can start from: kExitRejected; the message
+// without the program's name.
+RunOutcome runScenarioValue(const nlohmann::json& value, const scenario::Scenario& base,
+                            const ParsedArguments& args);
+
+// What `--scenario -` alone prepares, from the text standard input would hold.
+PreparedRequest prepareScenarioText(std::string_view text);
 
 } // namespace spherion::batch

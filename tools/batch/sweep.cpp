@@ -82,24 +82,18 @@ LineResult sweepLine(const InputLine& line, const scenario::Scenario& base,
     if (given != value->end())
       id = *given;
   }
-  const scenario::ReadResult read = scenario::fromJson(*value, base);
-  if (!read.ok())
-    return errorLine(id, kExitDataError, read.message);
-  const BatchRequest request = requestFor(read.scenario, args);
-  if (auto problem = startPlaceProblem(request))
-    return errorLine(id, kExitRejected, *problem);
-  const RunOutcome run = runOneCase(request);
+  const RunOutcome run = runScenarioValue(*value, base, args);
   if (run.status != kExitDone)
     return errorLine(id, run.status, run.message);
   // The single run's object, byte for byte, after the id.
-  return LineResult{"{\"id\":" + dumpJson(id) + "," + run.json.substr(1), false};
+  return LineResult{"{\"id\":" + dumpJson(id) + "," + run.result.dump().substr(1), false};
 }
 
 int runSweep(const ParsedArguments& args, std::ostream& out, std::ostream& err)
 {
   const BaseScenario base = loadBaseScenario(args.options);
   if (base.status != kExitDone) {
-    err << base.message << '\n';
+    err << "spherion-batch: " << base.message << '\n';
     return base.status;
   }
   const std::string& path = *args.options.sweepPath;
