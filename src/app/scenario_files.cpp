@@ -161,6 +161,8 @@ bool ScenarioFiles::open(const QString& path, Told told)
   current_ = path;
   description_ = QString::fromStdString(s.description);
   window_.showScenario(QFileInfo(path).fileName(), description_);
+  if (opened_)
+    opened_();
   return true;
 }
 

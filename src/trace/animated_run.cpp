@@ -11,6 +11,9 @@
 #include "trace_surface.h"
 #include "trace_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
 
@@ -52,12 +55,21 @@ TraceWindow& AnimatedRun::ensureWindow()
   if (window_)
     return *window_;
   TraceWindow& w = window_.adopt(new TraceWindow);
+  w.tmrTrace()->setInterval(tickMs(pace_));
   // The window is the context of every connection, so a closed window calls nothing.
   QObject::connect(w.tmrTrace(), &QTimer::timeout, &w, [this] { advanceOneTick(); });
   QObject::connect(w.cmdStop(), &QPushButton::clicked, &w, [this] { togglePause(); });
   QObject::connect(w.cmdEnd(), &QPushButton::clicked, &w, [this] { endRun(); });
   QObject::connect(w.cmdQuit(), &QPushButton::clicked, &w, [this] { quitProgram(); });
   QObject::connect(&w, &TraceWindow::closeRequested, &w, [this] { frameCloseRequested(); });
+  // The run's own step, once, while it is paused. The full stop clashes with no other key of
+  // the program, and steps a paused picture in common video players.
+  auto* step = new QAction(QCoreApplication::translate("AnimatedRun", "One step"), &w);
+  step->setObjectName(QStringLiteral("actStepOnce"));
+  step->setShortcut(QKeySequence(Qt::Key_Period));
+  step->setShortcutContext(Qt::WindowShortcut);
+  w.addAction(step);
+  QObject::connect(step, &QAction::triggered, &w, [this] { stepOnce(); });
   host_.recorder.traceWindowMade(w);
   return w;
 }
@@ -95,6 +107,22 @@ void AnimatedRun::advanceOneTick()
   // A tick queued before the run paused or ended must not move anything.
   if (!window_ || host_.phases.phase() != RunPhase::AnimatedRunning)
     return;
+  afterView_ = RunPhase::AnimatedRunning;
+  takeStep();
+}
+
+void AnimatedRun::stepOnce()
+{
+  if (!window_ || host_.phases.phase() != RunPhase::AnimatedPaused)
+    return;
+  afterView_ = RunPhase::AnimatedPaused;
+  takeStep();
+  if (host_.phases.phase() == RunPhase::AnimatedPaused)
+    describeStill();
+}
+
+void AnimatedRun::takeStep()
+{
   Hooks hooks(*this);
   KeyframeHooks keyed(record_, hooks);
   LoggedHooks logged(log_, keyed);
@@ -105,6 +133,13 @@ void AnimatedRun::advanceOneTick()
     host_.phases.enterPhase(RunPhase::CollisionView);
     host_.surroundings.showCollisionScene(step);
   }
+}
+
+void AnimatedRun::setPace(RunPace pace)
+{
+  pace_ = pace;
+  if (window_)
+    window_->tmrTrace()->setInterval(tickMs(pace));
 }
 
 void AnimatedRun::togglePause()
@@ -140,7 +175,7 @@ void AnimatedRun::quitProgram()
 void AnimatedRun::resumeAfterCollisionView()
 {
   if (host_.phases.phase() == RunPhase::CollisionView)
-    host_.phases.enterPhase(RunPhase::AnimatedRunning);
+    host_.phases.enterPhase(afterView_);
 }
 
 void AnimatedRun::describeStill()
