@@ -112,6 +112,10 @@ void ResultColumns::addColumn(const std::vector<std::string>& path, const Report
 
 void ResultColumns::RowFill::value(std::string_view key, const ReportValue& value)
 {
+  // A case's coefficients are the caller's own arrays, and an elastic case has none: no
+  // column repeats them.
+  if (key == "restitution" || key == "wallRestitution")
+    return;
   std::vector<Column>& columns = columns_.columns_;
   if (next_ == columns.size() || columns[next_].path.back() != key)
     throw std::logic_error("a result's " + std::string(key) + " is not where the layout has it");

@@ -10,6 +10,7 @@
 #include "data_files.h"
 #include "draw_window.h"
 #include "file_chooser.h"
+#include "laboratory.h"
 #include "model_file.h"
 #include "program_language.h"
 #include "replay_launcher.h"
@@ -52,12 +53,19 @@ Application::Application(const Desktop& desktop, EndProgram endProgram)
                                                return view_->scene().model;
                                              });
   replay_->attachToConfig(w);
+  lab_ = std::make_unique<Laboratory>(state_, [this](RunPace pace) {
+    createTraceWindow();
+    run_->setPace(pace);
+  });
+  lab_->attachToConfig(w);
+  scenarios_->setOpened([this] { lab_->showSetup(); });
 }
 
 Application::~Application()
 {
   // The run refers to the windows and the status window: it goes first.
   run_.reset();
+  lab_.reset();
   replay_.reset();
   view_.reset();
 }
@@ -122,7 +130,7 @@ void Application::runBatchSimulation()
   if (!input_->checkInput())
     return;
   beginBatchRun(state_, config_.get());
-  eventLog_.restart();
+  eventLog_.restart(state_.restitution);
   record_.restart(state_, RunMode::Batch);
   tools_->restart(state_);
   status_->refreshStatus();
@@ -177,6 +185,7 @@ void Application::enterPhase(RunPhase phase)
   if (StatusWindow* status = status_->window())
     status->setCloseEnabled(controls.statusCloseEnabled);
   replay_->setAllowed(controls.replayEnabled);
+  lab_->setRestitutionAllowed(controls.scenarioActionsEnabled);
 }
 
 void Application::beep()
@@ -210,6 +219,7 @@ void Application::traceWindowMade(TraceWindow& w)
   });
   tools_->attachToTrace(w);
   replay_->attachToTrace(w);
+  lab_->attachToTrace(w);
 }
 
 void Application::quit()

@@ -20,6 +20,7 @@ class CollisionView;
 class ConfigInput;
 class ConfigWindow;
 class FileChooser;
+class Laboratory;
 class ReplayLauncher;
 class ScenarioFiles;
 class StatusPanel;
@@ -56,6 +57,8 @@ public:
   RunTools& runTools() const { return *tools_; }
   // "Replay…" (Ctrl+R) and the replay window.
   ReplayLauncher& replay() const { return *replay_; }
+  // "Laboratory…" (Ctrl+L) and its window: the restitution and the pace.
+  Laboratory& laboratory() const { return *lab_; }
 
   // Start-up (start.cpp): the constants and the starting places of the spheres, the
   // version check, the hidden trace and collision windows, the wireframe model, the
@@ -111,6 +114,7 @@ private:
   std::unique_ptr<ScenarioFiles> scenarios_;
   std::unique_ptr<RunTools> tools_;
   std::unique_ptr<ReplayLauncher> replay_;
+  std::unique_ptr<Laboratory> lab_;
   std::unique_ptr<CollisionView> view_;
   std::unique_ptr<AnimatedRun> run_;
 };

@@ -26,6 +26,7 @@ QList<QPair<QString, QString>> KeysWindow::rows()
 {
   const QKeySequence graphs(Qt::CTRL | Qt::Key_G);
   const QKeySequence replay(Qt::CTRL | Qt::Key_R);
+  const QKeySequence lab(Qt::CTRL | Qt::Key_L);
   return {
       {tr("Configuration window"), {}},
       {tr("Tab, Shift+Tab"), tr("to the next or the previous field or button")},
@@ -36,11 +37,14 @@ QList<QPair<QString, QString>> KeysWindow::rows()
       {keyText(QKeySequence::Save), tr("save the fields as a scenario")},
       {keyText(graphs), tr("show the graphs of the run")},
       {keyText(replay), tr("replay the run while it holds still")},
+      {keyText(lab), tr("the laboratory: restitution and the pace of the run")},
       {keyText(QKeySequence(Qt::Key_F1)), tr("this list")},
       {keyText(QKeySequence(Qt::SHIFT | Qt::Key_F1)), tr("open the learner's guide")},
       {tr("Right mouse button"), tr("the menu of the window or of the picture")},
       {tr("Trace window"), {}},
       {tr("Space on \"stop\""), tr("pause the run or go on with it")},
+      {keyText(QKeySequence(Qt::Key_Period)), tr("one step while the run is paused")},
+      {keyText(lab), tr("the laboratory: restitution and the pace of the run")},
       {keyText(QKeySequence::Save), tr("save the picture")},
       {keyText(graphs), tr("show the graphs of the run")},
       {keyText(replay), tr("replay the run while it holds still")},

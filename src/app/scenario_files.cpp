@@ -154,12 +154,15 @@ bool ScenarioFiles::open(const QString& path, Told told)
   window_.setCollisionSituationTicked(s.collisionSituation);
   state_.a().position = placed.a().position;
   state_.b().position = placed.b().position;
+  state_.restitution = {s.restitution, s.wallRestitution};
   // As after start-up: no collision yet, so the first run's set-up shows no reference frame.
   state_.frame = CollisionFrame{};
   window_.showStartReadOuts();
   current_ = path;
   description_ = QString::fromStdString(s.description);
   window_.showScenario(QFileInfo(path).fileName(), description_);
+  if (opened_)
+    opened_();
   return true;
 }
 
@@ -170,6 +173,8 @@ bool ScenarioFiles::save(const QString& path)
   s.posA = elementsOf(state_.a().position);
   s.posB = elementsOf(state_.b().position);
   s.collisionSituation = window_.collisionSituationTicked();
+  s.restitution = state_.restitution.spheres;
+  s.wallRestitution = state_.restitution.walls;
   s.description = description_.toStdString();
   // The file is replaced through a new one renamed over it, which would put a plain file in
   // place of a device or a pipe rather than write to it.

@@ -34,6 +34,8 @@ public:
   bool open(const QString& path, Told told = Told::InWindow);
   // open(), or false at once while not allowed.
   bool openIfAllowed(const QString& path);
+  // Told after a file has been opened, when whoever shows the set-up elsewhere must follow.
+  void setOpened(std::function<void()> opened) { opened_ = std::move(opened); }
   // False, after one message, when the file could not be written; then it is as it was.
   bool save(const QString& path);
 
@@ -51,6 +53,7 @@ private:
   MessageSink& messages_;
   FileChooser& files_;
   std::function<bool()> allowed_;
+  std::function<void()> opened_;
   QString current_;     // the file opened or saved last, suggested for the next save
   QString description_; // of the scenario opened last, written back when it is saved
 };

@@ -82,8 +82,8 @@ private:
 
 GraphPlot::GraphPlot(const QString& title, const QString& valueTitle, const QList<Line>& lines,
                      bool reboundMarkers, QWidget* parent)
-    : chart_(new QChart), view_(new QChartView(chart_, parent)), x_(newAxis(tr("time / s"))),
-      y_(newAxis(valueTitle))
+    : title_(title), chart_(new QChart), view_(new QChartView(chart_, parent)),
+      x_(newAxis(tr("time / s"))), y_(newAxis(valueTitle))
 {
   chart_->setTitle(title);
   chart_->setAnimationOptions(QChart::NoAnimation);
@@ -143,6 +143,16 @@ void GraphPlot::setTimeLine(std::optional<double> time)
 void GraphPlot::setTimeClicked(std::function<void(double)> clicked)
 {
   timeClicked_ = std::move(clicked);
+}
+
+void GraphPlot::setNote(const QString& note)
+{
+  // Set only on a change: a new title lays the chart out again.
+  const QString title = note.isEmpty() ? title_ : title_ + QStringLiteral("<br>") + note;
+  if (chart_->title() == title)
+    return;
+  chart_->setTitle(title);
+  view_->setAccessibleName(note.isEmpty() ? title_ : tr("%1, %2").arg(title_, note));
 }
 
 void GraphPlot::setScales(const AxisScale& time, const AxisScale& value)

@@ -52,10 +52,13 @@ public:
   // An upright line at the time a replay shows, or none; the value axis must be set first.
   void setTimeLine(std::optional<double> time);
   QLineSeries* timeLine() const { return timeLine_; }
+  // A second line under the title, or none for an empty note.
+  void setNote(const QString& note);
   // Told of the time under a click of the left button inside the plot area.
   void setTimeClicked(std::function<void(double)> clicked);
 
 private:
+  QString title_;
   QChart* chart_;
   QChartView* view_;
   QCategoryAxis* x_;

@@ -1,10 +1,12 @@
 #include "graphs_window.h"
 
 #include "axis_scale.h"
+#include "energy_loss.h"
 #include "event_log.h"
 #include "graph_description.h"
 #include "graph_plot.h"
 #include "program_style.h"
+#include "restitution_note.h"
 #include "run_history.h"
 #include "window_place.h"
 
@@ -186,6 +188,7 @@ void GraphsWindow::buildSide(QWidget* side)
   addReadout(tr("Largest relative change of\nkinetic energy at a collision:"), energyChange_);
   addReadout(tr("Relative drift of kinetic\nenergy over the run:"), energyDrift_);
   addReadout(tr("Largest change of\nmomentum at a collision:"), momentumChange_);
+  energyLoss_ = std::make_unique<EnergyLossRows>(form);
   auto* note = new QLabel(tr("A change smaller than a billionth of a plot's values is "
                              "rounding: the plot draws it flat, these fields show its size."),
                           side);
@@ -298,6 +301,7 @@ void GraphsWindow::refresh()
     plots_[plot]->setTimeLine(shownTime_);
   }
   showReadouts();
+  showRestitution();
   if (descriptionPace_.due())
     describe();
   else if (!speak_->isActive())
@@ -309,6 +313,7 @@ void GraphsWindow::showReadouts()
   const std::vector<RunSample>& samples = history_.samples();
   const ConservationFigures figures = conservationFigures(samples, log_);
   energyDrift_->setText(samples.empty() ? QString() : number(figures.energyDrift));
+  energyLoss_->show(log_);
   if (figures.collisions == 0) {
     energyChange_->setText(tr("no collision"));
     momentumChange_->setText(tr("no collision"));
@@ -316,6 +321,14 @@ void GraphsWindow::showReadouts()
   }
   energyChange_->setText(number(figures.energyChange));
   momentumChange_->setText(number(figures.momentumChange));
+}
+
+void GraphsWindow::showRestitution()
+{
+  setWindowTitle(withRestitutionNote(tr("Spherion Graphs"), log_.restitution()));
+  const QString note = restitutionNote(log_.restitution());
+  for (const auto& plot : plots_)
+    plot->setNote(note);
 }
 
 void GraphsWindow::describe()

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace spherion {
 
+class EnergyLossRows;
 class EventLog;
 class GraphPlot;
 class RunHistory;
@@ -59,6 +60,8 @@ public:
   QLineEdit* energyReadout() const { return energyChange_; }
   QLineEdit* momentumReadout() const { return momentumChange_; }
   QLineEdit* energyDriftReadout() const { return energyDrift_; }
+  // Shown only for a run that is not elastic.
+  const EnergyLossRows& energyLoss() const { return *energyLoss_; }
   QAction* savePlotsAction() const { return savePlots_; }
   QAction* exportDataAction() const { return exportData_; }
   // What the plots tell a screen reader from now on: a new description at most once a second.
@@ -92,6 +95,8 @@ private:
   void buildSide(QWidget* side);
   void arrange();
   void showReadouts();
+  // The caption and the plots' titles say when the run is not elastic.
+  void showRestitution();
   void describe();
 
   const RunHistory& history_;
@@ -104,6 +109,7 @@ private:
   QLineEdit* energyChange_ = nullptr;
   QLineEdit* momentumChange_ = nullptr;
   QLineEdit* energyDrift_ = nullptr;
+  std::unique_ptr<EnergyLossRows> energyLoss_;
   QLabel* replayNote_ = nullptr;
   QAction* savePlots_ = nullptr;
   QAction* exportData_ = nullptr;

@@ -14,16 +14,17 @@ double elapsedAt(std::int64_t step, double fraction)
 
 } // namespace
 
-void EventLog::restart()
+void EventLog::restart(const Restitution& restitution)
 {
+  restitution_ = restitution;
   rebounds_.clear();
   collisions_.clear();
 }
 
 void EventLog::addRebound(const SimState& s, SphereId sphere, const WallResult& wall)
 {
-  rebounds_.push_back(
-      {elapsedAt(s.stepCount, wall.fraction), s.stepCount, sphere, wall.reflectedAxes});
+  rebounds_.push_back({elapsedAt(s.stepCount, wall.fraction), s.stepCount, sphere,
+                       wall.reflectedAxes, wall.energyLost});
 }
 
 void EventLog::startCollision(const SimState& s, const ContactResult& contact)
@@ -49,6 +50,8 @@ void EventLog::finishCollision(const SimState& s)
   const Totals after = totalsOf(s);
   c.momentumAfter = after.momentum;
   c.energyAfter = after.energy;
+  const AlongLine before{dot(c.normal, c.velocityBeforeA), dot(c.normal, c.velocityBeforeB)};
+  c.energyLost = energyLostAlongLine(s.a().mass, s.b().mass, before, s.restitution.spheres);
 }
 
 } // namespace spherion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "restitution.h"
 #include "time_step.h"
 #include "vec3.h"
 
@@ -18,7 +19,8 @@ struct WallRebound {
   double time = 0; // seconds from the run's start to the moment within the step it reached them
   std::int64_t step = 0;
   SphereId sphere = SphereId::A;
-  unsigned axes = 0; // axisBit of each, as the wall rule reports them
+  unsigned axes = 0;     // axisBit of each, as the wall rule reports them
+  double energyLost = 0; // to walls with restitution below 1
   bool reflected(Axis axis) const { return axes & axisBit(axis); }
 };
 
@@ -33,13 +35,17 @@ struct Collision {
   Vec3 velocityAfterA{}, velocityAfterB{};
   Vec3 momentumBefore{}, momentumAfter{};
   double energyBefore = 0, energyAfter = 0;
+  // 1/2 mu (1 - e^2) v_n^2 of the closing speed v_n along the normal: exact where the
+  // difference of the totals before and after would lose digits to cancellation.
+  double energyLost = 0;
 };
 
 // What happened in a run: every wall rebound and every sphere-sphere collision, each list in
 // the order of the run. A step has either rebounds or one collision, never both.
 class EventLog {
 public:
-  void restart();
+  // The run's restitution decides whether the log has energy lost to tell.
+  void restart(const Restitution& restitution = {});
 
   void addRebound(const SimState& s, SphereId sphere, const WallResult& wall);
   // A collision is taken in two halves, around the response.
@@ -48,8 +54,10 @@ public:
 
   const std::vector<WallRebound>& rebounds() const { return rebounds_; }
   const std::vector<Collision>& collisions() const { return collisions_; }
+  const Restitution& restitution() const { return restitution_; }
 
 private:
+  Restitution restitution_;
   std::vector<WallRebound> rebounds_;
   std::vector<Collision> collisions_;
 };

@@ -1,8 +1,8 @@
 #include "impact.h"
 
-#include "elastic_exchange.h"
 #include "motion_setup.h"
 #include "portable_math.h"
+#include "restitution.h"
 #include "sim_state.h"
 
 namespace spherion {
@@ -77,6 +77,14 @@ bool hasLineOfCentres(const ContactResult& contact)
   return contact.contactA != contact.contactB;
 }
 
+bool closesAlongLine(const SimState& s, const ContactResult& contact)
+{
+  constexpr double kTouchingShare = 1e-9;
+  const Vec3 line = contact.contactA - contact.contactB;
+  const double closing = -dot(s.a().velocity - s.b().velocity, line) / length(line);
+  return closing > kTouchingShare * (s.a().speed + s.b().speed);
+}
+
 void resolveImpact(SimState& s, const ContactResult& contact, SetUpObserver* observer)
 {
   s.a().position = contact.contactA;
@@ -85,9 +93,11 @@ void resolveImpact(SimState& s, const ContactResult& contact, SetUpObserver* obs
 
   InFrame uA = toFrame(s.frame, s.a().velocity);
   InFrame uB = toFrame(s.frame, s.b().velocity);
-  // Along the line of centres the spheres exchange momentum elastically; across it nothing
-  // acts on smooth spheres, so the components along c and t stay as they were.
-  const AlongLine along = elasticExchange(s.a().mass, s.b().mass, {uA.n, uB.n});
+  // Along the line of centres the spheres exchange momentum, elastically unless the run says
+  // otherwise; across it nothing acts on smooth spheres, so the components along c and t stay
+  // as they were.
+  const AlongLine along =
+      restitutionExchange(s.a().mass, s.b().mass, {uA.n, uB.n}, s.restitution.spheres);
   uA.n = along.a;
   uB.n = along.b;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pixels.h"
+#include "restitution.h"
 #include "sphere.h"
 #include "vec3.h"
 
@@ -36,6 +37,8 @@ struct SimState {
   // Constants fixed at start-up.
   double timeStep = 0;
   Pixels traceHalf = 0; // the box spans -traceHalf to +traceHalf on every axis
+  // Set with the run's values before it starts; elastic unless a scenario or option says not.
+  Restitution restitution{};
 
   std::array<Sphere, 2> spheres{}; // A, then B
   CollisionFrame frame{};

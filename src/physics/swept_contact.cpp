@@ -49,4 +49,26 @@ ContactResult sweptContact(const SweptPair& paths)
   return r;
 }
 
+ContactResult overlapAtStart(const SweptPair& paths)
+{
+  const SweptPath& pa = paths.a;
+  const SweptPath& pb = paths.b;
+  const Vec3 d0 = pb.from - pa.from;
+  const Vec3 m = (pb.to - pa.to) - d0;
+  const double reach = pa.radius + pb.radius;
+  ContactResult r;
+  if (!(dot(d0, d0) < reach * reach) || !(dot(d0, m) < 0))
+    return r;
+  // They part again where |d0 + t m| = reach, past the start.
+  const double a = dot(m, m), b = dot(d0, m);
+  r.contact = Contact::Crossing;
+  r.tIn = 0;
+  r.tOut = (-b + std::sqrt(b * b - a * (dot(d0, d0) - reach * reach))) / a;
+  r.contactA = pa.from;
+  r.contactB = pb.from;
+  r.leaveA = pointAt(pa, r.tOut);
+  r.leaveB = pointAt(pb, r.tOut);
+  return r;
+}
+
 } // namespace spherion

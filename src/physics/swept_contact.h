@@ -36,4 +36,9 @@ struct ContactResult {
 // Whether the two spheres touch within the step, and where. Pure: it touches nothing else.
 ContactResult sweptContact(const SweptPair& paths);
 
+// Spheres that already overlap as the step begins and close in on each other through it, as a
+// contact at its very start; nothing for any others. The swept test finds no first touch
+// inside such a step.
+ContactResult overlapAtStart(const SweptPair& paths);
+
 } // namespace spherion

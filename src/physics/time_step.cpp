@@ -26,9 +26,17 @@ void flyFreely(SimState& s)
 
 ContactResult findCollision(const SimState& s, const PixelPoint& prevA, const PixelPoint& prevB)
 {
-  ContactResult contact =
-      sweptContact({{s.a().radius, prevA, s.a().position}, {s.b().radius, prevB, s.b().position}});
-  if (contact.touched() && !hasLineOfCentres(contact))
+  const SweptPair paths{{s.a().radius, prevA, s.a().position},
+                        {s.b().radius, prevB, s.b().position}};
+  ContactResult contact = sweptContact(paths);
+  const bool inelastic = s.restitution.spheres != 1;
+  // Spheres moving on together, touching, can overlap when the wall turns the one in front and
+  // takes it back to where it reached the wall while the other goes its whole step. Elastic
+  // spheres never move on together.
+  if (inelastic && !contact.touched())
+    contact = overlapAtStart(paths);
+  if (contact.touched() &&
+      (!hasLineOfCentres(contact) || (inelastic && !closesAlongLine(s, contact))))
     contact = ContactResult{};
   return contact;
 }
@@ -47,8 +55,8 @@ void reflectFromWalls(SimState& s, RunMode mode, StepHooks& hooks, SphereId id,
                       const PixelPoint& prev)
 {
   Sphere& sphere = s.sphere(id);
-  const WallResult w = applyWallRule(
-      {sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position, sphere.velocity});
+  const WallResult w = applyWallRule({sphere.radius, s.traceHalf, s.timeStep, prev, sphere.position,
+                                      sphere.velocity, s.restitution.walls, sphere.mass});
   reflect(sphere, w);
   if (mode == RunMode::Animated)
     sphere.zWallFlag = w.reflected(Axis::Z);

@@ -1,5 +1,7 @@
 #include "wall_rule.h"
 
+#include "restitution.h"
+
 #include <cmath>
 #include <optional>
 
@@ -52,12 +54,37 @@ WallResult applyWallRule(const WallInput& in)
   // Back to where the wall was reached, with the velocity from before the reflection.
   result.position = in.start + in.velocity * in.timeStep * *first;
   result.fraction = *first;
+  result.restitution = in.restitution;
+  result.energyLost = energyLostToWalls(in.mass, in.velocity, result.reflectedAxes, in.restitution);
   return result;
 }
+
+namespace {
+
+void reflectInelastically(Sphere& sphere, const WallResult& result)
+{
+  Vec3 v = sphere.velocity;
+  forEachAxis([&](Axis axis) {
+    if (result.reflected(axis)) {
+      v[axis] = -result.restitution * v[axis];
+      sphere.wallHits[axis] += 1;
+    }
+  });
+  sphere.velocity = v;
+  sphere.speed = length(v);
+  sphere.direction = v;
+  sphere.directionLength = sphere.speed;
+}
+
+} // namespace
 
 void reflect(Sphere& sphere, const WallResult& result)
 {
   sphere.position = result.position;
+  if (result.restitution != 1) {
+    reflectInelastically(sphere, result);
+    return;
+  }
   forEachAxis([&](Axis axis) {
     if (result.reflected(axis)) {
       sphere.direction[axis] = -sphere.direction[axis];

@@ -11,9 +11,11 @@ struct WallInput {
   Pixels radius = 0;
   Pixels boxHalf = 0;
   double timeStep = 0;
-  PixelPoint start{}; // the centre at the start of the step
-  PixelPoint moved{}; // the centre the step moved it to
-  Vec3 velocity{};    // the velocity the step moved it with
+  PixelPoint start{};     // the centre at the start of the step
+  PixelPoint moved{};     // the centre the step moved it to
+  Vec3 velocity{};        // the velocity the step moved it with
+  double restitution = 1; // of the walls: the share of the normal speed they return
+  double mass = 0;        // for the energy a wall with restitution below 1 takes
 };
 
 inline constexpr unsigned axisBit(Axis axis)
@@ -27,6 +29,8 @@ struct WallResult {
   unsigned reflectedAxes = 0; // axisBit of each
   double fraction = -1;       // the fraction used for the put-back; -1 when no wall was reached
   PixelPoint position{};
+  double restitution = 1; // the reflected components come back scaled by it
+  double energyLost = 0;  // the kinetic energy the walls took
   bool reflected(Axis axis) const { return reflectedAxes & axisBit(axis); }
 };
 
@@ -45,7 +49,9 @@ inline bool clearOfWalls(Pixels radius, Pixels boxHalf, const PixelPoint& positi
 WallResult applyWallRule(const WallInput& in);
 
 // A sphere as the rule left it: put where the result says, its direction negated along every
-// reflected axis and those axes counted.
+// reflected axis and those axes counted. Below restitution 1 its velocity is what changes:
+// those components negated and scaled, the speed and direction following; the caller's set-up
+// then makes the direction a unit vector again.
 void reflect(Sphere& sphere, const WallResult& result);
 
 } // namespace spherion

@@ -50,6 +50,7 @@ constexpr CoreTableEntry kJapanese[] = {
     {"Scenario", "expected a JSON object, %1", "JSON のオブジェクトが必要ですが、%1"},
     {"Scenario", "%1: expected true or false, %2", "%1: true か false が必要ですが、%2"},
     {"Scenario", "%1: expected a text, %2", "%1: 文字列が必要ですが、%2"},
+    {"Scenario", "%1: expected a number from 0 to 1, %2", "%1: 0 から 1 までの数が必要ですが、%2"},
     {"Scenario", "not JSON: a NUL byte at %1", "JSON ではありません: %1 に NUL バイトがあります"},
     {"Scenario", "not JSON: nested more than %1 levels deep",
      "JSON ではありません: 入れ子が %1 段より深くなっています"},
@@ -78,6 +79,10 @@ constexpr CoreTableEntry kJapanese[] = {
     {"BatchHelp", "starting centre of A (default: where the program starts it)",
      "A の中心の初めの位置 (既定: プログラムが置く位置)"},
     {"BatchHelp", "starting centre of B", "B の中心の初めの位置"},
+    {"BatchHelp",
+     "restitution of the spheres' collisions, from 0 (sticking along the normal) to 1 (elastic)",
+     "球どうしの衝突の反発係数、0 (法線方向にくっつく) から 1 (弾性) まで"},
+    {"BatchHelp", "restitution of the walls, from 0 to 1", "壁の反発係数、0 から 1 まで"},
     {"BatchHelp", "write the centres after every step to this CSV file",
      "ステップごとの中心の位置をこの CSV ファイルに書き出す"},
     {"BatchHelp", "write the rebounds and collisions to this CSV file; not with --sweep",
@@ -87,6 +92,11 @@ constexpr CoreTableEntry kJapanese[] = {
      "LC_MESSAGES or LANG; Japanese for ja, English for any other)",
      "メッセージとこのヘルプの言語、ja か en (既定: LC_ALL、LC_MESSAGES、LANG "
      "から読むロケールの言語。ja なら日本語、それ以外は英語)"},
+    {"BatchHelp",
+     "With a restitution below 1 every row ends in one more column, energy_lost:\n"
+     "the kinetic energy the event took.",
+     "反発係数が 1 より小さいときは、どの行も最後にもう 1 列 energy_lost を持ちます:\n"
+     "その出来事で失われた運動エネルギーです。"},
     {"BatchHelp",
      "Runs the batch simulation from the given fields and prints its result as one JSON object.\n"
      "Exit status: 0 done, 2 input rejected (the message on stderr), 64 usage error,\n"

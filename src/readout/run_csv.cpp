@@ -19,6 +19,10 @@ constexpr std::string_view kEventColumns =
     "momentum_after_x,momentum_after_y,momentum_after_z,"
     "energy_before,energy_after";
 
+// Only a run with restitution below 1 somewhere loses energy: an elastic run's file stays as
+// it always was.
+constexpr std::string_view kEnergyLostColumn = ",energy_lost";
+
 // The cells a collision fills after the first five.
 constexpr int kCollisionCells = 29;
 
@@ -42,7 +46,16 @@ void appendCells(std::string& out, const Vec3& v)
   }
 }
 
-void appendRebound(std::string& out, const WallRebound& r)
+// The energy lost cell, in a log that has the column.
+void appendEnergyLost(std::string& out, bool lossy, double energyLost)
+{
+  if (!lossy)
+    return;
+  out += ',';
+  appendNumber(out, energyLost);
+}
+
+void appendRebound(std::string& out, const WallRebound& r, bool lossy)
 {
   out += "wall,";
   appendNumber(out, r.time);
@@ -54,10 +67,11 @@ void appendRebound(std::string& out, const WallRebound& r)
       out += axisLetter(axis);
   }
   out.append(kCollisionCells, ',');
+  appendEnergyLost(out, lossy, r.energyLost);
   out += '\n';
 }
 
-void appendCollision(std::string& out, const Collision& c)
+void appendCollision(std::string& out, const Collision& c, bool lossy)
 {
   out += "collision,";
   appendNumber(out, c.time);
@@ -71,6 +85,7 @@ void appendCollision(std::string& out, const Collision& c)
     out += ',';
     appendNumber(out, energy);
   }
+  appendEnergyLost(out, lossy, c.energyLost);
   out += '\n';
 }
 
@@ -97,9 +112,17 @@ std::string_view eventCsvColumns()
   return kEventColumns;
 }
 
+std::string_view energyLostColumn()
+{
+  return kEnergyLostColumn.substr(1);
+}
+
 std::string eventCsv(const EventLog& log)
 {
+  const bool lossy = !log.restitution().elastic();
   std::string out(kEventColumns);
+  if (lossy)
+    out += kEnergyLostColumn;
   out += '\n';
   // Both lists follow the run, and no step holds events of both kinds.
   const auto& rebounds = log.rebounds();
@@ -108,9 +131,9 @@ std::string eventCsv(const EventLog& log)
   auto c = collisions.begin();
   while (r != rebounds.end() || c != collisions.end()) {
     if (c == collisions.end() || (r != rebounds.end() && r->step < c->step))
-      appendRebound(out, *r++);
+      appendRebound(out, *r++, lossy);
     else
-      appendCollision(out, *c++);
+      appendCollision(out, *c++, lossy);
   }
   return out;
 }

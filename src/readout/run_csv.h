@@ -28,6 +28,10 @@ std::string_view formatTrajectoryRow(TrajectoryRow& row, std::int64_t step, cons
 // and leaves the rest empty; a collision leaves sphere and axes empty and fills the rest.
 std::string_view eventCsvColumns();
 
+// The column after those, in the log of a run with restitution below 1 for the spheres or the
+// walls: the kinetic energy the event turned into heat, in every row.
+std::string_view energyLostColumn();
+
 // The whole event CSV of a log: the header, then one row per event in the order of the run.
 std::string eventCsv(const EventLog& log);
 

@@ -26,6 +26,8 @@ constexpr const char* kPosA = "posA";
 constexpr const char* kPosB = "posB";
 constexpr const char* kCollisionSituation = "collisionSituation";
 constexpr const char* kDescription = "description";
+constexpr const char* kRestitution = "restitution";
+constexpr const char* kWallRestitution = "wallRestitution";
 
 // A complaint about one value, thrown from deep inside and caught once in fromJson.
 struct Complaint {
@@ -118,6 +120,18 @@ Centre centre(const Json& value, const std::string& where)
   return point;
 }
 
+// A coefficient of restitution: a number from 0 to 1.
+double coefficient(const Json& value, const std::string& where)
+{
+  const double e = value.is_number() ? value.get<double>() : -1;
+  if (!value.is_number() || !(e >= 0 && e <= 1))
+    throw Complaint{fillIn(SPHERION_TR("Scenario", "%1: expected a number from 0 to 1, %2"),
+                           {where, value.is_number()
+                                       ? fillIn(SPHERION_TR("Scenario", "found %1"), {value.dump()})
+                                       : found(value)})};
+  return e;
+}
+
 void checkFormat(const Json& value)
 {
   const double version = value.is_number() ? value.get<double>() : 0;
@@ -192,6 +206,10 @@ ReadResult fromJson(const nlohmann::json& value, const Scenario& base)
             fillIn(SPHERION_TR("Scenario", "%1: expected true or false, %2"), {k, found(v)})};
       s.collisionSituation = v.get<bool>();
     });
+    readKey(value, kRestitution,
+            [&](const Json& v, const std::string& k) { s.restitution = coefficient(v, k); });
+    readKey(value, kWallRestitution,
+            [&](const Json& v, const std::string& k) { s.wallRestitution = coefficient(v, k); });
     readKey(value, kDescription, [&](const Json& v, const std::string& k) {
       if (!v.is_string())
         throw Complaint{fillIn(SPHERION_TR("Scenario", "%1: expected a text, %2"), {k, found(v)})};
@@ -244,10 +262,15 @@ ReadResult parseScenario(std::string_view text, const Scenario& base)
   return fromJson(*value, base);
 }
 
+int formatVersionOf(const Scenario& s)
+{
+  return s.restitution == 1 && s.wallRestitution == 1 ? kElasticFormatVersion : kFormatVersion;
+}
+
 nlohmann::ordered_json toJson(const Scenario& s)
 {
   nlohmann::ordered_json j;
-  j[kFormatKey] = kFormatVersion;
+  j[kFormatKey] = formatVersionOf(s);
   if (!s.description.empty())
     j[kDescription] = s.description;
   j[kMassA] = s.massA;
@@ -261,6 +284,10 @@ nlohmann::ordered_json toJson(const Scenario& s)
   if (s.posB)
     j[kPosB] = {(*s.posB)[0], (*s.posB)[1], (*s.posB)[2]};
   j[kCollisionSituation] = s.collisionSituation;
+  if (s.restitution != 1)
+    j[kRestitution] = s.restitution;
+  if (s.wallRestitution != 1)
+    j[kWallRestitution] = s.wallRestitution;
   return j;
 }
 

@@ -11,8 +11,11 @@
 
 namespace spherion::scenario {
 
-// The newest format this program reads and the one it writes.
-inline constexpr int kFormatVersion = 1;
+// The newest format this program reads. Version 2 added restitution: a reader of version 1
+// would run such a scenario elastically without a word, so only a scenario with restitution
+// below 1 is written as version 2, and every other one as version 1, as before.
+inline constexpr int kFormatVersion = 2;
+inline constexpr int kElasticFormatVersion = 1;
 
 // Deeper nesting than this is refused while parsing: a scenario needs two levels, and copying
 // or printing a value (a sweep line's "id") recurses once per level.
@@ -34,6 +37,8 @@ struct Scenario {
   std::optional<Centre> posA;  // absent: where the program places A at start-up
   std::optional<Centre> posB;
   bool collisionSituation = false; // chkCS
+  double restitution = 1;          // sphere against sphere, 0 to 1
+  double wallRestitution = 1;      // a sphere against a wall, 0 to 1
   std::string description;         // a note for people, shown and written back as it came
 
   bool operator==(const Scenario&) const = default;
@@ -72,7 +77,11 @@ std::optional<nlohmann::json> readJson(std::string_view text, std::string& compl
 // A scenario from JSON text, which must be exactly one JSON value.
 ReadResult parseScenario(std::string_view text, const Scenario& base = {});
 
-// Every value, the texts as texts; a centre and the description only when they are set.
+// The version a scenario is written as: the oldest that holds all of it.
+int formatVersionOf(const Scenario& scenario);
+
+// Every value, the texts as texts; a centre and the description only when they are set, a
+// restitution only when it is below 1.
 nlohmann::ordered_json toJson(const Scenario& scenario);
 
 // toJson indented by two, with a final line end: the contents of a scenario file.

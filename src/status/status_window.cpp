@@ -3,6 +3,8 @@
 #include "accessibility.h"
 #include "form_builder.h"
 #include "program_style.h"
+#include "restitution_note.h"
+#include "sim_state.h"
 #include "status_texts.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,11 @@ constexpr int kRowTop[3] = {510, 840, 1170};
 constexpr int kLabelLeft = 120, kLabelWidth = 210;
 constexpr int kColumnFieldLeft[2] = {390, 1290};
 constexpr int kColumnFieldWidth = 825;
+
+QString caption()
+{
+  return QStringLiteral("Spherion Status");
+}
 
 // Sphere A is blue and B red in every window.
 QColor headingColour(int column)
@@ -101,8 +108,7 @@ void tableFrame(QWidget* window, int column, int top, const QString& frameName,
 } // namespace
 
 StatusWindow::StatusWindow()
-    : ProgramWindow(QStringLiteral("frmStatus"), QStringLiteral("Spherion Status"),
-                    ui::twipRect(2595, 7050, 4710, 4050))
+    : ProgramWindow(QStringLiteral("frmStatus"), caption(), ui::twipRect(2595, 7050, 4710, 4050))
 {
   const QString zero = QStringLiteral("0");
   const QString zeroPoint = QStringLiteral("0.0");
@@ -148,6 +154,7 @@ void StatusWindow::setReadingOrder()
 
 void StatusWindow::showState(const SimState& s)
 {
+  setWindowTitle(withRestitutionNote(caption(), s.restitution));
   fields_.show(statusTexts(s));
 }
 

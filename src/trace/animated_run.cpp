@@ -11,6 +11,9 @@
 #include "trace_surface.h"
 #include "trace_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
 
@@ -52,6 +55,7 @@ TraceWindow& AnimatedRun::ensureWindow()
   if (window_)
     return *window_;
   TraceWindow& w = window_.adopt(new TraceWindow);
+  w.tmrTrace()->setInterval(tickMs(pace_));
   // The window is the context of every connection, so a closed window calls nothing.
   QObject::connect(w.tmrTrace(), &QTimer::timeout, &w, [this] { advanceOneTick(); });
   QObject::connect(w.cmdStop(), &QPushButton::clicked, &w, [this] { togglePause(); });
@@ -63,6 +67,14 @@ TraceWindow& AnimatedRun::ensureWindow()
     if (w.isVisible())
       redraw();
   });
+  // The run's own step, once, while it is paused. The full stop clashes with no other key of
+  // the program, and steps a paused picture in common video players.
+  auto* step = new QAction(QCoreApplication::translate("AnimatedRun", "One step"), &w);
+  step->setObjectName(QStringLiteral("actStepOnce"));
+  step->setShortcut(QKeySequence(Qt::Key_Period));
+  step->setShortcutContext(Qt::WindowShortcut);
+  w.addAction(step);
+  QObject::connect(step, &QAction::triggered, &w, [this] { stepOnce(); });
   host_.recorder.traceWindowMade(w);
   return w;
 }
@@ -89,7 +101,7 @@ void AnimatedRun::start()
   ensureWindow().picTrace()->describeNextAtOnce();
   // Flags cleared, set-up, counters at 0; the spheres stay where the last run left them.
   beginAnimatedRun(s_, host_.input.configDisplay());
-  log_.restart();
+  log_.restart(s_.restitution);
   record_.restart(s_, RunMode::Animated);
   host_.recorder.runStarted(s_);
   drawAndShow();
@@ -106,6 +118,22 @@ void AnimatedRun::advanceOneTick()
   // A tick queued before the run paused or ended must not move anything.
   if (!window_ || host_.phases.phase() != RunPhase::AnimatedRunning)
     return;
+  afterView_ = RunPhase::AnimatedRunning;
+  takeStep();
+}
+
+void AnimatedRun::stepOnce()
+{
+  if (!window_ || host_.phases.phase() != RunPhase::AnimatedPaused)
+    return;
+  afterView_ = RunPhase::AnimatedPaused;
+  takeStep();
+  if (host_.phases.phase() == RunPhase::AnimatedPaused)
+    describeStill();
+}
+
+void AnimatedRun::takeStep()
+{
   Hooks hooks(*this);
   KeyframeHooks keyed(record_, hooks);
   LoggedHooks logged(log_, keyed);
@@ -116,6 +144,13 @@ void AnimatedRun::advanceOneTick()
     host_.phases.enterPhase(RunPhase::CollisionView);
     host_.surroundings.showCollisionScene(step);
   }
+}
+
+void AnimatedRun::setPace(RunPace pace)
+{
+  pace_ = pace;
+  if (window_)
+    window_->tmrTrace()->setInterval(tickMs(pace));
 }
 
 void AnimatedRun::togglePause()
@@ -151,7 +186,7 @@ void AnimatedRun::quitProgram()
 void AnimatedRun::resumeAfterCollisionView()
 {
   if (host_.phases.phase() == RunPhase::CollisionView)
-    host_.phases.enterPhase(RunPhase::AnimatedRunning);
+    host_.phases.enterPhase(afterView_);
 }
 
 void AnimatedRun::describeStill()

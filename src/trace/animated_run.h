@@ -2,6 +2,7 @@
 
 #include "owned_window.h"
 #include "run_host.h"
+#include "run_pace.h"
 #include "trace_window.h"
 
 namespace spherion {
@@ -28,6 +29,11 @@ public:
   void start();
   // One tick of tmrTrace: one step with the run's drawing, status and collision actions.
   void advanceOneTick();
+  // The same step taken once by hand, only while the run is paused; it stays paused.
+  void stepOnce();
+  // How often tmrTrace ticks, now and in every later run.
+  void setPace(RunPace pace);
+  RunPace pace() const { return pace_; }
   // "stop" / "resume".
   void togglePause();
   // "end", and closing frmTrace through its frame while "end" is enabled.
@@ -44,6 +50,8 @@ private:
   void frameCloseRequested();
   // Draws the current state on picTrace as the window's view asks.
   void redraw();
+  // The step of a tick or of stepOnce: the phase has been checked.
+  void takeStep();
   // Draws it, describes it and shows frmTrace.
   void drawAndShow();
   // Brings the picture's description up to date as the run holds still.
@@ -54,6 +62,9 @@ private:
   EventLog& log_;
   RunRecord& record_;
   OwnedWindow<TraceWindow> window_;
+  RunPace pace_ = RunPace::Normal;
+  // Where closing the collision view goes back to: a single step leaves the run paused.
+  RunPhase afterView_ = RunPhase::AnimatedRunning;
 };
 
 } // namespace spherion

@@ -173,9 +173,9 @@ TEST_F(KeyboardOnlyTest, ContextMenusShowTheKeysOfTheirEntries)
     ++withKeys;
     EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
   }
-  // Open, save, F1, Shift+F1, the graphs and the replay; the graphs, the replay and save
-  // picture on the trace; save picture on the view.
-  EXPECT_EQ(withKeys, 10);
+  // Open, save, F1, Shift+F1, the graphs, the replay and the laboratory; the graphs, the
+  // replay and save picture on the trace; save picture on the view.
+  EXPECT_EQ(withKeys, 11);
 }
 
 TEST_F(KeyboardOnlyTest, BatchRunAndItsCloseByKeys)

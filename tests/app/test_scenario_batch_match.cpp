@@ -1,4 +1,5 @@
 #include "batch_tool.h"
+#include "scenario_file.h"
 #include "scenario_fixture.h"
 
 namespace spherion::testing {
@@ -20,6 +21,35 @@ TEST_P(ScenarioBatchMatchTest, TheOpenedFileRunsAsTheBatchToolRunsIt)
   ASSERT_EQ(app->phase(), RunPhase::BatchFinished);
 
   expectShowsWhatTheToolPrinted(printed);
+}
+
+// Head-on at restitution 0.2, A comes back down at 2 where an elastic A goes up at 30: the
+// window runs the file as the tool does only if it takes the coefficient from it, and saving
+// keeps it.
+TEST_F(ScenarioTest, AnInelasticScenarioRunsAsTheToolRunsItAndIsSavedWithItsRestitution)
+{
+  const QString file = write(QStringLiteral("inelastic.spherion.json"),
+                             R"({"formatVersion": 2, "restitution": 0.2, "wallRestitution": 0.5,
+                                 "dirA": ["0", "-1", "0"], "dirB": ["0", "1", "0"]})");
+  const BatchToolResult printed = runBatchTool(QStringList{QStringLiteral("--scenario"), file});
+  ASSERT_EQ(printed.failure, "");
+  ASSERT_TRUE(printed.config.at(QStringLiteral("txtDA(1)")).startsWith(QLatin1Char('-')));
+
+  press(QKeySequence::Open, file);
+  ASSERT_TRUE(fakes.messages.boxes.empty());
+  click(QStringLiteral("cmdSimulation"));
+  ASSERT_EQ(app->phase(), RunPhase::BatchFinished);
+  expectShowsWhatTheToolPrinted(printed);
+
+  QTest::mouseClick(app->statusWindow()->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                    Qt::LeftButton);
+  ASSERT_EQ(app->phase(), RunPhase::Idle);
+  const QString saved = path(QStringLiteral("saved.spherion.json"));
+  press(QKeySequence::Save, saved);
+  const scenario::ReadResult read = scenario::readScenarioFile(saved.toStdString());
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.scenario.restitution, 0.2);
+  EXPECT_EQ(read.scenario.wallRestitution, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -111,7 +111,7 @@ const BadFile kBadFiles[] = {
     {"NotAnObject", "[\"10.0\"]", "expected a JSON object"},
     {"WrongType", R"({"formatVersion": 1, "massA": "5", "dirA": ["1", "0"]})", "dirA"},
     {"WrongTick", R"({"collisionSituation": "yes"})", "collisionSituation"},
-    {"NewerFormat", R"({"formatVersion": 2, "massA": "5"})", "newer"},
+    {"NewerFormat", R"({"formatVersion": 3, "massA": "5"})", "newer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadScenarioTest, ::testing::ValuesIn(kBadFiles),
@@ -161,12 +161,13 @@ TEST_F(ScenarioOpenTest, TheBackgroundMenuHoldsOpenAndSave)
   QStringList texts;
   for (QAction* action : menu->actions())
     texts << action->text();
-  // The list of keys and the guide follow the two, then the graphs and the replay, each group
-  // after a separator.
-  EXPECT_EQ(texts, QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
-                                QString(), QStringLiteral("Keyboard and mouse…"),
-                                QStringLiteral("Learner's guide"), QString(),
-                                QStringLiteral("Graphs…"), QStringLiteral("Replay…")}));
+  // The list of keys and the guide follow the two, then the graphs, the replay and the
+  // laboratory, each group after a separator.
+  EXPECT_EQ(texts,
+            QStringList({QStringLiteral("Open scenario…"), QStringLiteral("Save scenario…"),
+                         QString(), QStringLiteral("Keyboard and mouse…"),
+                         QStringLiteral("Learner's guide"), QString(), QStringLiteral("Graphs…"),
+                         QStringLiteral("Replay…"), QStringLiteral("Laboratory…")}));
 
   fakes.files.answers << exampleScenario(QStringLiteral("step-limit.spherion.json"));
   menu->actions().constFirst()->trigger();

@@ -50,8 +50,8 @@ TEST_P(EmptyOptionValue, IsTheSameWithAnEqualsSignOrAsItsOwnArgument)
 }
 
 // An empty mass or speed is an empty field, which the input check refuses; a direction or a
-// centre needs three parts, a file option a name, a job count a number and a shard a sweep,
-// so those are usage errors.
+// centre needs three parts, a restitution a number, a file option a name, a job count a number and
+// a shard a sweep, so those are usage errors.
 const EmptyValue kEveryOption[] = {
     {"--mass-a", batch::kExitRejected, messages::kMassA},
     {"--mass-b", batch::kExitRejected, messages::kMassB},
@@ -61,6 +61,8 @@ const EmptyValue kEveryOption[] = {
     {"--dir-b", batch::kExitUsage, "spherion-batch: --dir-b needs exactly three"},
     {"--pos-a", batch::kExitUsage, "spherion-batch: --pos-a needs three"},
     {"--pos-b", batch::kExitUsage, "spherion-batch: --pos-b needs three"},
+    {"--restitution", batch::kExitUsage, "spherion-batch: --restitution needs a number"},
+    {"--wall-restitution", batch::kExitUsage, "spherion-batch: --wall-restitution needs a number"},
     {"--trajectory", batch::kExitUsage, "spherion-batch: --trajectory needs a"},
     {"--events", batch::kExitUsage, "spherion-batch: --events needs a file name"},
     {"--scenario", batch::kExitUsage, "spherion-batch: --scenario needs a file name"},

@@ -130,8 +130,8 @@ TEST(ScenarioTool, EachBadFileGivesOneMessageNamingIt)
        "literal; last read: 'm'"},
       {"typed.json", "{\"speedA\": false}", 65,
        "speedA: expected a text or a number, found a boolean"},
-      {"newer.json", "{\"formatVersion\": 2}", 65,
-       "formatVersion 2 is newer than this program reads (1)"},
+      {"newer.json", "{\"formatVersion\": 3}", 65,
+       "formatVersion 3 is newer than this program reads (2)"},
       {"array.json", "[]", 65, "expected a JSON object, found an array"},
   };
   for (const auto& c : cases) {

@@ -35,7 +35,7 @@ std::vector<std::string> mixedLines()
       R"({"id": null, "dirA": ["1", "0", "0"], "dirB": ["0", "0", "1"]})",
       R"({"massB": true})",
       "[1, 2, 3]",
-      R"({"formatVersion": 2, "id": "newer"})",
+      R"({"formatVersion": 3, "id": "newer"})",
       R"({"dirB": ["1", "1"], "id": [1, "x"]})",
       R"({"id": {"k": 1}, "massA": "1e999"})",
       R"({"id": "outside", "posA": [1000, 0, 0], "massA": "bad"})",

@@ -97,10 +97,12 @@ def check_sweep_against_tool(out, tool_lines):
             continue
         ran += 1
         assert out["error"]["status"][row] == 0 and out["error"]["message"][row] == ""
-        paths = {path for path, _ in leaves(line)} - {("id",)}
+        # The tool repeats a case's coefficients of restitution, which the caller gave.
+        paths = {path for path, _ in leaves(line)} - {("id",), ("restitution",),
+                                                       ("wallRestitution",)}
         assert paths == sweep_paths
         for path, value in leaves(line):
-            if path != ("id",):
+            if path in paths:
                 assert same_leaf(value, at(out, path, row)), (row, path, value,
                                                               at(out, path, row))
     return ran

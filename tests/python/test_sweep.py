@@ -69,6 +69,19 @@ def test_numbers_broadcast_values_and_a_base_as_the_tool_reads_them(tmp_path):
     assert same_arrays(out, again)
 
 
+def test_coefficients_of_restitution_run_as_the_tool_runs_them(tmp_path):
+    base = SOURCE / "data" / "scenarios" / "three-to-one.spherion.json"
+    lines = [{"id": n, "restitution": e, "wallRestitution": w}
+             for n, (e, w) in enumerate([(1, 1), (0.5, 1), (0, 0.3), (0.8, 0)], start=1)]
+    path = tmp_path / "inelastic.jsonl"
+    path.write_text("".join(json.dumps(line) + "\n" for line in lines))
+    out = spherion.sweep({key: np.array([line[key] for line in lines]) for key in lines[0]},
+                         base=base)
+    assert check_sweep_against_tool(out, tool_sweep(path, "--scenario", str(base))) == len(lines)
+    # The coefficients reached the runs: one set-up parts differently with each.
+    assert len({tuple(row) for row in out["velA"].tolist()}) == len(lines)
+
+
 def same_arrays(one, other):
     """Every array equal, byte for byte, in the same nesting."""
     a, b = list(leaves(one)), list(leaves(other))

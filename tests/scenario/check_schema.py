@@ -27,8 +27,9 @@ def main():
         with open(path) as f:
             example = json.load(f)
         failures += ["%s: %s" % (path, e.message) for e in validator.iter_errors(example)]
-        # The examples spell out every value, so that each reads on its own.
-        missing = set(schema["properties"]) - {"id"} - set(example)
+        # The examples spell out every value, so that each reads on its own; restitution only
+        # where it is below 1, as the programs write it.
+        missing = set(schema["properties"]) - {"id", "restitution", "wallRestitution"} - set(example)
         if missing:
             failures.append("%s lacks %s" % (path, ", ".join(sorted(missing))))
 

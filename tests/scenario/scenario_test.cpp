@@ -214,7 +214,7 @@ TEST(ScenarioWrite, HoldsTheVersionAndTextsAndOnlyTheCentresThatAreSet)
   Scenario s;
   s.posB = Centre{0, -100, 0};
   const nlohmann::ordered_json j = toJson(s);
-  EXPECT_EQ(j["formatVersion"], kFormatVersion);
+  EXPECT_EQ(j["formatVersion"], kElasticFormatVersion);
   EXPECT_EQ(j["speedB"], "30.0");
   EXPECT_EQ(j["dirA"], nlohmann::ordered_json::array({"1", "1", "1"}));
   EXPECT_FALSE(j.contains("posA"));
@@ -222,6 +222,32 @@ TEST(ScenarioWrite, HoldsTheVersionAndTextsAndOnlyTheCentresThatAreSet)
   EXPECT_EQ(j["posB"], nlohmann::ordered_json::array({0.0, -100.0, 0.0}));
   EXPECT_EQ(j["collisionSituation"], false);
   EXPECT_EQ(j.size(), 9u);
+}
+
+// A reader of the first version ignores keys it does not know and would run an inelastic
+// scenario elastically: such a scenario is written as the version that refuses it there, and
+// every other one as before.
+TEST(ScenarioWrite, RestitutionBelowOneRaisesTheVersionAndReadsBack)
+{
+  const struct {
+    double spheres, walls;
+    int version;
+  } cases[] = {{1, 1, 1}, {0.5, 1, 2}, {1, 0, 2}, {0, 0.3, 2}};
+  for (const auto& c : cases) {
+    Scenario s;
+    s.restitution = c.spheres;
+    s.wallRestitution = c.walls;
+    const nlohmann::ordered_json j = toJson(s);
+    EXPECT_EQ(j["formatVersion"], c.version) << c.spheres << " " << c.walls;
+    EXPECT_EQ(j.contains("restitution"), c.spheres != 1);
+    EXPECT_EQ(j.contains("wallRestitution"), c.walls != 1);
+    const ReadResult read = parseScenario(toText(s));
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(read.scenario, s);
+  }
+  // The elastic file is the same bytes the program always wrote.
+  EXPECT_EQ(toText(Scenario{}).find("restitution"), std::string::npos);
+  EXPECT_TRUE(toText(Scenario{}).starts_with("{\n  \"formatVersion\": 1,\n"));
 }
 
 } // namespace

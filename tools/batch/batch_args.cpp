@@ -45,6 +45,14 @@ std::optional<PixelPoint> readPoint(std::string_view value)
   return xyzOf(point);
 }
 
+std::optional<double> readRestitution(std::string_view value)
+{
+  const auto number = readNumber(value);
+  if (!number || !isRestitution(*number))
+    return std::nullopt;
+  return number;
+}
+
 namespace {
 
 ParsedArguments usage(const CLI::App& app, const std::string& complaint)
@@ -99,6 +107,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
   BatchRequest& request = parsed.request;
   std::string dirA = "1,1,1", dirB = "1,1,1";
   std::string posA, posB, trajectory, events, language;
+  std::string restitution = "1", wallRestitution = "1";
 
   CLI::App app{SPHERION_TR("BatchHelp",
                            "Two elastic spheres in a closed box: the batch run without a window."),
@@ -126,6 +135,15 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
       ->type_name("X,Y,Z");
   app.add_option("--pos-b", posB, SPHERION_TR("BatchHelp", "starting centre of B"))
       ->type_name("X,Y,Z");
+  app.add_option("--restitution", restitution,
+                 SPHERION_TR("BatchHelp", "restitution of the spheres' collisions, from 0 "
+                                          "(sticking along the normal) to 1 (elastic)"))
+      ->type_name("E")
+      ->capture_default_str();
+  app.add_option("--wall-restitution", wallRestitution,
+                 SPHERION_TR("BatchHelp", "restitution of the walls, from 0 to 1"))
+      ->type_name("E")
+      ->capture_default_str();
   app.add_option("--trajectory", trajectory,
                  SPHERION_TR("BatchHelp", "write the centres after every step to this CSV file"))
       ->type_name("FILE");
@@ -177,6 +195,14 @@ ParsedArguments parseArguments(int argc, const char* const* argv)
     request.posB = readPoint(posB);
     if (!request.posB)
       return usage(app, "--pos-b needs three finite numbers X,Y,Z");
+  }
+  for (const auto& [option, given, coefficient] :
+       {std::tuple{"--restitution", &restitution, &request.restitution.spheres},
+        std::tuple{"--wall-restitution", &wallRestitution, &request.restitution.walls}}) {
+    const auto e = readRestitution(*given);
+    if (!e)
+      return usage(app, std::string(option) + " needs a number from 0 to 1");
+    *coefficient = *e;
   }
   for (const auto& [option, given, path] :
        {std::tuple{"--trajectory", &trajectory, &request.trajectoryPath},

@@ -4,6 +4,7 @@
 #include "core_language.h"
 #include "parameter_check.h"
 #include "pixels.h"
+#include "restitution.h"
 #include "scenario_options.h"
 
 #include <optional>
@@ -12,11 +13,12 @@
 
 namespace spherion::batch {
 
-// What one invocation asks for: the ten field texts as typed, optional starting centres, an
-// optional trajectory file and an optional events file.
+// What one invocation asks for: the ten field texts as typed, optional starting centres, the
+// restitution, an optional trajectory file and an optional events file.
 struct BatchRequest {
   ParameterTexts texts;
   std::optional<PixelPoint> posA, posB;
+  Restitution restitution;
   std::optional<std::string> trajectoryPath;
   std::optional<std::string> eventsPath;
 };
@@ -27,6 +29,9 @@ std::optional<TextTriple> splitTriple(std::string_view value);
 
 // A starting centre: exactly three parts, each a finite number in the fields' notation.
 std::optional<PixelPoint> readPoint(std::string_view value);
+
+// A coefficient of restitution: a number in the fields' notation from 0 to 1.
+std::optional<double> readRestitution(std::string_view value);
 
 struct ParsedArguments {
   enum class Kind { Run, Help, Usage };

@@ -106,6 +106,7 @@ std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request)
 {
   applyStartupConstants(s);
   placeAt(s, request);
+  s.restitution = request.restitution;
   if (auto message = checkParameters(s, request.texts))
     return failure(kExitRejected, coreText("InputCheck", message->c_str()));
   return std::nullopt;
@@ -133,7 +134,7 @@ RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report)
     if (!events->isOpen())
       return failure(kExitCantCreate,
                      failureMessage("create " + *request.eventsPath, events->error()));
-    log.emplace();
+    log.emplace().restart(s.restitution);
   }
 
   beginBatchRun(s, nullptr);

@@ -51,7 +51,11 @@ std::string footer()
              "gives\n"
              "the centres at contact, the unit normal from B to A, both velocities before and "
              "after,\n"
-             "and the total momentum and kinetic energy before and after.");
+             "and the total momentum and kinetic energy before and after.") +
+         "\n" +
+         SPHERION_TR("BatchHelp",
+                     "With a restitution below 1 every row ends in one more column, energy_lost:\n"
+                     "the kinetic energy the event took.");
 }
 
 std::optional<CoreLanguage> languageCode(std::string_view code)

@@ -98,6 +98,11 @@ void visitReport(const SimState& s, const BatchOutcome& outcome, const ConfigVal
 {
   const bool collided = outcome.end == BatchEnd::Collision;
   visitor.value("traceHalf", s.traceHalf);
+  // Only where a run was not elastic, so that an elastic run's result reads as it always did.
+  if (s.restitution.spheres != 1)
+    visitor.value("restitution", s.restitution.spheres);
+  if (s.restitution.walls != 1)
+    visitor.value("wallRestitution", s.restitution.walls);
   visitor.value("end", std::string_view(collided ? "collision" : "step-limit"));
   visitor.value("stepCount", s.stepCount);
   visitor.value("hitCountAB", s.hitCountAB);

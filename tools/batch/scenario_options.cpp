@@ -95,6 +95,8 @@ std::optional<std::string> finishScenarioOptions(const CLI::App& app,
   given.dirB = app.count("--dir-b") > 0;
   given.posA = app.count("--pos-a") > 0;
   given.posB = app.count("--pos-b") > 0;
+  given.restitution = app.count("--restitution") > 0;
+  given.wallRestitution = app.count("--wall-restitution") > 0;
   return std::nullopt;
 }
 

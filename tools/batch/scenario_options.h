@@ -13,6 +13,7 @@ namespace spherion::batch {
 struct GivenOnCommandLine {
   bool massA = false, massB = false, speedA = false, speedB = false;
   bool dirA = false, dirB = false, posA = false, posB = false;
+  bool restitution = false, wallRestitution = false;
 };
 
 // Every N-th line from the I-th on, both counted from 1: shard 2/3 takes lines 2, 5, 8, ...

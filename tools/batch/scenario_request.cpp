@@ -80,6 +80,9 @@ BatchRequest requestFor(const scenario::Scenario& scenario, const ParsedArgument
   texts.dirB = given.dirB ? line.texts.dirB : file.dirB;
   request.posA = given.posA ? line.posA : centreOf(scenario.posA);
   request.posB = given.posB ? line.posB : centreOf(scenario.posB);
+  request.restitution.spheres = given.restitution ? line.restitution.spheres : scenario.restitution;
+  request.restitution.walls =
+      given.wallRestitution ? line.restitution.walls : scenario.wallRestitution;
   request.trajectoryPath = line.trajectoryPath;
   request.eventsPath = line.eventsPath;
   return request;
