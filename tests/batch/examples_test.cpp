@@ -154,6 +154,41 @@ const std::map<std::string, Check>& checks()
          EXPECT_GT(turn(1), 0);
          EXPECT_EQ(turn(1), turn(2));
        }},
+      {"three-to-one-inelastic",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         const double e = example["restitution"].get<double>();
+         EXPECT_EQ(r["restitution"], e);
+         EXPECT_LT(e, 1);
+         // Head-on with B at rest: they part at e times the speed of approach, and the
+         // momentum of the light one alone before is the total after.
+         const double mA = number(example["massA"]), mB = number(example["massB"]);
+         const double v = number(example["speedA"]);
+         const double vA = r["velA"][1].get<double>(), vB = r["velB"][1].get<double>();
+         EXPECT_NEAR(vB - vA, e * v, 1e-9);
+         EXPECT_NEAR(mA * vA + mB * vB, mA * v, 1e-9);
+         EXPECT_LT(vA, 0) << "the light one still bounces back";
+       }},
+      {"centre-of-mass-moves-on",
+       [](const json& example, const json& r, const std::vector<Row>&) {
+         expectCollision(r);
+         // The centre of mass moves on through the collision unchanged.
+         const double mA = number(example["massA"]), mB = number(example["massB"]);
+         const auto dA = unitDirection(example["dirA"]), dB = unitDirection(example["dirB"]);
+         const auto after = [&](int i) {
+           return (mA * r["velA"][i + 1].get<double>() + mB * r["velB"][i + 1].get<double>()) /
+                  (mA + mB);
+         };
+         for (int i = 0; i < 3; ++i) {
+           const double before =
+               (mA * number(example["speedA"]) * dA[i] + mB * number(example["speedB"]) * dB[i]) /
+               (mA + mB);
+           EXPECT_NEAR(after(i), before, 1e-9) << "axis " << i;
+         }
+         // An oblique meeting of moving spheres: both directions change.
+         EXPECT_LT(dot(xyz(r["velA"]), dA), 0.99 * r["velA"][0].get<double>());
+         EXPECT_LT(dot(xyz(r["velB"]), dB), 0.99 * r["velB"][0].get<double>());
+       }},
       {"default-fields-heavier-a",
        [](const json& example, const json& r, const std::vector<Row>&) {
          expectCollision(r);

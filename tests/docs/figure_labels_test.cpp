@@ -57,7 +57,7 @@ TEST(FigureLabels, EveryEnglishLabelOfTheJapaneseEditionsFiguresIsTranslated)
     }
     EXPECT_GT(translated, 0) << "no label set in the Japanese face";
   }
-  EXPECT_EQ(figures, 5);
+  EXPECT_EQ(figures, 6);
 }
 
 TEST(FigureLabels, ALineWithoutItsTranslationIsAnError)

@@ -227,10 +227,15 @@ std::string englishLabel(const std::string& label)
   static const std::regex contact("(A|B) の接触位置");
   if (label == "衝突の時刻")
     return "time of the collision";
+  if (label == "衝突で失われた運動エネルギー")
+    return "energy lost";
+  static const std::regex centreOfMass("衝突(前|後)の重心の速度");
   static const std::regex eventTotal("衝突(前|後)の(運動量|運動エネルギー)");
   static const std::regex angles("(.+) の角度");
   static const std::regex ofSphere("(A|B) の (.+)");
   std::smatch match;
+  if (std::regex_match(label, match, centreOfMass))
+    return "velocity of the centre of mass " + std::string(match[1] == "前" ? "before" : "after");
   if (std::regex_match(label, match, eventTotal))
     return (match[2] == "運動量" ? "momentum " : "kinetic energy ") +
            std::string(match[1] == "前" ? "before" : "after");
@@ -257,14 +262,25 @@ std::optional<std::string> shownValue(const std::string& writtenLabel, const Run
   }
   if (label == "time of the collision")
     return run.collisionTime ? fixed(*run.collisionTime, "%.3f") : "(no collision)";
-  static const std::regex eventTotal("(momentum|kinetic energy) (before|after)");
+  static const std::regex eventTotal(
+      "(momentum|kinetic energy|velocity of the centre of mass) (before|after)|energy lost");
   std::smatch total;
   if (std::regex_match(label, total, eventTotal)) {
     if (run.collisionEvent.empty())
       return "(no collision)";
+    // The centre of mass moves with the total momentum over the total mass.
+    const double perMass = total[1] == "velocity of the centre of mass"
+                               ? 1 / (std::stod(fieldText(result.at("config").at("txtMA"))) +
+                                      std::stod(fieldText(result.at("config").at("txtMB"))))
+                               : 1;
     const auto column = [&](const std::string& name) {
-      return plain(std::stod(run.collisionEvent.at(name)));
+      return plain(std::stod(run.collisionEvent.at(name)) * perMass);
     };
+    if (label == "energy lost") {
+      // Written only by a run with restitution below 1.
+      return run.collisionEvent.contains("energy_lost") ? column("energy_lost")
+                                                        : "(elastic: no energy_lost column)";
+    }
     if (total[1] == "kinetic energy")
       return column("energy_" + total[2].str());
     const std::string prefix = "momentum_" + total[2].str() + "_";

@@ -50,9 +50,10 @@ struct RunRecord {
 // window fields by their captions ("velocity of A", "collision count xyz of B",
 // "angles of the tangent vector"), "velocity components of A", "contact place of A" (both
 // to three decimals at most), the centres "A after step 12" from the trajectory and "time
-// of the collision" (three decimals), "momentum before" and "after" (x, y, z) and "kinetic
-// energy before" and "after" (three decimals at most) from the events. Empty for a label it
-// does not know.
+// of the collision" (three decimals), "momentum before" and "after" (x, y, z), "kinetic
+// energy before" and "after", "energy lost" and "velocity of the centre of mass before" and
+// "after" (the momentum over the fields' total mass; three decimals at most) from the
+// events. Empty for a label it does not know.
 // Labels of the Japanese edition are read as their English ones.
 std::optional<std::string> shownValue(const std::string& label, const RunRecord& run);
 
@@ -60,8 +61,9 @@ std::optional<std::string> shownValue(const std::string& label, const RunRecord&
 // order, in the English edition's words: "A の velocity" is "velocity of A", "tangent vector
 // の角度" "angles of the tangent vector", "ステップ 12 後の A" "A after step 12" and
 // "A の速度成分" "velocity components of A", "A の接触位置" "contact place of A", "衝突の
-// 時刻" "time of the collision", "衝突前の運動量" "momentum before" and "衝突後の運動エネル
-// ギー" "kinetic energy after". Any other label comes back as it is.
+// 時刻" "time of the collision", "衝突前の運動量" "momentum before", "衝突後の運動エネル
+// ギー" "kinetic energy after", "衝突で失われた運動エネルギー" "energy lost" and "衝突前の重心の
+// 速度" "velocity of the centre of mass before". Any other label comes back as it is.
 std::string englishLabel(const std::string& label);
 
 } // namespace spherion::test

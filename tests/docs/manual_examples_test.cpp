@@ -85,7 +85,7 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
     "velA": [36.05551275463989, 34.0, -12.0, -0.0001],
     "contactA": [43.75500222, 0.0, -0.0], "contactB": null,
     "status": {"txtET": "0.6", "txtCOABB": ["50.0", "12.0", "0.0"]},
-    "config": {"txtVB": "60.000", "txtAT": ["90.0", "90.0", "0.0"],
+    "config": {"txtMA": "30.0", "txtMB": "10.0", "txtVB": "60.000", "txtAT": ["90.0", "90.0", "0.0"],
                "txtAA": ["20.0", "110.0", "90.0"]}})");
   run.trajectory = readTrajectory("step,ax,ay,az,bx,by,bz\n"
                                   "1,-35,0,0,50,12,0\n"
@@ -131,11 +131,22 @@ TEST(ManualExampleReader, ReadsFieldsComponentsAndCentresFromARun)
       {"kinetic energy before", "37500"},
       {"衝突後の運動エネルギー", "37500"},
       {"衝突前の運動量", "1500, 0, 0"},
+      {"velocity of the centre of mass before", "37.5, 0, 0"},
+      {"衝突後の重心の速度", "37.5, 0, 0"},
+      {"energy lost", "(elastic: no energy_lost column)"},
+      {"衝突で失われた運動エネルギー", "(elastic: no energy_lost column)"},
       {"momentum of A", std::nullopt},
       {"C の velocity", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(shownValue(c.label, run), c.shown) << c.label;
+
+  // An inelastic run's log ends every row in the energy lost.
+  run.collisionEvent = collisionEvent("kind,time,momentum_before_x,energy_lost\n"
+                                      "wall,0.5,,0\n"
+                                      "collision,0.8,400,4499.9999999\n");
+  EXPECT_EQ(shownValue("energy lost", run), "4500");
+  EXPECT_EQ(shownValue("衝突で失われた運動エネルギー", run), "4500");
 
   EXPECT_EQ(collisionTime("kind,time\nwall,0.5\n"), std::nullopt);
   run.collisionTime.reset();
