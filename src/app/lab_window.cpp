@@ -97,6 +97,15 @@ void LabWindow::setRestitutionEnabled(bool enabled)
   walls_->setEnabled(enabled);
 }
 
+void LabWindow::clearViewSwitches()
+{
+  while (QLayoutItem* item = viewSwitches_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  view_->hide();
+}
+
 void LabWindow::addViewSwitch(QWidget* control)
 {
   control->setParent(view_);

@@ -34,6 +34,7 @@ public:
   // under the other. The group stays out of sight while it holds none.
   QGroupBox* viewGroup() const { return view_; }
   void addViewSwitch(QWidget* control);
+  void clearViewSwitches();
 
 signals:
   // Each coefficient on its own, so that one typed leaves the other exactly as it was.

@@ -2,9 +2,11 @@
 
 #include "config_window.h"
 #include "sim_state.h"
+#include "trace_view_menu.h"
 #include "trace_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -40,6 +42,29 @@ void Laboratory::attachToConfig(ConfigWindow& w)
 void Laboratory::attachToTrace(TraceWindow& w)
 {
   labAction(&w);
+  trace_ = &w;
+  placeViewSwitches();
+}
+
+void Laboratory::placeViewSwitches()
+{
+  if (!window_)
+    return;
+  window_->clearViewSwitches();
+  if (!trace_)
+    return;
+  // The menu's entries stay the switches, and the trace window the owner of its view: a box
+  // only flips its entry and shows the entry's state, so the two can never disagree.
+  for (QAction* action : trace_->viewMenu()->actions()) {
+    if (!action->isCheckable())
+      continue;
+    auto* box = new QCheckBox(action->text());
+    box->setObjectName(QStringLiteral("chk") + action->objectName().mid(3));
+    box->setChecked(action->isChecked());
+    QObject::connect(box, &QCheckBox::clicked, action, [action] { action->trigger(); });
+    QObject::connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+    window_->addViewSwitch(box);
+  }
 }
 
 void Laboratory::setRestitutionAllowed(bool allowed)
@@ -70,6 +95,7 @@ void Laboratory::open()
       pace_ = pace;
       setPace_(pace);
     });
+    placeViewSwitches();
   }
   showSetup();
   window_->show();

@@ -4,6 +4,8 @@
 #include "owned_window.h"
 #include "run_pace.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace spherion {
@@ -38,12 +40,15 @@ public:
 
 private:
   QAction* labAction(QWidget* owner);
+  // The trace picture's "View" entries as check boxes in the window's "View" group.
+  void placeViewSwitches();
 
   SimState& state_;
   PaceSetter setPace_;
   RunPace pace_ = RunPace::Normal;
   bool restitutionAllowed_ = true;
   OwnedWindow<LabWindow> window_;
+  QPointer<TraceWindow> trace_;
 };
 
 } // namespace spherion

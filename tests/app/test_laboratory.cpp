@@ -7,12 +7,15 @@
 #include "event_log.h"
 #include "lab_window.h"
 #include "laboratory.h"
+#include "trace_view_menu.h"
 #include "trace_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -180,6 +183,38 @@ TEST_F(LaboratoryTest, TheFullStopStepsOnceAndOnlyWhilePaused)
   EXPECT_EQ(app->state().hitCountAB, 1) << "the steps went through the collision";
   EXPECT_EQ(app->eventLog().collisions().size(), 1u);
   endRun();
+}
+
+TEST_F(LaboratoryTest, ItsViewSwitchesAreTheTracePicturesOwn)
+{
+  app->laboratory().open();
+  const auto box = [this](const char* name) { return lab()->findChild<QCheckBox*>(name); };
+  QCheckBox* velocity = box("chkVelocityArrows");
+  QCheckBox* momentum = box("chkMomentumArrows");
+  QCheckBox* marker = box("chkCentreOfMass");
+  QCheckBox* frame = box("chkCentreOfMassFrame");
+  ASSERT_TRUE(velocity && momentum && marker && frame);
+  EXPECT_TRUE(lab()->viewGroup()->isVisible());
+
+  QTest::mouseClick(velocity, Qt::LeftButton);
+  EXPECT_EQ(trace()->viewOptions().arrows, TraceArrows::Velocity);
+  // One kind of arrow at a time, in the boxes as in the menu.
+  QTest::mouseClick(momentum, Qt::LeftButton);
+  EXPECT_EQ(trace()->viewOptions().arrows, TraceArrows::Momentum);
+  EXPECT_FALSE(velocity->isChecked());
+  EXPECT_TRUE(trace()->viewMenu()->findChild<QAction*>("actMomentumArrows")->isChecked());
+
+  // The trace window's own change shows in the boxes.
+  TraceViewOptions seen;
+  seen.centreOfMass = true;
+  seen.frame = TraceFrame::CentreOfMass;
+  trace()->setViewOptions(seen);
+  EXPECT_FALSE(momentum->isChecked());
+  EXPECT_TRUE(marker->isChecked());
+  EXPECT_TRUE(frame->isChecked());
+  QTest::mouseClick(frame, Qt::LeftButton);
+  EXPECT_EQ(trace()->viewOptions().frame, TraceFrame::Box);
+  EXPECT_TRUE(trace()->viewOptions().centreOfMass);
 }
 
 } // namespace
