@@ -92,11 +92,12 @@ std::array<TraceDisc, 2> shiftedTraceDiscs(const SimState& s, const Vec3& shift)
 // One scale for both spheres and the whole run. No sphere can move faster than if it held all
 // the kinetic energy E, sqrt(2E/m), nor carry more momentum than sqrt(2mE); the larger of the
 // two spheres' bounds is drawn kArrowReach of the box's half side long, so no arrow of the run
-// outgrows that. E is kept by every elastic step, so the scale holds for the run; a run that
-// loses energy lets the arrows grow a little at each loss.
+// outgrows that. E is the energy the run started with, which no step increases, so the scale
+// holds for the whole run, inelastic or not: an arrow's length always means the same speed.
+// A state never set up as a motion has only its present energy to go by.
 double arrowScale(const SimState& s, TraceArrows arrows)
 {
-  const double energy = totalsOf(s).energy;
+  const double energy = std::max(s.startEnergy, totalsOf(s).energy);
   if (!(energy > 0))
     return 0;
   const double lighter = std::min(s.a().mass, s.b().mass);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace spherion::overlay_test {
 namespace {
@@ -163,13 +164,16 @@ TEST(TraceOverlayTest, TheCentreOfMassFrameHoldsTheCentreStill)
   expectNear(box.box.edges[1][0], projected(Vec3{-T, -T, T} - com), "edge");
 }
 
-// The scale is fixed by the energy, so it holds over a run, and no arrow outgrows its reach
+// The scale is fixed by the energy the run starts with, so it holds over a run, elastic or
+// losing energy at the spheres' collisions and the walls, and no arrow outgrows its reach
 // whatever the collisions do to the speeds.
 TEST(TraceOverlayTest, TheScaleHoldsOverARunAndBoundsEveryArrow)
 {
-  for (const double massB : {1e-3, 1.0, 1e3}) {
-    SCOPED_TRACE(massB);
+  for (const auto& [massB, e] :
+       {std::pair{1e-3, 1.0}, {1.0, 1.0}, {1e3, 1.0}, {1e-3, 0.3}, {1.0, 0.0}, {1e3, 0.6}}) {
+    SCOPED_TRACE(::testing::Message() << "mass of B " << massB << ", e " << e);
     SimState s = moving(1, {}, massB, {});
+    s.restitution = {e, e};
     s.a().position = {-100, 0, 0};
     s.b().position = {100, 0, 0};
     s.a().speed = 60;
