@@ -1,7 +1,6 @@
 #include "motion_setup.h"
 
 #include "sim_state.h"
-#include "totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +45,6 @@ void setUpMotion(SimState& s, SetUpObserver* observer)
   // bits as the steps interleaved.
   for (Sphere& sphere : s.spheres)
     setUpSphere(sphere);
-  s.startEnergy = totalsOf(s).energy;
   if (observer)
     observer->motionSetUp(s);
 }

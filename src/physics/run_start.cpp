@@ -2,6 +2,7 @@
 
 #include "motion_setup.h"
 #include "sim_state.h"
+#include "totals.h"
 
 namespace spherion {
 
@@ -11,6 +12,7 @@ void beginAnimatedRun(SimState& s, SetUpObserver* observer)
   for (Sphere& sphere : s.spheres)
     sphere.zWallFlag = false;
   setUpMotion(s, observer);
+  s.startEnergy = totalsOf(s).energy;
   resetCounters(s);
 }
 
@@ -18,6 +20,7 @@ void beginBatchRun(SimState& s, SetUpObserver* observer)
 {
   takeSnapshot(s);
   setUpMotion(s, observer);
+  s.startEnergy = totalsOf(s).energy;
   resetCounters(s);
 }
 

@@ -39,7 +39,7 @@ struct SimState {
   Pixels traceHalf = 0; // the box spans -traceHalf to +traceHalf on every axis
   // Set with the run's values before it starts; elastic unless a scenario or option says not.
   Restitution restitution{};
-  // The kinetic energy as the motion was set up; no step adds any.
+  // The kinetic energy as the run began; no step adds any.
   double startEnergy = 0;
 
   std::array<Sphere, 2> spheres{}; // A, then B

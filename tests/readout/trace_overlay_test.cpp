@@ -3,6 +3,7 @@
 #include "trace_overlay.h"
 
 #include "motion_setup.h"
+#include "run_start.h"
 #include "sim_state.h"
 #include "time_step.h"
 
@@ -180,7 +181,7 @@ TEST(TraceOverlayTest, TheScaleHoldsOverARunAndBoundsEveryArrow)
     s.b().speed = 5;
     s.a().direction = {1, 0.02, 0};
     s.b().direction = {-1, 0, 0.01};
-    setUpMotion(s, nullptr);
+    beginBatchRun(s, nullptr);
     for (const TraceArrows arrows : {TraceArrows::Velocity, TraceArrows::Momentum}) {
       SimState run = s;
       const double k = arrowScale(run, arrows);
