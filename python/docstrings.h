@@ -44,8 +44,9 @@ inline constexpr const char* kSweep = R"(sweep(arrays, jobs=None, base=None) -> 
 Runs many cases at once, as `spherion-batch --sweep` runs the lines of a file,
 and gives every number and text of the results as arrays with one row per case.
 
-arrays: a dict keyed as a sweep line is. massA, massB, speedA, speedB hold one
-value per case, dirA, dirB, posA, posB three (x, y, z): shape (n,) and (n, 3).
+arrays: a dict keyed as a sweep line is. massA, massB, speedA, speedB and the
+coefficients of restitution (restitution, wallRestitution: 0 to 1, 1 elastic) hold
+one value per case, dirA, dirB, posA, posB three (x, y, z): shape (n,) and (n, 3).
 A value without the case axis, such as 10.0 or [1, 0, 0], holds for every case;
 a field left out keeps base's value. Texts (str arrays) are taken as typed,
 numbers stand for their shortest text. A centre of three NaN leaves the sphere
@@ -57,7 +58,8 @@ cases run, and Ctrl-C stops the sweep (KeyboardInterrupt).
 base: the scenario the cases start from (a dict or a file's path), as
 `--scenario` with `--sweep`; None for the window's start-up values.
 
-Returns a dict with "id", then the keys of run()'s result, nested the same way
+Returns a dict with "id", then the keys of run()'s result (but for the
+coefficients of restitution, which are the caller's own), nested the same way
 (out["posA"] has shape (n, 3), out["status"]["txtET"] shape (n,)), then "error":
 {"status": the exit status the tool would give the case (0 where it ran, 2 where
 the input check refused it, 65 where it is not a valid scenario), "message": the

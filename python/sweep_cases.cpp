@@ -20,9 +20,11 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {"massA", false, false},  {"massB", false, false}, {"speedA", false, false},
-    {"speedB", false, false}, {"dirA", true, false},   {"dirB", true, false},
-    {"posA", true, true},     {"posB", true, true},
+    {"massA", false, false},       {"massB", false, false},
+    {"speedA", false, false},      {"speedB", false, false},
+    {"dirA", true, false},         {"dirB", true, false},
+    {"posA", true, true},          {"posB", true, true},
+    {"restitution", false, false}, {"wallRestitution", false, false},
 };
 
 std::string shapeText(const py::object& array)
@@ -97,7 +99,7 @@ const Field& fieldNamed(const std::string& key)
     if (key == field.key)
       return field;
   throw py::value_error("no sweep field " + key + "; the fields are massA, massB, speedA, " +
-                        "speedB, dirA, dirB, posA, posB and id");
+                        "speedB, dirA, dirB, posA, posB, restitution, wallRestitution and id");
 }
 
 // A field's array as Python values, with or without the case axis.
