@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>AnimatedRun</name>
+    <message>
+        <source>One step</source>
+        <translation>One step</translation>
+    </message>
+</context>
+<context>
     <name>BatchHelp</name>
     <message>
         <source>Two elastic spheres in a closed box: the batch run without a window.</source>
@@ -129,6 +136,20 @@ and the total momentum and kinetic energy before and after.</translation>
     <message>
         <source>run sweep lines I, I+N, I+2N, ... only (counted from 1)</source>
         <translation>run sweep lines I, I+N, I+2N, ... only (counted from 1)</translation>
+    </message>
+    <message>
+        <source>restitution of the spheres&apos; collisions, from 0 (sticking along the normal) to 1 (elastic)</source>
+        <translation>restitution of the spheres&apos; collisions, from 0 (sticking along the normal) to 1 (elastic)</translation>
+    </message>
+    <message>
+        <source>restitution of the walls, from 0 to 1</source>
+        <translation>restitution of the walls, from 0 to 1</translation>
+    </message>
+    <message>
+        <source>With a restitution below 1 every row ends in one more column, energy_lost:
+the kinetic energy the event took.</source>
+        <translation>With a restitution below 1 every row ends in one more column, energy_lost:
+the kinetic energy the event took.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +287,28 @@ and the total momentum and kinetic energy before and after.</translation>
     </message>
 </context>
 <context>
+    <name>EnergyLossRows</name>
+    <message>
+        <source>Kinetic energy lost at
+the latest collision:</source>
+        <translation>Kinetic energy lost at
+the latest collision:</translation>
+    </message>
+    <message>
+        <source>Kinetic energy lost in all:</source>
+        <translation>Kinetic energy lost in all:</translation>
+    </message>
+    <message>
+        <source>no collision</source>
+        <translation>no collision</translation>
+    </message>
+    <message>
+        <source>%1 (collisions %2, walls %3)</source>
+        <extracomment>The energy lost in all, then the parts lost at collisions and at the walls.</extracomment>
+        <translation>%1 (collisions %2, walls %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -347,6 +390,10 @@ and the total momentum and kinetic energy before and after.</translation>
         <source>wall rebounds</source>
         <translation>wall rebounds</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -392,6 +439,13 @@ and the total momentum and kinetic energy before and after.</translation>
     <message>
         <source>Bの方向が不正です。</source>
         <translation>The direction of B is invalid.</translation>
+    </message>
+</context>
+<context>
+    <name>Laboratory</name>
+    <message>
+        <source>Laboratory…</source>
+        <translation>Laboratory…</translation>
     </message>
 </context>
 <context>
@@ -552,6 +606,19 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>RestitutionNote</name>
+    <message>
+        <source>inelastic: e = %1, walls e = %2</source>
+        <extracomment>The restitution of sphere against sphere, then of a sphere against a wall.</extracomment>
+        <translation>inelastic: e = %1, walls e = %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A window&apos;s caption, then how inelastic its run is.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>RunTools</name>
     <message>
         <source>Graphs…</source>
@@ -683,6 +750,10 @@ Do you want to replace it?</translation>
     <message>
         <source>cannot write %1: %2</source>
         <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected a number from 0 to 1, %2</source>
+        <translation>%1: expected a number from 0 to 1, %2</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1291,57 @@ momentum at a collision:</translation>
     <message>
         <source>to the previous or the next rebound or collision</source>
         <translation>to the previous or the next rebound or collision</translation>
+    </message>
+    <message>
+        <source>the laboratory: restitution and the pace of the run</source>
+        <translation>the laboratory: restitution and the pace of the run</translation>
+    </message>
+    <message>
+        <source>one step while the run is paused</source>
+        <translation>one step while the run is paused</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::LabWindow</name>
+    <message>
+        <source>Spherion Laboratory</source>
+        <translation>Spherion Laboratory</translation>
+    </message>
+    <message>
+        <source>Restitution</source>
+        <translation>Restitution</translation>
+    </message>
+    <message>
+        <source>Sphere against sphere:</source>
+        <translation>Sphere against sphere:</translation>
+    </message>
+    <message>
+        <source>Sphere against a wall:</source>
+        <translation>Sphere against a wall:</translation>
+    </message>
+    <message>
+        <source>1 is elastic: the speed along the line of impact comes back whole. 0 keeps none of it. Set before a run starts.</source>
+        <translation>1 is elastic: the speed along the line of impact comes back whole. 0 keeps none of it. Set before a run starts.</translation>
+    </message>
+    <message>
+        <source>Pace of the animated run</source>
+        <translation>Pace of the animated run</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Steps shown at:</source>
+        <translation>Steps shown at:</translation>
+    </message>
+    <message>
+        <source>While the run is paused, the full stop (.) in the trace window takes one step. The pace never changes the results.</source>
+        <translation>While the run is paused, the full stop (.) in the trace window takes one step. The pace never changes the results.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
     </message>
 </context>
 <context>

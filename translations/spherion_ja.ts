@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>AnimatedRun</name>
+    <message>
+        <source>One step</source>
+        <translation>1 ステップ進める</translation>
+    </message>
+</context>
+<context>
     <name>BatchHelp</name>
     <message>
         <source>Two elastic spheres in a closed box: the batch run without a window.</source>
@@ -130,6 +137,20 @@ and the total momentum and kinetic energy before and after.</source>
     <message>
         <source>run sweep lines I, I+N, I+2N, ... only (counted from 1)</source>
         <translation>スイープの I、I+N、I+2N、… 行目だけを実行する (1 から数える)</translation>
+    </message>
+    <message>
+        <source>restitution of the spheres&apos; collisions, from 0 (sticking along the normal) to 1 (elastic)</source>
+        <translation>球どうしの衝突の反発係数、0 (法線方向にくっつく) から 1 (弾性) まで</translation>
+    </message>
+    <message>
+        <source>restitution of the walls, from 0 to 1</source>
+        <translation>壁の反発係数、0 から 1 まで</translation>
+    </message>
+    <message>
+        <source>With a restitution below 1 every row ends in one more column, energy_lost:
+the kinetic energy the event took.</source>
+        <translation>反発係数が 1 より小さいときは、どの行も最後にもう 1 列 energy_lost を持ちます:
+その出来事で失われた運動エネルギーです。</translation>
     </message>
 </context>
 <context>
@@ -267,6 +288,28 @@ and the total momentum and kinetic energy before and after.</source>
     </message>
 </context>
 <context>
+    <name>EnergyLossRows</name>
+    <message>
+        <source>Kinetic energy lost at
+the latest collision:</source>
+        <translation>直前の衝突で
+失われた運動エネルギー:</translation>
+    </message>
+    <message>
+        <source>Kinetic energy lost in all:</source>
+        <translation>失われた運動エネルギーの合計:</translation>
+    </message>
+    <message>
+        <source>no collision</source>
+        <translation>衝突なし</translation>
+    </message>
+    <message>
+        <source>%1 (collisions %2, walls %3)</source>
+        <extracomment>The energy lost in all, then the parts lost at collisions and at the walls.</extracomment>
+        <translation>%1 (衝突 %2、壁 %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileExport</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -348,6 +391,10 @@ and the total momentum and kinetic energy before and after.</source>
         <source>wall rebounds</source>
         <translation>壁での反射</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -393,6 +440,13 @@ and the total momentum and kinetic energy before and after.</source>
     <message>
         <source>Bの方向が不正です。</source>
         <translation>Bの方向が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>Laboratory</name>
+    <message>
+        <source>Laboratory…</source>
+        <translation>実験室…</translation>
     </message>
 </context>
 <context>
@@ -553,6 +607,19 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RestitutionNote</name>
+    <message>
+        <source>inelastic: e = %1, walls e = %2</source>
+        <extracomment>The restitution of sphere against sphere, then of a sphere against a wall.</extracomment>
+        <translation>非弾性: e = %1、壁 e = %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A window&apos;s caption, then how inelastic its run is.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>RunTools</name>
     <message>
         <source>Graphs…</source>
@@ -684,6 +751,10 @@ Do you want to replace it?</source>
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected a number from 0 to 1, %2</source>
+        <translation>%1: 0 から 1 までの数が必要ですが、%2</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1292,57 @@ momentum at a collision:</source>
     <message>
         <source>to the previous or the next rebound or collision</source>
         <translation>前または次の、壁での反射か衝突へ</translation>
+    </message>
+    <message>
+        <source>the laboratory: restitution and the pace of the run</source>
+        <translation>実験室: 反発係数と実行の速さ</translation>
+    </message>
+    <message>
+        <source>one step while the run is paused</source>
+        <translation>一時停止中に 1 ステップ進める</translation>
+    </message>
+</context>
+<context>
+    <name>spherion::LabWindow</name>
+    <message>
+        <source>Spherion Laboratory</source>
+        <translation>Spherion 実験室</translation>
+    </message>
+    <message>
+        <source>Restitution</source>
+        <translation>反発係数</translation>
+    </message>
+    <message>
+        <source>Sphere against sphere:</source>
+        <translation>球と球:</translation>
+    </message>
+    <message>
+        <source>Sphere against a wall:</source>
+        <translation>球と壁:</translation>
+    </message>
+    <message>
+        <source>1 is elastic: the speed along the line of impact comes back whole. 0 keeps none of it. Set before a run starts.</source>
+        <translation>1 は弾性衝突: 衝突の線に沿った速さがそのまま戻ります。0 では何も戻りません。実行を始める前に設定します。</translation>
+    </message>
+    <message>
+        <source>Pace of the animated run</source>
+        <translation>アニメーション実行の速さ</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Steps shown at:</source>
+        <translation>ステップの表示の速さ:</translation>
+    </message>
+    <message>
+        <source>While the run is paused, the full stop (.) in the trace window takes one step. The pace never changes the results.</source>
+        <translation>実行を一時停止しているとき、軌跡ウィンドウでピリオド (.) を押すと 1 ステップ進みます。速さを変えても結果は変わりません。</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
