@@ -194,6 +194,9 @@ TEST_F(LaboratoryTest, ItsViewSwitchesAreTheTracePicturesOwn)
   QCheckBox* marker = box("chkCentreOfMass");
   QCheckBox* frame = box("chkCentreOfMassFrame");
   ASSERT_TRUE(velocity && momentum && marker && frame);
+  // Clicked where a user sees them: once the window has laid out the group they joined.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(lab()));
+  QTest::qWait(0);
   EXPECT_TRUE(lab()->viewGroup()->isVisible());
 
   QTest::mouseClick(velocity, Qt::LeftButton);
