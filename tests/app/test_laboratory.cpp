@@ -189,20 +189,22 @@ TEST_F(LaboratoryTest, ItsViewSwitchesAreTheTracePicturesOwn)
 {
   app->laboratory().open();
   const auto box = [this](const char* name) { return lab()->findChild<QCheckBox*>(name); };
+  // On the box's mark: the rest of its width is no part of it.
+  const auto tick = [](QCheckBox* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));
+  };
   QCheckBox* velocity = box("chkVelocityArrows");
   QCheckBox* momentum = box("chkMomentumArrows");
   QCheckBox* marker = box("chkCentreOfMass");
   QCheckBox* frame = box("chkCentreOfMassFrame");
   ASSERT_TRUE(velocity && momentum && marker && frame);
-  // Clicked where a user sees them: once the window has laid out the group they joined.
   ASSERT_TRUE(QTest::qWaitForWindowExposed(lab()));
-  QTest::qWait(0);
   EXPECT_TRUE(lab()->viewGroup()->isVisible());
 
-  QTest::mouseClick(velocity, Qt::LeftButton);
+  tick(velocity);
   EXPECT_EQ(trace()->viewOptions().arrows, TraceArrows::Velocity);
   // One kind of arrow at a time, in the boxes as in the menu.
-  QTest::mouseClick(momentum, Qt::LeftButton);
+  tick(momentum);
   EXPECT_EQ(trace()->viewOptions().arrows, TraceArrows::Momentum);
   EXPECT_FALSE(velocity->isChecked());
   EXPECT_TRUE(trace()->viewMenu()->findChild<QAction*>("actMomentumArrows")->isChecked());
@@ -215,7 +217,7 @@ TEST_F(LaboratoryTest, ItsViewSwitchesAreTheTracePicturesOwn)
   EXPECT_FALSE(momentum->isChecked());
   EXPECT_TRUE(marker->isChecked());
   EXPECT_TRUE(frame->isChecked());
-  QTest::mouseClick(frame, Qt::LeftButton);
+  tick(frame);
   EXPECT_EQ(trace()->viewOptions().frame, TraceFrame::Box);
   EXPECT_TRUE(trace()->viewOptions().centreOfMass);
 }
