@@ -116,23 +116,34 @@ INSTANTIATE_TEST_SUITE_P(
 // again.
 TEST(Sticking, RandomMeetingsNeverRepeatACollisionStepAfterStep)
 {
+  // Drawn from the generator's bits by hand: the standard distributions differ between
+  // standard libraries, and these cases must be the same on every platform the core runs on.
   std::mt19937_64 rng(4242);
-  std::uniform_real_distribution<double> unit(-1, 1), speed(0, 20), logMass(-3, 3);
+  const auto between = [&rng](double low, double high) {
+    return low + (high - low) * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
+  };
+  const auto unit = [&] { return between(-1, 1); };
+  const auto speed = [&] { return between(0, 20); };
+  const auto logMass = [&] { return between(-3, 3); };
   int collisions = 0;
   for (int trial = 0; trial < 40; ++trial) {
     SimState s = startedState();
     s.restitution = {trial % 2 == 0 ? 0.0 : 0.3, trial % 4 < 2 ? 0.0 : 1.0};
-    s.a().mass = std::pow(10.0, logMass(rng));
+    s.a().mass = std::pow(10.0, logMass());
     s.b().mass = 1;
     // 1 apart along n, A closing in at 10 (3 a step); their other motions random and slow
     // enough that they meet in the first step.
-    Vec3 n{unit(rng), unit(rng), unit(rng)};
+    Vec3 n{unit(), unit(), unit()};
     n = n / std::sqrt(dot(n, n));
     s.b().position = {0, 0, 0};
     s.a().position = n * 21;
     for (Sphere& sphere : s.spheres) {
-      const double v = speed(rng);
-      setVelocity(sphere, unit(rng) * v, unit(rng) * v, unit(rng) * v);
+      const double v = speed();
+      // One by one, so that every compiler draws them in the same order (z first).
+      const double z = unit();
+      const double y = unit();
+      const double x = unit();
+      setVelocity(sphere, x * v, y * v, z * v);
     }
     const double closing = dot(s.a().velocity - s.b().velocity, n);
     const Vec3 push = n * (-10 - closing);
