@@ -61,7 +61,11 @@ void Laboratory::placeViewSwitches()
     auto* box = new QCheckBox(action->text());
     box->setObjectName(QStringLiteral("chk") + action->objectName().mid(3));
     box->setChecked(action->isChecked());
-    QObject::connect(box, &QCheckBox::clicked, action, [action] { action->trigger(); });
+    // Toggled, not clicked: a screen reader's toggle reaches the entry as a click does.
+    QObject::connect(box, &QCheckBox::toggled, action, [action](bool on) {
+      if (on != action->isChecked())
+        action->trigger();
+    });
     QObject::connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
     window_->addViewSwitch(box);
   }
