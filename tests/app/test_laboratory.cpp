@@ -220,6 +220,9 @@ TEST_F(LaboratoryTest, ItsViewSwitchesAreTheTracePicturesOwn)
   tick(frame);
   EXPECT_EQ(trace()->viewOptions().frame, TraceFrame::Box);
   EXPECT_TRUE(trace()->viewOptions().centreOfMass);
+  // A screen reader toggles a box without clicking it.
+  marker->toggle();
+  EXPECT_FALSE(trace()->viewOptions().centreOfMass);
 }
 
 } // namespace
