@@ -1,20 +1,13 @@
 // The trace picture on a canvas, drawn as the desktop draws it: black, the box dotted and
 // sharp, the spheres smooth discs outlined in white, the farther one first. The module gives
 // the numbers (box, discs); nothing here computes the perspective.
+import {clearedCanvas} from './canvas.js';
 
 // Clears the picture and draws the box; box is the module's (size, lineColour, farWall,
 // midSection, edges), discs a frame's, or none before a run.
 export function drawTrace(canvas, box, discs) {
   const ratio = window.devicePixelRatio || 1;
-  const side = Math.round(box.size * ratio);
-  if (canvas.width !== side) {
-    canvas.width = side;
-    canvas.height = side;
-  }
-  const c = canvas.getContext('2d');
-  c.setTransform(ratio, 0, 0, ratio, 0, 0);
-  c.fillStyle = '#000000';
-  c.fillRect(0, 0, box.size, box.size);
+  const c = clearedCanvas(canvas, box.size, '#000000');
 
   // Each end on the nearest device pixel's centre, so a 1-pixel line lights whole pixels.
   const snap = (v) => (Math.floor(v * ratio + 0.5) + 0.5) / ratio;

@@ -1,6 +1,7 @@
 // The collision-situation view: the scene the module captured at a collision, drawn as the
 // desktop draws it (white, sharp lines, the groups in its order), turned with the mouse or
 // a finger and moved, zoomed and turned with the keypad's keys, the arrows, Home and Page Up.
+import {clearedCanvas} from './canvas.js';
 import {tr} from './texts.js';
 
 const $ = (id) => document.getElementById(id);
@@ -16,15 +17,7 @@ function draw() {
   const view = animation.view();
   const canvas = $('picDraw');
   const ratio = window.devicePixelRatio || 1;
-  const side = Math.round(view.size * ratio);
-  if (canvas.width !== side) {
-    canvas.width = side;
-    canvas.height = side;
-  }
-  const c = canvas.getContext('2d');
-  c.setTransform(ratio, 0, 0, ratio, 0, 0);
-  c.fillStyle = '#ffffff';
-  c.fillRect(0, 0, view.size, view.size);
+  const c = clearedCanvas(canvas, view.size, '#ffffff');
   for (const group of view.groups) {
     // A 1-pixel line on pixel centres lights whole pixels, as the desktop's aliased lines do.
     const shift = group.width % 2 ? 0.5 : 0;

@@ -1,10 +1,12 @@
 // What the browser tests share: the built page served by Python's http.server on a free
 // port, Debian's Chromium driven headless by playwright-core, and the native batch tool.
+import assert from 'node:assert/strict';
 import {spawn, spawnSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
@@ -64,4 +66,19 @@ export async function openPage(browser, url, locale = 'en-US') {
   await page.goto(url);
   await page.waitForSelector('body[data-ready=true]');
   return {page, context, errors};
+}
+
+// The served page and a browser for one test file: made before its tests, closed after them.
+export function browserSession() {
+  const session = {server: null, chrome: null};
+  before(async () => {
+    assert.ok(batchTool, 'SPHERION_BATCH must name the native spherion-batch');
+    session.server = await serve();
+    session.chrome = await launch();
+  });
+  after(async () => {
+    await session.chrome?.close();
+    session.server?.stop();
+  });
+  return session;
 }

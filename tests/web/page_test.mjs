@@ -4,24 +4,12 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {batch, launch, openPage, serve, sourceDir} from './harness.mjs';
+import {batch, browserSession, openPage, sourceDir} from './harness.mjs';
 
 const scenariosDir = path.join(sourceDir, 'data/scenarios');
-let server;
-let chrome;
-
-before(async () => {
-  assert.ok(process.env.SPHERION_BATCH, 'SPHERION_BATCH must name the native spherion-batch');
-  server = await serve();
-  chrome = await launch();
-});
-
-after(async () => {
-  await chrome?.close();
-  server?.stop();
-});
+const session = browserSession();
 
 const axes = [0, 1, 2];
 
@@ -80,7 +68,7 @@ const refusals = [
 
 test('the input check shows the tool\'s message for the first wrong field and marks it', async () => {
   for (const [locale, lang] of [['en-US', 'en'], ['ja-JP', 'ja']]) {
-    const {page, context, errors} = await openPage(chrome.browser, server.url, locale);
+    const {page, context, errors} = await openPage(session.chrome.browser, session.server.url, locale);
     for (const refusal of refusals) {
       const label = `${refusal.name} (${lang})`;
       await fill(page, {...defaults, ...refusal.set});
@@ -123,7 +111,7 @@ async function openExample(page, file) {
 
 test('the simulation button shows the tool\'s read-outs, and close puts the entered values back',
      async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   for (const file of ['glancing-blow.spherion.json', 'step-limit.spherion.json',
                       'corner-rebound.spherion.json']) {
     await openExample(page, file);
@@ -147,7 +135,7 @@ test('the simulation button shows the tool\'s read-outs, and close puts the ente
 
 test('an animated run reaches the tool\'s first collision at the trace\'s pace and says so',
      async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   const file = 'glancing-blow.spherion.json';
   await openExample(page, file);
   const expected = JSON.parse(batch(['--scenario', path.join(scenariosDir, file)]).stdout);
@@ -180,7 +168,7 @@ test('an animated run reaches the tool\'s first collision at the trace\'s pace a
 
 test('with the collision situation ticked, a collision opens the turnable view and close goes on',
      async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   const file = 'oblique-meeting.spherion.json';
   await openExample(page, file);
   const expected = JSON.parse(batch(['--scenario', path.join(scenariosDir, file)]).stdout);

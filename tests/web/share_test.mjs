@@ -4,23 +4,11 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {batch, launch, openPage, serve, sourceDir} from './harness.mjs';
+import {batch, browserSession, openPage, sourceDir} from './harness.mjs';
 
-let server;
-let chrome;
-
-before(async () => {
-  assert.ok(process.env.SPHERION_BATCH, 'SPHERION_BATCH must name the native spherion-batch');
-  server = await serve();
-  chrome = await launch();
-});
-
-after(async () => {
-  await chrome?.close();
-  server?.stop();
-});
+const session = browserSession();
 
 const edited = {txtMA: '3', txtMB: '7.5', txtVA: '80', txtVB: '0', txtDA0: '1', txtDA1: '0.2',
                 txtDA2: '-0.3', txtDB0: '0', txtDB1: '1', txtDB2: '0'};
@@ -48,7 +36,7 @@ async function simulationStatus(page) {
 
 test('a shared link opens the same scenario in a fresh browser, with the tool\'s numbers',
      async () => {
-  const first = await openPage(chrome.browser, server.url);
+  const first = await openPage(session.chrome.browser, session.server.url);
   await fill(first.page, edited);
   await first.page.click('#cmdShare');
   await first.page.waitForFunction(() => location.hash.length > 1);
@@ -70,7 +58,7 @@ test('a shared link opens the same scenario in a fresh browser, with the tool\'s
   }
 
   // A link that holds no scenario is told, and the fields stay as they were.
-  const broken = await openPage(chrome.browser, server.url + '#not-a-scenario');
+  const broken = await openPage(session.chrome.browser, session.server.url + '#not-a-scenario');
   assert.match(await broken.page.textContent('#notice'), /no scenario/);
   assert.equal(await broken.page.inputValue('#txtMA'), '10.0');
   await broken.context.close();
@@ -78,13 +66,13 @@ test('a shared link opens the same scenario in a fresh browser, with the tool\'s
 
 test('an example keeps its centres through a link; save downloads a file the tool reads',
      async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   const file = 'glancing-blow.spherion.json';
   await page.selectOption('#examples', file);
   await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdSave')]);
   assert.equal(download.suggestedFilename(), file);
-  const saved = path.join(chrome.downloads, 'saved.json');
+  const saved = path.join(session.chrome.downloads, 'saved.json');
   await download.saveAs(saved);
   const example = path.join(sourceDir, 'data/scenarios', file);
   const fromExample = batch(['--scenario', example]);
@@ -100,7 +88,7 @@ test('an example keeps its centres through a link; save downloads a file the too
   await page.setInputFiles('#openFile', saved);
   await page.waitForFunction(() => document.getElementById('notice').textContent.includes('saved.json'));
   assert.equal(await page.inputValue('#txtMA'), '10.0');
-  const broken = path.join(chrome.downloads, 'broken.json');
+  const broken = path.join(session.chrome.downloads, 'broken.json');
   fs.writeFileSync(broken, '{"massA": [');
   await page.setInputFiles('#openFile', broken);
   await page.waitForSelector('#msgError[open]');
@@ -111,7 +99,7 @@ test('an example keeps its centres through a link; save downloads a file the too
   await page.click('#cmdShare');
   await page.waitForFunction(() => location.hash.length > 1);
   const link = await page.evaluate(() => location.href);
-  const opened = await openPage(chrome.browser, link);
+  const opened = await openPage(session.chrome.browser, link);
   assert.deepEqual(await simulationStatus(opened.page),
                    JSON.parse(fromExample.stdout).status);
   await opened.context.close();
@@ -121,7 +109,7 @@ test('an example keeps its centres through a link; save downloads a file the too
 
 test('the picture downloads as a PNG, the run as the tool\'s trajectory and events files',
      async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   const file = 'corner-rebound.spherion.json';
   await page.selectOption('#examples', file);
   await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
@@ -134,7 +122,7 @@ test('the picture downloads as a PNG, the run as the tool\'s trajectory and even
     while (downloads.length < count)
       await page.waitForEvent('download');
     for (const d of downloads) {
-      const to = path.join(chrome.downloads, d.suggestedFilename());
+      const to = path.join(session.chrome.downloads, d.suggestedFilename());
       await d.saveAs(to);
       names[d.suggestedFilename()] = to;
     }
@@ -148,8 +136,8 @@ test('the picture downloads as a PNG, the run as the tool\'s trajectory and even
 
   const run = await saved('#exportRun');
   const example = path.join(sourceDir, 'data/scenarios', file);
-  const trajectory = path.join(chrome.downloads, 'tool.trajectory.csv');
-  const events = path.join(chrome.downloads, 'tool.events.csv');
+  const trajectory = path.join(session.chrome.downloads, 'tool.trajectory.csv');
+  const events = path.join(session.chrome.downloads, 'tool.events.csv');
   assert.equal(batch(['--scenario', example, '--trajectory', trajectory, '--events', events]).status, 0);
   assert.equal(fs.readFileSync(run['corner-rebound.trajectory.csv'], 'utf8'),
                fs.readFileSync(trajectory, 'utf8'));
@@ -160,7 +148,7 @@ test('the picture downloads as a PNG, the run as the tool\'s trajectory and even
 });
 
 test('the keyboard alone starts, pauses, resumes and ends a run', async () => {
-  const {page, context, errors} = await openPage(chrome.browser, server.url);
+  const {page, context, errors} = await openPage(session.chrome.browser, session.server.url);
   // Every control has a name a screen reader says.
   const unnamed = await page.evaluate(() => Array.from(
     document.querySelectorAll('input:not([hidden]), button, select, output, canvas'))
@@ -192,7 +180,7 @@ test('the keyboard alone starts, pauses, resumes and ends a run', async () => {
 
 test('Japanese follows the browser, the switch changes it, and a phone has the fields on top',
      async () => {
-  const {page, context} = await openPage(chrome.browser, server.url, 'ja-JP');
+  const {page, context} = await openPage(session.chrome.browser, session.server.url, 'ja-JP');
   assert.equal(await page.getAttribute('#txtMA', 'aria-label'), '球 A の質量');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   await page.click('#cmdStart');
