@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {batch, browserSession, openPage, sourceDir} from './harness.mjs';
+import {batch, browserSession, launch, openPage, sourceDir} from './harness.mjs';
 
 const session = browserSession();
 
