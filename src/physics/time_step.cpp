@@ -2,6 +2,7 @@
 
 #include "impact.h"
 #include "motion_setup.h"
+#include "pair_separation.h"
 #include "sim_state.h"
 #include "wall_rule.h"
 
@@ -101,6 +102,9 @@ StepResult timeStep(SimState& s, RunMode mode, StepHooks& hooks)
 
   if (!contact.touched()) {
     reflectBothFromWalls(s, prevA, prevB, mode, hooks);
+    // Elastic spheres never move on together, so they never end a step overlapping.
+    if (s.restitution.spheres != 1)
+      separateOverlap(s);
     hooks.afterWalls(s);
     return step;
   }

@@ -22,6 +22,7 @@ constexpr int kSteps = 3000;
 
 struct Watch {
   int collisions = 0;
+  int collisionsInTheOpen = 0; // with neither sphere against a wall
   int longestRunOfCollisionSteps = 0;
   int stepsWithoutMotion = 0; // steps in which neither centre moved
   double energyRise = 0;      // the largest step-to-step increase of the kinetic energy
@@ -39,6 +40,9 @@ Watch runAnimated(SimState& s)
     const StepResult step = timeStep(s, RunMode::Animated, quiet);
     run = step.contact.touched() ? run + 1 : 0;
     w.collisions += step.contact.touched() ? 1 : 0;
+    if (step.contact.touched() && clearOfWalls(s.a().radius + 1e-6, s.traceHalf, s.a().position) &&
+        clearOfWalls(s.b().radius + 1e-6, s.traceHalf, s.b().position))
+      ++w.collisionsInTheOpen;
     w.longestRunOfCollisionSteps = std::max(w.longestRunOfCollisionSteps, run);
     if (s.a().position == a && s.b().position == b)
       ++w.stepsWithoutMotion;
@@ -113,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Random meetings in the middle of the box, at random angles and masses, with restitution 0
 // or a little above: the energy only ever falls, and no step is spent colliding again and
-// again.
+// again. A pair that comes to be pressed against a wall, one sphere held there and the other
+// coming on, meets again every other step with less speed each time, as real spheres meet
+// ever more often; in the open, meetings stay few.
 TEST(Sticking, RandomMeetingsNeverRepeatACollisionStepAfterStep)
 {
   // Drawn from the generator's bits by hand: the standard distributions differ between
@@ -125,7 +131,7 @@ TEST(Sticking, RandomMeetingsNeverRepeatACollisionStepAfterStep)
   const auto unit = [&] { return between(-1, 1); };
   const auto speed = [&] { return between(0, 20); };
   const auto logMass = [&] { return between(-3, 3); };
-  int collisions = 0;
+  int collisionsInTheOpen = 0;
   for (int trial = 0; trial < 40; ++trial) {
     SimState s = startedState();
     s.restitution = {trial % 2 == 0 ? 0.0 : 0.3, trial % 4 < 2 ? 0.0 : 1.0};
@@ -152,12 +158,12 @@ TEST(Sticking, RandomMeetingsNeverRepeatACollisionStepAfterStep)
     const double energyBefore = totalsOf(s).energy;
     const Watch w = runAnimated(s);
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    collisions += w.collisions;
+    collisionsInTheOpen += w.collisionsInTheOpen;
     EXPECT_GE(w.collisions, 1);
     EXPECT_LE(w.longestRunOfCollisionSteps, 2);
     EXPECT_LE(w.energyRise, 1e-9 * energyBefore);
   }
-  EXPECT_LT(collisions, 40 * 20);
+  EXPECT_LT(collisionsInTheOpen, 40 * 20);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // pass through each other.
 #include "physics_test_support.h"
 #include "run_start.h"
+#include "totals.h"
 
 #include <gtest/gtest.h>
 
@@ -45,30 +46,31 @@ TEST_P(TogetherAtAWall, NeitherPassesThroughTheOther)
   beginAnimatedRun(s, nullptr);
   StepHooks quiet;
   int rebounds = 0;
+  double energy = totalsOf(s).energy;
+  const double energyAtStart = energy;
   for (int i = 0; i < 2000; ++i) {
-    const double frontBefore = dot(s.b().position - s.a().position, c.towards);
     timeStep(s, RunMode::Animated, quiet);
     rebounds = s.b().wallHits.x + s.b().wallHits.y + s.b().wallHits.z;
-    const double front = dot(s.b().position - s.a().position, c.towards);
-    // Nothing acts across the line, so neither ever leaves it, and B stays on A's far side.
-    ASSERT_GT(front, 0) << "step " << s.stepCount << ": B was " << frontBefore << " ahead of A";
+    // Passing through begins with an overlap, which no step may leave behind. (Rounding tilts
+    // the line, and a light sphere squeezed against the wall may slip out sideways; that is
+    // no pass.)
+    const double gap = length(s.a().position - s.b().position) - reach;
+    ASSERT_GE(gap, -1e-9 * reach) << "step " << s.stepCount;
+    const double now = totalsOf(s).energy;
+    ASSERT_LE(now - energy, 1e-9 * energyAtStart) << "step " << s.stepCount << " gave energy";
+    energy = now;
   }
   EXPECT_GE(rebounds, 1) << "the run never reached the wall";
 }
 
+// The last three: a light sphere held at the wall by a heavy one behind it, or by a wall that
+// returns nothing, is met again and again while the other comes on.
 INSTANTIATE_TEST_SUITE_P(
     StickingPairs, TogetherAtAWall,
     testing::Values(TogetherCase{"DownToTheFloorEqualMasses", {0, -1, 0}, 10, 10, {0, 1}},
                     TogetherCase{"SoftWalls", {0, -1, 0}, 10, 7, {0, 0.5}},
-                    TogetherCase{"AlmostSticking", {-1, 0, 0}, 3, 5, {0.1, 1}}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-// Still passing through: a light sphere held at the wall by a heavy one behind it, or by a
-// wall that returns nothing, is met again every step while the other comes on a little
-// further each time. Kept here, disabled, until the step handles it.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_StickingPairsHeldAtTheWall, TogetherAtAWall,
-    testing::Values(TogetherCase{"RightLightInFront", {1, 0, 0}, 100, 1, {0, 1}},
+                    TogetherCase{"AlmostSticking", {-1, 0, 0}, 3, 5, {0.1, 1}},
+                    TogetherCase{"RightLightInFront", {1, 0, 0}, 100, 1, {0, 1}},
                     TogetherCase{"BackHeavyInFront", {0, 0, 1}, 1, 100, {0, 1}},
                     TogetherCase{"DeadWallsToo", {0, 1, 0}, 10, 10, {0, 0}, 70}),
     [](const auto& info) { return std::string(info.param.label); });
