@@ -92,6 +92,9 @@ void ReplayLauncher::attachToTrace(TraceWindow& w)
 {
   // The surface lists its actions as its context menu.
   replayAction(w.picTrace());
+  traceView_ = w.viewOptions();
+  QObject::connect(&w, &TraceWindow::viewOptionsChanged, &w,
+                   [this](const TraceViewOptions& options) { traceView_ = options; });
 }
 
 void ReplayLauncher::setAllowed(bool allowed)
@@ -109,6 +112,7 @@ void ReplayLauncher::open()
   if (!allowed_ || record_.empty())
     return;
   ReplayWindow& w = window_.adopt(new ReplayWindow(record_, log_, model_()));
+  w.setViewOptions(traceView_);
   QObject::connect(&w, &ReplayWindow::timeShown, &w,
                    [this](double seconds) { tools_.showReplayTime(seconds); });
   new HideWatch(&w, [this, window = &w] {

@@ -52,6 +52,8 @@ private:
   RunTools& tools_;
   ModelSource model_;
   bool allowed_ = false;
+  // The trace picture's, which a new replay starts with.
+  TraceViewOptions traceView_;
   std::vector<QPointer<QAction>> actions_;
   OwnedWindow<ReplayWindow> window_;
 };

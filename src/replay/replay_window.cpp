@@ -9,6 +9,7 @@
 #include "surface_layout.h"
 #include "trace_draw.h"
 #include "trace_surface.h"
+#include "trace_view_menu.h"
 #include "trace_words.h"
 #include "window_place.h"
 #include "wireframe_model.h"
@@ -40,6 +41,10 @@ ReplayWindow::ReplayWindow(const RunRecord& record, const EventLog& log,
   picReplay_ = new TraceSurface(layout::kTraceInnerPx, this);
   picReplay_->setObjectName(QStringLiteral("picReplay"));
   picReplay_->setAccessibleName(tr("replayed sphere trace"));
+  viewMenu_ = new TraceViewMenu(this);
+  picReplay_->addAction(viewMenu_->menuAction());
+  picReplay_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(viewMenu_, &TraceViewMenu::picked, this, &ReplayWindow::setViewOptions);
 
   slider_ = new QSlider(Qt::Horizontal, this);
   slider_->setObjectName(QStringLiteral("sldReplay"));
@@ -140,8 +145,7 @@ void ReplayWindow::seek(std::int64_t step)
     return;
   step_ = step;
   shown_ = record_.stateAt(step);
-  drawTrace(picReplay_->prepareImage(), shown_);
-  picReplay_->update();
+  draw();
   {
     const QSignalBlocker quiet(slider_);
     slider_->setValue(static_cast<int>(step));
@@ -231,6 +235,23 @@ void ReplayWindow::showCollision()
   RunRecord::Replayed again = record_.replay(step_);
   collisionState_ = again.state;
   view_->capture(again.step);
+}
+
+void ReplayWindow::setViewOptions(const TraceViewOptions& options)
+{
+  viewMenu_->setOptions(options);
+  if (options == viewOptions_)
+    return;
+  viewOptions_ = options;
+  view_->setVelocityArrows(options.arrows == TraceArrows::Velocity);
+  if (step_ >= 0)
+    draw();
+}
+
+void ReplayWindow::draw()
+{
+  drawTrace(picReplay_->prepareImage(), shown_, viewOptions_);
+  picReplay_->update();
 }
 
 void ReplayWindow::describe()

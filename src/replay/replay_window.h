@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "event_index.h"
 #include "sim_state.h"
+#include "trace_view_options.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class EventLog;
 class ReplayValues;
 class RunRecord;
 class TraceSurface;
+class TraceViewMenu;
 struct WireframeModel;
 
 // frmReplay: any step of the last run, drawn as the trace window drew it, with the time
@@ -56,10 +58,15 @@ public:
   void setSpeed(int index);
   // The collision view of the collision in the step shown, as the run showed it.
   void showCollision();
+  // What the picture shows beyond the spheres, as the trace picture's "View" menu sets it;
+  // the replay's own, so switching it here leaves the trace picture as it is.
+  void setViewOptions(const TraceViewOptions& options);
+  const TraceViewOptions& viewOptions() const { return viewOptions_; }
 
   std::int64_t step() const { return step_; }
   const SimState& shown() const { return shown_; }
   TraceSurface* picReplay() const { return picReplay_; }
+  TraceViewMenu* viewMenu() const { return viewMenu_; }
   QSlider* slider() const { return slider_; }
   QComboBox* speed() const { return speed_; }
   QPushButton* playButton() const { return play_; }
@@ -78,6 +85,7 @@ private:
                       const QKeySequence& key);
   void advancePlay();
   void describe();
+  void draw();
 
   const RunRecord& record_;
   EventIndex events_;
@@ -87,6 +95,8 @@ private:
   SimState collisionState_; // the state the collision view shows, kept while it does
 
   TraceSurface* picReplay_ = nullptr;
+  TraceViewMenu* viewMenu_ = nullptr;
+  TraceViewOptions viewOptions_;
   QSlider* slider_ = nullptr;
   QPushButton* play_ = nullptr;
   QComboBox* speed_ = nullptr;

@@ -1,6 +1,9 @@
 // The replay window driven through its real widgets and keys, against what the run showed.
 #include "replay_fixture.h"
 
+#include "trace_draw.h"
+#include "trace_view_menu.h"
+
 #include <QMenu>
 
 namespace spherion::testing {
@@ -102,6 +105,40 @@ TEST_F(ReplayTest, EveryStepShowsThePictureAndStatusTheRunShowed)
   EXPECT_EQ(replay()->picReplay()->accessibleDescription(),
             QString::fromStdString(describeReplayed(replay()->shown(), EventIndex(log()))));
   EXPECT_NE(replay()->picReplay()->accessibleDescription(), words);
+}
+
+TEST_F(ReplayTest, TheReplayStartsWithTheTracePicturesArrowsAndSwitchesThemOnItsOwn)
+{
+  typeHeadOn();
+  click("cmdStart");
+  const TraceViewOptions arrows{TraceArrows::Velocity, true, TraceFrame::Box};
+  trace()->setViewOptions(arrows);
+  std::vector<QImage> pictures;
+  for (int n = 0; n < 12; ++n) {
+    ASSERT_TRUE(tick());
+    pictures.push_back(trace()->picTrace()->image());
+  }
+  pause();
+  pressReplay(trace()->picTrace());
+  ASSERT_NE(replay(), nullptr);
+  EXPECT_EQ(replay()->viewOptions(), arrows);
+  EXPECT_TRUE(replay()->viewMenu()->findChild<QAction*>("actVelocityArrows")->isChecked());
+  EXPECT_TRUE(replay()->picReplay()->actions().contains(replay()->viewMenu()->menuAction()));
+  for (int step : {4, 9, 12}) {
+    replay()->slider()->setValue(step);
+    EXPECT_EQ(replay()->picReplay()->image(), pictures[static_cast<std::size_t>(step - 1)]) << step;
+  }
+
+  // Switched off in the replay's menu, as a click there does: gone from the replay only.
+  replay()->viewMenu()->findChild<QAction*>("actVelocityArrows")->trigger();
+  replay()->viewMenu()->findChild<QAction*>("actCentreOfMass")->trigger();
+  EXPECT_EQ(replay()->viewOptions(), TraceViewOptions{});
+  QImage plain =
+      makeTraceImage(replay()->shown().traceHalf, replay()->picReplay()->devicePixelRatioF());
+  drawTrace(plain, replay()->shown());
+  EXPECT_EQ(replay()->picReplay()->image(), plain);
+  EXPECT_NE(replay()->picReplay()->image(), pictures.back());
+  EXPECT_EQ(trace()->viewOptions(), arrows);
 }
 
 TEST_F(ReplayTest, EventKeysLandOnTheEventLogsSteps)
