@@ -1,9 +1,6 @@
 // 600 ticks of an animated run on its real timer at each pace: the wall time they take, and
 // how far it falls from 600 periods of that pace. Minutes at 0.25x; run by hand.
-#include "animated_run.h"
-#include "event_log.h"
 #include "quiet_host.h"
-#include "run_record.h"
 #include "sim_state.h"
 #include "trace_window.h"
 
@@ -24,12 +21,9 @@ void BM_Pace600Ticks(benchmark::State& state)
   const auto pace = static_cast<RunPace>(state.range(0));
   double driftMs = 0;
   for (auto _ : state) {
-    SimState s;
-    applyStartupConstants(s);
-    bench::QuietHost host(s);
-    EventLog log;
-    RunRecord record;
-    AnimatedRun run(s, host.parts(), log, record);
+    bench::QuietRun quiet;
+    SimState& s = quiet.s;
+    AnimatedRun& run = quiet.run;
     run.setPace(pace);
     QEventLoop loop;
     QObject::connect(run.window()->tmrTrace(), &QTimer::timeout, &loop, [&] {
@@ -38,10 +32,7 @@ void BM_Pace600Ticks(benchmark::State& state)
     });
     QElapsedTimer clock;
     clock.start();
-    run.start();
-    // What the program's phase table does on entering the running phase; the quiet host
-    // does not.
-    run.window()->tmrTrace()->start();
+    quiet.startTicking();
     loop.exec();
     const double elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     state.SetIterationTime(elapsedMs / 1000);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "animated_run.h"
 #include "config_texts.h"
+#include "event_log.h"
 #include "run_host.h"
+#include "run_record.h"
 #include "sim_state.h"
+#include "trace_window.h"
+
+#include <QTimer>
 
 namespace spherion::bench {
 
@@ -46,6 +52,32 @@ public:
 private:
   SimState& s_;
   RunPhase phase_ = RunPhase::Idle;
+};
+
+// A started-up state and an animated run on it with the quiet host, its own log and record:
+// what every measurement of the animated run sets up. The run's window reads the constants,
+// so they are in place before it is made.
+struct QuietRun {
+  static SimState startedUp()
+  {
+    SimState s;
+    applyStartupConstants(s);
+    return s;
+  }
+
+  SimState s = startedUp();
+  QuietHost host{s};
+  EventLog log;
+  RunRecord record;
+  AnimatedRun run{s, host.parts(), log, record};
+
+  // Started, with its timer going as the program's phase table starts it on entering the
+  // running phase; the quiet host does not.
+  void startTicking()
+  {
+    run.start();
+    run.window()->tmrTrace()->start();
+  }
 };
 
 } // namespace spherion::bench

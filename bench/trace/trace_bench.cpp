@@ -1,7 +1,4 @@
-#include "animated_run.h"
-#include "event_log.h"
 #include "quiet_host.h"
-#include "run_record.h"
 #include "sim_state.h"
 #include "trace_draw.h"
 
@@ -29,12 +26,9 @@ BENCHMARK(BM_DrawTrace)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 // A whole tick as the timer runs it: the step, the frame, the host's refresh.
 void BM_AnimatedTick(benchmark::State& state)
 {
-  SimState s;
-  applyStartupConstants(s);
-  bench::QuietHost host(s);
-  EventLog log;
-  RunRecord record;
-  AnimatedRun run(s, host.parts(), log, record);
+  bench::QuietRun quiet;
+  SimState& s = quiet.s;
+  AnimatedRun& run = quiet.run;
   // The host never starts the timer and nothing runs the event loop: ticks come from the
   // loop below only, with the run in its running phase.
   run.start();

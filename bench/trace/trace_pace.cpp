@@ -1,9 +1,6 @@
 // Runs an animated run on its real 100 ms timer for a number of ticks (600 unless given)
 // and reports how far the ticks fell behind the ideal pace. Takes a minute; run by hand.
-#include "animated_run.h"
-#include "event_log.h"
 #include "quiet_host.h"
-#include "run_record.h"
 #include "sim_state.h"
 #include "trace_window.h"
 
@@ -24,16 +21,13 @@ int main(int argc, char** argv)
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 600;
   constexpr double kPeriodMs = 100;
 
-  SimState s;
-  applyStartupConstants(s);
-  bench::QuietHost host(s);
-  EventLog log;
-  RunRecord record;
-  AnimatedRun run(s, host.parts(), log, record);
+  bench::QuietRun quiet;
+  SimState& s = quiet.s;
+  AnimatedRun& run = quiet.run;
 
   QElapsedTimer clock;
   double worstLateMs = 0, worstEarlyMs = 0;
-  run.start();
+  quiet.startTicking();
   clock.start();
   QObject::connect(run.window()->tmrTrace(), &QTimer::timeout, [&] {
     const double elapsed = clock.nsecsElapsed() / 1e6;
