@@ -3,9 +3,9 @@
 #include "axis_scale.h"
 #include "core_text.h"
 #include "event_log.h"
+#include "float_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -24,8 +24,7 @@ std::string spoken(double value, double scale)
 std::string seconds(double value)
 {
   char text[400];
-  return {text,
-          std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr};
+  return {text, writeFixed(text, text + sizeof text, value, 1)};
 }
 
 } // namespace
@@ -33,8 +32,7 @@ std::string seconds(double value)
 std::string figureText(double value, int digits)
 {
   char text[64];
-  return {text,
-          std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr};
+  return {text, writeGeneral(text, text + sizeof text, value, digits)};
 }
 
 ConservationFigures conservationFigures(const std::vector<RunSample>& samples, const EventLog& log)
@@ -74,13 +72,13 @@ GraphReadouts graphReadouts(const std::vector<RunSample>& samples, const EventLo
   out.lostLatest = log.collisions().empty() ? SPHERION_TR("EnergyLossRows", "no collision")
                                             : figureText(log.collisions().back().energyLost);
   //: The energy lost in all, then the parts lost at collisions and at the walls.
-  out.lostTotal = fillIn(SPHERION_TR("EnergyLossRows", "%1 (collisions %2, walls %3)"),
-                         {figureText(collisions + walls), figureText(collisions), figureText(walls)});
+  out.lostTotal =
+      fillIn(SPHERION_TR("EnergyLossRows", "%1 (collisions %2, walls %3)"),
+             {figureText(collisions + walls), figureText(collisions), figureText(walls)});
   return out;
 }
 
-std::array<std::string, 3> describePlots(const std::vector<RunSample>& samples,
-                                         const EventLog& log)
+std::array<std::string, 3> describePlots(const std::vector<RunSample>& samples, const EventLog& log)
 {
   if (samples.empty()) {
     const std::string none = SPHERION_TR("GraphDescription", "empty until a run starts");
@@ -102,11 +100,10 @@ std::array<std::string, 3> describePlots(const std::vector<RunSample>& samples,
   }
 
   std::array<std::string, 3> out;
-  out[0] = fillIn(SPHERION_TR("GraphDescription",
-                              "Speeds %1, in px per 1/3 s. Now speed A %2, speed B %3. %4 "
-                              "collisions."),
-                  {span, spoken(now.speedA, speedScale), spoken(now.speedB, speedScale),
-                   collisions});
+  out[0] = fillIn(
+      SPHERION_TR("GraphDescription", "Speeds %1, in px per 1/3 s. Now speed A %2, speed B %3. %4 "
+                                      "collisions."),
+      {span, spoken(now.speedA, speedScale), spoken(now.speedB, speedScale), collisions});
   const double energyScale = std::max(std::abs(energyLow), std::abs(energyHigh));
   const std::string energyShape =
       energyHigh - energyLow <= kRoundingFloor * energyScale

@@ -22,6 +22,9 @@ inline constexpr GraphSeries kGraphSeries[kGraphSeriesCount] = {
 inline constexpr int kPlotOfSeries[kGraphSeriesCount] = {0, 0, 1, 2, 2, 2};
 inline constexpr int kLineOfSeries[kGraphSeriesCount] = {0, 1, 0, 0, 1, 2};
 
+// Markers for the latest collisions and rebounds only; older ones are left off the plots.
+inline constexpr std::size_t kMaxPlotMarkers = 500;
+
 // What one plot draws, whoever paints it: both axes with their ticks, each line as steps
 // with rounding held flat, and the moments of the markers.
 struct PlotData {
