@@ -56,7 +56,7 @@ GraphReadouts graphReadouts(const std::vector<RunSample>& samples, const EventLo
   if (!samples.empty())
     out.energyDrift = figureText(figures.energyDrift);
   if (figures.collisions == 0) {
-    out.energyChange = out.momentumChange = SPHERION_TR("GraphsWindow", "no collision");
+    out.energyChange = out.momentumChange = SPHERION_TR("spherion::GraphsWindow", "no collision");
   } else {
     out.energyChange = figureText(figures.energyChange);
     out.momentumChange = figureText(figures.momentumChange);
