@@ -3,6 +3,8 @@
 import {buildConfig, fieldGroups, inputFields, nameConfigFields, readInputs, showConfig,
         showStartReadOuts, writeInputs} from './form.js';
 import {setUpFiles} from './files.js';
+import {buildGraphs, closeGraphs, graphsOpen, nameGraphs, openGraphs, requestGraphsRefresh,
+        showRunGraphs} from './graphs.js';
 import {buildStatus, nameStatusFields, resetStatus, showStatus} from './status.js';
 import {applyPageTexts, browserLanguage, currentLanguage, pageText, setLanguage,
         tr} from './texts.js';
@@ -16,6 +18,7 @@ let box;                  // the trace picture's box, the same for every run
 let extras = {};          // what a scenario holds besides the ten texts and the box
 let fileName = 'scenario.spherion.json';
 let run = null;           // {animation, timer, frame, counts}
+let ended = null;         // the last animated run once ended, kept for its graphs
 let batchInputs = null;   // the texts a batch run started from, while its status shows
 const options = () => ({language: currentLanguage()});
 
@@ -28,6 +31,13 @@ function scenario() {
     s.posA = extras.posA;
   if (extras.posB)
     s.posB = extras.posB;
+  // A file's restitution goes on with the scenario, though no field shows it.
+  for (const key of ['restitution', 'wallRestitution']) {
+    if (extras[key] !== undefined) {
+      s[key] = extras[key];
+      s.formatVersion = 2;
+    }
+  }
   s.collisionSituation = $('chkCS').checked;
   return s;
 }
@@ -84,6 +94,7 @@ function showFrame(frame, speak) {
 function tick() {
   const frame = run.animation.step($('chkCS').checked);
   showFrame(frame, false);
+  requestGraphsRefresh();
   if (frame.view) {
     clearInterval(run.timer);
     run.timer = 0;
@@ -104,7 +115,9 @@ function start() {
   if (run || !checked())
     return;
   const animation = api.startAnimation(scenario(), options());
+  forgetEndedRun();
   run = {animation, timer: 0, counts: ''};
+  showRunGraphs(() => animation.graphs());
   resetStatus();
   showFrame(animation.frame(), true);
   run.timer = setInterval(tick, 100);
@@ -133,7 +146,7 @@ function end() {
   clearInterval(run.timer);
   extras.posA = run.frame.posA;
   extras.posB = run.frame.posB;
-  run.animation.free();
+  ended = run.animation;
   run = null;
   setPhase('idle');
   $('cmdStart').focus();
@@ -148,12 +161,37 @@ function simulation() {
     return;
   }
   batchInputs = scenario();
+  forgetEndedRun();
+  showRunGraphs(() => api.runGraphs(options()));
   const result = JSON.parse(outcome.json);
   resetStatus();
   showConfig(result.config);
   showStatus(result.status);
   setPhase('batch');
   $('cmdClose').focus();
+}
+
+// The graphs show the run that ended until the next one starts.
+function forgetEndedRun() {
+  if (ended)
+    ended.free();
+  ended = null;
+}
+
+// The graphs button and Alt+G (Ctrl+G, the desktop's key, finds text in a browser).
+function toggleGraphs() {
+  if (graphsOpen())
+    closeGraphs();
+  else
+    openGraphs();
+}
+
+function graphsKey(event) {
+  if (event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey &&
+      event.code === 'KeyG') {
+    event.preventDefault();
+    openGraphs();
+  }
 }
 
 // The batch run's close: the spheres back where it found them, the values as entered.
@@ -182,7 +220,8 @@ function openText(text, name) {
   }
   writeInputs(file);
   $('chkCS').checked = Boolean(file.collisionSituation);
-  extras = {description: file.description || '', posA: file.posA, posB: file.posB};
+  extras = {description: file.description || '', posA: file.posA, posB: file.posB,
+            restitution: file.restitution, wallRestitution: file.wallRestitution};
   $('description').textContent = extras.description;
   if (name)
     fileName = name;
@@ -211,12 +250,15 @@ function applyLanguage(name) {
   $('picTrace').setAttribute('aria-label', tr('TraceSurface', 'sphere trace'));
   $('savePicture').textContent = tr('RunTools', 'Save picture…');
   $('exportRun').textContent = tr('RunTools', 'Export run…');
+  if (ended)
+    ended.setLanguage(currentLanguage());
   if (run) {
     run.animation.setLanguage(currentLanguage());
     $('traceWords').textContent = run.animation.frame().words;
   } else {
     $('traceWords').textContent = tr('TraceSurface', 'the box, empty until a run starts');
   }
+  nameGraphs();
   if ($('examples').options.length)
     $('examples').options[0].text = pageText('chooseExample');
 }
@@ -233,6 +275,9 @@ async function main() {
   api.setJapanese(japanese);
   buildConfig($('frames'));
   buildStatus($('frmStatus'));
+  buildGraphs($('frmGraphs'));
+  // Empty until a run starts: the module's last simulation run, before there is one.
+  showRunGraphs(() => api.runGraphs(options()));
   const probe = api.startAnimation({}, options());
   box = probe.box;
   probe.free();
@@ -245,6 +290,8 @@ async function main() {
   $('cmdStop').addEventListener('click', stopOrResume);
   $('cmdEnd').addEventListener('click', end);
   $('cmdClose').addEventListener('click', closeBatch);
+  $('cmdGraphs').addEventListener('click', toggleGraphs);
+  document.addEventListener('keydown', graphsKey);
   setUpView(viewClosed);
   $('language').addEventListener('change', () => applyLanguage($('language').value));
   $('loading').remove();

@@ -1,22 +1,13 @@
 #include "energy_loss.h"
 
 #include "accessibility.h"
-#include "event_log.h"
+#include "graph_description.h"
 #include "program_style.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 
 namespace spherion {
-
-namespace {
-
-QString lossText(double value)
-{
-  return QString::number(value, 'g', 6);
-}
-
-} // namespace
 
 EnergyLossRows::EnergyLossRows(QFormLayout* form)
     : form_(form), latest_(new QLineEdit(form->parentWidget())),
@@ -33,9 +24,9 @@ EnergyLossRows::EnergyLossRows(QFormLayout* form)
   addReadout(tr("Kinetic energy lost in all:"), total_);
 }
 
-void EnergyLossRows::show(const EventLog& log)
+void EnergyLossRows::show(const GraphReadouts& readouts)
 {
-  const bool elastic = log.restitution().elastic();
+  const bool elastic = readouts.elastic;
   if (latest_->isVisibleTo(form_->parentWidget()) == elastic) {
     form_->setRowVisible(latest_, !elastic);
     form_->setRowVisible(total_, !elastic);
@@ -45,16 +36,8 @@ void EnergyLossRows::show(const EventLog& log)
   }
   if (elastic)
     return;
-  double collisions = 0, walls = 0;
-  for (const Collision& c : log.collisions())
-    collisions += c.energyLost;
-  for (const WallRebound& r : log.rebounds())
-    walls += r.energyLost;
-  latest_->setText(log.collisions().empty() ? tr("no collision")
-                                            : lossText(log.collisions().back().energyLost));
-  //: The energy lost in all, then the parts lost at collisions and at the walls.
-  total_->setText(tr("%1 (collisions %2, walls %3)")
-                      .arg(lossText(collisions + walls), lossText(collisions), lossText(walls)));
+  latest_->setText(QString::fromStdString(readouts.lostLatest));
+  total_->setText(QString::fromStdString(readouts.lostTotal));
 }
 
 } // namespace spherion

@@ -1,10 +1,10 @@
 #include "graphs_window.h"
 
-#include "axis_scale.h"
 #include "energy_loss.h"
 #include "event_log.h"
 #include "graph_description.h"
 #include "graph_plot.h"
+#include "graph_plots.h"
 #include "program_style.h"
 #include "restitution_note.h"
 #include "run_history.h"
@@ -30,13 +30,6 @@ namespace spherion {
 
 namespace {
 
-constexpr GraphSeries kAllSeries[] = {GraphSeries::SpeedA,    GraphSeries::SpeedB,
-                                      GraphSeries::Energy,    GraphSeries::MomentumX,
-                                      GraphSeries::MomentumY, GraphSeries::MomentumZ};
-// Which plot each series is on, and which line of it.
-constexpr int kPlotOf[] = {0, 0, 1, 2, 2, 2};
-constexpr int kLineOf[] = {0, 1, 0, 0, 1, 2};
-
 // Lines that may lie on one another differ in width and dashes as well as colour, so the
 // one below still shows beside and between those of the one above.
 QPen linePen(const QColor& colour, qreal width, Qt::PenStyle style)
@@ -46,25 +39,10 @@ QPen linePen(const QColor& colour, qreal width, Qt::PenStyle style)
   return pen;
 }
 
-QString number(double value)
-{
-  return QString::number(value, 'g', 6);
-}
-
 void appendNumber(std::string& out, double value)
 {
   char text[32];
   out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-// The latest kMaxMarkers moments.
-std::vector<double> latestTimes(const std::vector<Jump>& jumps, std::size_t most)
-{
-  const std::size_t first = jumps.size() > most ? jumps.size() - most : 0;
-  std::vector<double> out;
-  for (std::size_t i = first; i < jumps.size(); ++i)
-    out.push_back(jumps[i].time);
-  return out;
 }
 
 } // namespace
@@ -216,7 +194,7 @@ void GraphsWindow::buildSide(QWidget* side)
 QLineSeries* GraphsWindow::series(GraphSeries which) const
 {
   const int i = static_cast<int>(which);
-  return plots_[kPlotOf[i]]->series(kLineOf[i]);
+  return plots_[kPlotOfSeries[i]]->series(kLineOfSeries[i]);
 }
 
 QLineSeries* GraphsWindow::markers(int plot) const
@@ -263,41 +241,14 @@ void GraphsWindow::hideEvent(QHideEvent* event)
 void GraphsWindow::refresh()
 {
   pace_->stop();
-  const std::vector<RunSample>& samples = history_.samples();
-  const std::vector<Jump> collisions = collisionJumps(log_);
-  const std::vector<Jump> rebounds = reboundJumps(log_);
-  const std::vector<Jump> both = mergedJumps(collisions, rebounds);
-  const AxisScale time = timeScale(samples.empty() ? 0 : samples.back().time);
-
-  std::array<double, kPlots> lo, hi, scale{};
-  lo.fill(std::numeric_limits<double>::infinity());
-  hi.fill(-std::numeric_limits<double>::infinity());
-  for (const RunSample& s : samples) {
-    scale[0] = std::max({scale[0], s.speedA, s.speedB});
-    scale[1] = std::max(scale[1], std::abs(s.energy));
-    scale[2] = std::max(scale[2], s.momentumScale);
-  }
-  for (GraphSeries which : kAllSeries) {
-    const int plot = kPlotOf[static_cast<int>(which)];
-    // Speeds and energy change at collisions, momentum at the walls.
-    const std::vector<Jump>& jumps = plot == 0 ? collisions : (plot == 1 ? both : rebounds);
-    const std::vector<LinePoint> line =
-        stepLine(samples, which, jumps, kRoundingFloor * scale[plot]);
-    for (const LinePoint& p : line) {
-      lo[plot] = std::min(lo[plot], p.value);
-      hi[plot] = std::max(hi[plot], p.value);
-    }
-    plots_[plot]->setLine(kLineOf[static_cast<int>(which)], line);
-  }
-
-  const std::vector<double> collisionTimes = latestTimes(collisions, kMaxMarkers);
-  const std::vector<double> reboundTimes = latestTimes(rebounds, kMaxMarkers);
-  markerCount_ = static_cast<int>(collisionTimes.size());
+  const std::array<PlotData, kGraphPlots> plots = graphPlots(history_.samples(), log_, kMaxMarkers);
+  markerCount_ = static_cast<int>(plots[0].collisions.size());
   for (int plot = 0; plot < kPlots; ++plot) {
-    const bool empty = !(lo[plot] <= hi[plot]);
-    plots_[plot]->setScales(
-        time, valueScale(empty ? 0 : lo[plot], empty ? 0 : hi[plot], scale[plot], plot == 0));
-    plots_[plot]->setMarkers(collisionTimes, plot == 2 ? reboundTimes : std::vector<double>{});
+    const PlotData& data = plots[static_cast<std::size_t>(plot)];
+    for (std::size_t line = 0; line < data.lines.size(); ++line)
+      plots_[plot]->setLine(static_cast<int>(line), data.lines[line]);
+    plots_[plot]->setScales(data.time, data.value);
+    plots_[plot]->setMarkers(data.collisions, data.rebounds);
     plots_[plot]->setTimeLine(shownTime_);
   }
   showReadouts();
@@ -310,17 +261,11 @@ void GraphsWindow::refresh()
 
 void GraphsWindow::showReadouts()
 {
-  const std::vector<RunSample>& samples = history_.samples();
-  const ConservationFigures figures = conservationFigures(samples, log_);
-  energyDrift_->setText(samples.empty() ? QString() : number(figures.energyDrift));
-  energyLoss_->show(log_);
-  if (figures.collisions == 0) {
-    energyChange_->setText(tr("no collision"));
-    momentumChange_->setText(tr("no collision"));
-    return;
-  }
-  energyChange_->setText(number(figures.energyChange));
-  momentumChange_->setText(number(figures.momentumChange));
+  const GraphReadouts readouts = graphReadouts(history_.samples(), log_);
+  energyDrift_->setText(QString::fromStdString(readouts.energyDrift));
+  energyChange_->setText(QString::fromStdString(readouts.energyChange));
+  momentumChange_->setText(QString::fromStdString(readouts.momentumChange));
+  energyLoss_->show(readouts);
 }
 
 void GraphsWindow::showRestitution()
@@ -334,9 +279,9 @@ void GraphsWindow::showRestitution()
 void GraphsWindow::describe()
 {
   speak_->stop();
-  const std::array<QString, kPlots> words = describePlots(history_.samples(), log_);
+  const std::array<std::string, kPlots> words = describePlots(history_.samples(), log_);
   for (int plot = 0; plot < kPlots; ++plot)
-    plots_[plot]->view()->setAccessibleDescription(words[plot]);
+    plots_[plot]->view()->setAccessibleDescription(QString::fromStdString(words[plot]));
 }
 
 QImage GraphsWindow::plotsImage() const
@@ -369,7 +314,7 @@ std::string GraphsWindow::dataCsv() const
                     "wall_rebounds\n";
   for (std::size_t i = 0; i < samples.size(); ++i) {
     appendNumber(out, samples[i].time);
-    for (GraphSeries which : kAllSeries) {
+    for (GraphSeries which : kGraphSeries) {
       out += ',';
       appendNumber(out, valueOf(samples[i], which));
     }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "graph_lines.h"
+#include "graph_plots.h"
 
 #include <QWidget>
 
@@ -38,7 +39,7 @@ class GraphsWindow : public QWidget {
 public:
   static constexpr int kRefreshMs = 250;
   // Markers for the latest collisions and rebounds only; older ones are left off the plots.
-  static constexpr int kMaxMarkers = 500;
+  static constexpr int kMaxMarkers = static_cast<int>(kMaxPlotMarkers);
   // The plots: 0 speeds, 1 energy, 2 momentum.
   static constexpr int kPlots = 3;
 

@@ -17,6 +17,13 @@ char* writeShortest(char* first, char* last, double value);
 // std::chars_format::scientific.
 char* writeShortestScientific(char* first, char* last, double value);
 
+// `decimals` digits after the point, as std::to_chars with std::chars_format::fixed.
+char* writeFixed(char* first, char* last, double value, int decimals);
+
+// At most `digits` significant digits, trailing zeros dropped, as std::to_chars with
+// std::chars_format::general (printf's %g).
+char* writeGeneral(char* first, char* last, double value, int digits);
+
 struct ReadResult {
   const char* ptr;
   std::errc ec;

@@ -13,6 +13,7 @@
 #include "run_start.h"
 #include "scenario_request.h"
 #include "sim_state.h"
+#include "step_end_hooks.h"
 #include "sweep.h"
 #include "trajectory_csv.h"
 
@@ -44,15 +45,25 @@ private:
   TrajectoryWriter& trajectory_;
 };
 
-// The run with the trajectory written and the log fed as far as they are asked for.
-BatchOutcome runWithOutputs(SimState& s, TrajectoryWriter* trajectory, EventLog* log)
+struct HistoryTaker {
+  RunHistory& history;
+  void operator()(const SimState& s) const { history.record(s); }
+};
+
+// The run with the trajectory written, the log fed and the history kept as far as they are
+// asked for.
+BatchOutcome runWithOutputs(SimState& s, TrajectoryWriter* trajectory, EventLog* log,
+                            RunHistory* history)
 {
   StepHooks nothingShown;
   std::optional<TrajectoryHooks> rows;
-  StepHooks& hooks = trajectory ? rows.emplace(*trajectory) : nothingShown;
+  StepHooks* hooks = trajectory ? &rows.emplace(*trajectory) : &nothingShown;
+  std::optional<StepEndHooks<HistoryTaker>> recorded;
+  if (history)
+    hooks = &recorded.emplace(*hooks, HistoryTaker{*history});
   if (!log)
-    return runBatch(s, hooks);
-  LoggedHooks logged(*log, hooks);
+    return runBatch(s, *hooks);
+  LoggedHooks logged(*log, *hooks);
   return runBatch(s, logged);
 }
 
@@ -112,7 +123,7 @@ std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request)
   return std::nullopt;
 }
 
-RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report)
+RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report, RunRecords* records)
 {
   SimState s;
   if (auto refused = enterRequest(s, request))
@@ -127,18 +138,28 @@ RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report)
   }
 
   std::unique_ptr<filewrite::WholeFile> events;
-  std::optional<EventLog> log;
+  std::optional<EventLog> ownLog;
+  EventLog* log = records ? &records->log : nullptr;
   if (request.eventsPath) {
     events = std::make_unique<filewrite::WholeFile>(*request.eventsPath,
                                                     filewrite::SpecialFiles::WriteDirectly);
     if (!events->isOpen())
       return failure(kExitCantCreate,
                      failureMessage("create " + *request.eventsPath, events->error()));
-    log.emplace().restart(s.restitution);
+    if (!log)
+      log = &ownLog.emplace();
   }
+  if (log)
+    log->restart(s.restitution);
 
   beginBatchRun(s, nullptr);
-  const BatchOutcome outcome = runWithOutputs(s, trajectory.get(), log ? &*log : nullptr);
+  RunHistory* history = records ? &records->history : nullptr;
+  if (history) {
+    // The graphs begin at the starting state, as the program's do.
+    history->restart();
+    history->record(s);
+  }
+  const BatchOutcome outcome = runWithOutputs(s, trajectory.get(), log, history);
 
   std::vector<filewrite::WholeFile*> files;
   if (trajectory)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "event_log.h"
+#include "run_history.h"
+
 #include <nlohmann/json.hpp>
 
 #include <iosfwd>
@@ -25,6 +28,13 @@ inline constexpr int kExitIoError = 74;    // EX_IOERR: a write failed
 struct BatchRequest;
 class ReportVisitor;
 
+// What a run leaves for its graphs: every step's sample from the first state on, as the
+// program's records keep them, and its events.
+struct RunRecords {
+  EventLog log;
+  RunHistory history;
+};
+
 // One batch run as the tool makes it: its exit status, and the result the tool prints as one
 // line of JSON when it ran, or what stops it as the tool prints it on stderr.
 struct RunOutcome {
@@ -38,8 +48,10 @@ struct RunOutcome {
 std::optional<RunOutcome> enterRequest(SimState& s, const BatchRequest& request);
 
 // Safe to call from several threads at once for runs that write no files. Given a visitor,
-// a finished run's result goes to it and the outcome's result stays empty.
-RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report = nullptr);
+// a finished run's result goes to it and the outcome's result stays empty; given records,
+// they are filled anew.
+RunOutcome runOneCase(const BatchRequest& request, ReportVisitor* report = nullptr,
+                      RunRecords* records = nullptr);
 
 // The whole tool: parses the arguments, runs the batch run as the simulation button does
 // and prints the result. Returns the exit status.

@@ -4,7 +4,10 @@
 
 #include "batch_cli.h"
 #include "collision_json.h"
+#include "event_log.h"
 #include "frame_json.h"
+#include "graphs_json.h"
+#include "run_history.h"
 #include "run_start.h"
 #include "sim_state.h"
 #include "surface_layout.h"
@@ -28,6 +31,9 @@ struct Animation {
   std::string language;
   RunReadouts readouts;
   CollisionView view;
+  // What the graphs show, taken as the program's records take them.
+  EventLog log;
+  RunHistory history;
 };
 
 } // namespace
@@ -50,6 +56,8 @@ EMSCRIPTEN_KEEPALIVE Animation* spherion_animation_start(const char* scenario, c
     return nullptr;
   }
   beginAnimatedRun(animation->state, nullptr);
+  animation->log.restart(animation->state.restitution);
+  animation->history.record(animation->state);
   return animation.release();
 }
 
@@ -74,7 +82,9 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation,
                                                          int collisionSituation)
 {
   StepHooks nothingShown;
-  const StepResult step = timeStep(animation->state, RunMode::Animated, nothingShown);
+  LoggedHooks logged(animation->log, nothingShown);
+  const StepResult step = timeStep(animation->state, RunMode::Animated, logged);
+  animation->history.record(animation->state);
   bool captured = false;
   if (step.contact.touched()) {
     animation->readouts.lastContact = step.contact;
@@ -89,6 +99,13 @@ EMSCRIPTEN_KEEPALIVE const char* spherion_animation_step(Animation* animation,
   auto frame = frameJson(animation->state, animation->readouts);
   frame["view"] = captured;
   return keep(frame.dump());
+}
+
+// The graphs of the run so far (graphs_json.h), in the run's language.
+EMSCRIPTEN_KEEPALIVE const char* spherion_animation_graphs(const Animation* animation)
+{
+  useLanguage(animation->language.c_str());
+  return keep(graphsJson(animation->history, animation->log).dump());
 }
 
 // The language of the run's words from its next frame on.

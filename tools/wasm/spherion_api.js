@@ -34,6 +34,12 @@ Module['run'] = function(scenario, options) {
   return outcome;
 };
 
+// The graphs of the last run that run() made, as graphs() of an animation gives them.
+Module['runGraphs'] = function(options) {
+  return JSON.parse(ccall('spherion_run_graphs', 'string', ['string'],
+                          [(options && options.language) || 'en']));
+};
+
 // The trajectory and events files of the tool's run of the scenario (--trajectory,
 // --events): {status, message, trajectory, events}, the texts '' when it refuses.
 Module['runFiles'] = function(scenario, options) {
@@ -116,6 +122,12 @@ Module['setJapanese'] = function(texts) {
 //                      viewSwitch() (a mouse button or Space), viewMove(x, y),
 //                      viewKey(character) and viewArrow(0 left..3 down) navigate it and
 //                      say whether it changed
+//   animation.graphs() the graphs of the run so far, in its language: plots (speeds, energy,
+//                      momentum; each with its time and value axes' min, max, ticks and
+//                      labels, its lines as [t0, v0, t1, v1, ...], the times of its
+//                      collision and wall-rebound markers), readouts (energyChange,
+//                      momentumChange, energyDrift, elastic, lostLatest, lostTotal),
+//                      descriptions (what each plot shows, for a screen reader), samples
 //   animation.setLanguage(language)  the words of the frames from now on
 //   animation.free()   releases the run
 Module['startAnimation'] = function(scenario, options) {
@@ -147,6 +159,7 @@ Module['startAnimation'] = function(scenario, options) {
                               [handle, collisionSituation ? 1 : 0]));
     },
     view: function() { return call('spherion_view_lines'); },
+    graphs: function() { return call('spherion_animation_graphs'); },
     setLanguage: function(language) {
       if (!handle)
         throw new Error('the animation was freed');

@@ -8,6 +8,7 @@
 #include "config_texts.h"
 #include "core_language.h"
 #include "core_text.h"
+#include "graphs_json.h"
 #include "model_file.h"
 #include "parameter_check.h"
 #include "scenario.h"
@@ -32,6 +33,9 @@ using namespace spherion::web;
 namespace {
 
 std::string textBuffer;
+
+// The last simulation run's records, for its graphs.
+batch::RunRecords lastRun;
 
 // The page's own Japanese texts (its translation file's), for the texts the core's table
 // leaves out: the trace's words. Keyed by context, then source.
@@ -195,16 +199,24 @@ EMSCRIPTEN_KEEPALIVE int spherion_set_japanese(const char* texts)
 }
 
 // `spherion-batch --scenario -` with the scenario's text on standard input: the line of JSON
-// it prints, without the line's end; empty when it refuses (see the two above).
+// it prints, without the line's end; empty when it refuses (see the two above). The run's
+// records stay for its graphs.
 EMSCRIPTEN_KEEPALIVE const char* spherion_run(const char* scenario, const char* language)
 {
   const auto request = prepare(scenario, language);
   if (!request)
     return "";
-  lastOutcome = batch::runOneCase(*request);
+  lastOutcome = batch::runOneCase(*request, nullptr, &lastRun);
   if (lastOutcome.status != batch::kExitDone)
     return "";
   return keep(lastOutcome.result.dump());
+}
+
+// The graphs of the last run spherion_run made (graphs_json.h), in the language.
+EMSCRIPTEN_KEEPALIVE const char* spherion_run_graphs(const char* language)
+{
+  useLanguage(language);
+  return keep(graphsJson(lastRun.history, lastRun.log).dump());
 }
 
 // The files of `spherion-batch --scenario - --trajectory T --events E`, as

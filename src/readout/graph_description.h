@@ -2,9 +2,8 @@
 
 #include "run_history.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
 #include <vector>
 
 namespace spherion {
@@ -22,8 +21,22 @@ struct ConservationFigures {
 
 ConservationFigures conservationFigures(const std::vector<RunSample>& samples, const EventLog& log);
 
+// A figure as the graphs show it: `digits` significant digits at most, as printf's %g.
+std::string figureText(double value, int digits = 6);
+
+// The graphs' read-outs as the fields show them, in the core's language. The energy lost is
+// told only for a run that is not elastic.
+struct GraphReadouts {
+  std::string energyChange, momentumChange, energyDrift;
+  bool elastic = true;
+  std::string lostLatest, lostTotal;
+};
+
+GraphReadouts graphReadouts(const std::vector<RunSample>& samples, const EventLog& log);
+
 // What each plot shows, for a screen reader: what is plotted over which time, the latest
 // values, and the events and conservation figures that belong to it.
-std::array<QString, 3> describePlots(const std::vector<RunSample>& samples, const EventLog& log);
+std::array<std::string, 3> describePlots(const std::vector<RunSample>& samples,
+                                         const EventLog& log);
 
 } // namespace spherion

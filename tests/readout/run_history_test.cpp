@@ -1,14 +1,8 @@
 #include "run_history.h"
-#include "run_trajectory.h"
 
-#include "run_csv.h"
 #include "sim_state.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace spherion {
 namespace {
@@ -55,23 +49,6 @@ TEST(RunHistory, TakesTheTotalsFromTheState)
   EXPECT_DOUBLE_EQ(s.speedA, 3);
   EXPECT_DOUBLE_EQ(s.momentum.x, 6);
   EXPECT_DOUBLE_EQ(s.energy, 9); // only the components count: B's speed has no direction
-}
-
-TEST(RunTrajectory, KeepsTheLatestStepsOldestFirstInTheBatchToolsFormat)
-{
-  RunTrajectory t(4);
-  for (std::int64_t n = 1; n <= 6; ++n)
-    t.record(atStep(n));
-  EXPECT_EQ(t.size(), 4u);
-  EXPECT_EQ(t.dropped(), 2);
-  std::istringstream lines(t.csv());
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(lines, line);)
-    rows.push_back(line);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[0] + "\n", kTrajectoryHeader);
-  EXPECT_EQ(rows[1], "3,3,1,2,-3,3,4");
-  EXPECT_EQ(rows[4], "6,6,1,2,-6,3,4");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "axis_scale.h"
 
+#include "float_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace spherion {
@@ -85,8 +86,7 @@ AxisScale timeScale(double end)
 std::string tickLabel(double value, int decimals)
 {
   char text[400];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+  char* end = writeFixed(text, text + sizeof text, value, decimals);
   std::string label(text, end);
   if (label.front() == '-' && label.find_first_not_of("-0.") == std::string::npos)
     label.erase(0, 1);
