@@ -29,14 +29,13 @@ function draw() {
       c.fill();
       continue;
     }
-    // The paths, smoothed, their ends squared as the desktop's pen squares them.
+    // The paths, smoothed.
     for (let i = 0; i + 3 < lines.length; i += 4) {
       c.moveTo(lines[i], lines[i + 1]);
       c.lineTo(lines[i + 2], lines[i + 3]);
     }
     c.strokeStyle = group.colour;
     c.lineWidth = group.width;
-    c.lineCap = 'square';
     c.stroke();
   }
   for (const [id, text] of Object.entries(view.speeds))
