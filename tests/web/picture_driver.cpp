@@ -4,7 +4,8 @@
 // window and the collision view hold is written out. Arguments act in their order:
 //   --scenario FILE   opens the scenario file (before any run; default: start-up's values)
 //   --situation       ticks "collision situation"
-//   --ticks N         starts the run unless it runs, then N ticks of its timer
+//   --ticks N         starts the run unless it runs, then N ticks of its timer (fewer when
+//                     the collision view opens, which holds the run)
 //   --to-collision    starts the run unless it runs, then ticks until the collision view opens
 //   --key NAME        a key typed on the collision view's surface ("7", "+", "Space", "Left")
 //   --trace FILE      writes the trace window's picture
