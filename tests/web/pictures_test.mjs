@@ -43,20 +43,27 @@ function desktopPictures(name, args) {
 // A scratch page that decodes and encodes PNGs for the comparison, as the browser does.
 async function workbench(context) {
   const bench = await context.newPage();
+  const decoded = new WeakMap();
+  const decode = (png) => bench.evaluate(async (base64) => {
+    const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+    const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none',
+                                                  premultiplyAlpha: 'none'});
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const c = canvas.getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    const data = c.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return {width: bitmap.width, height: bitmap.height, data: btoa(text)};
+  }, png.toString('base64')).then((p) => ({...p, data: Buffer.from(p.data, 'base64')}));
   return {
-    pixels: (png) => bench.evaluate(async (base64) => {
-      const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-      const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none',
-                                                    premultiplyAlpha: 'none'});
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const c = canvas.getContext('2d');
-      c.drawImage(bitmap, 0, 0);
-      const data = c.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      let text = '';
-      for (let i = 0; i < data.length; i += 0x8000)
-        text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-      return {width: bitmap.width, height: bitmap.height, data: btoa(text)};
-    }, png.toString('base64')).then((p) => ({...p, data: Buffer.from(p.data, 'base64')})),
+    // Each picture decoded once, however many comparisons it is in.
+    pixels: async (png) => {
+      if (!decoded.has(png))
+        decoded.set(png, await decode(png));
+      return decoded.get(png);
+    },
     png: (picture) => bench.evaluate(async ({width, height, data}) => {
       const bytes = Uint8ClampedArray.from(atob(data), (ch) => ch.charCodeAt(0));
       const canvas = new OffscreenCanvas(width, height);
