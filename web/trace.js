@@ -1,29 +1,26 @@
 // The trace picture on a canvas, drawn as the desktop draws it: black, the box dotted and
 // sharp, the spheres smooth discs outlined in white, the farther one first. The module gives
 // the numbers (box, discs); nothing here computes the perspective.
-import {clearedCanvas} from './canvas.js';
+import {addPixelLine, clearedCanvas} from './canvas.js';
 
 // Clears the picture and draws the box; box is the module's (size, lineColour, farWall,
 // midSection, edges), discs a frame's, or none before a run.
 export function drawTrace(canvas, box, discs) {
-  const ratio = window.devicePixelRatio || 1;
   const c = clearedCanvas(canvas, box.size, '#000000');
 
-  // Each end on the nearest device pixel's centre, so a 1-pixel line lights whole pixels.
-  const snap = (v) => (Math.floor(v * ratio + 0.5) + 0.5) / ratio;
-  c.save();
-  c.strokeStyle = box.lineColour;
-  c.lineWidth = 1 / ratio;
-  c.setLineDash([1 / ratio, 2 / ratio]);
+  // The box's dots whole and sharp, every third pixel from each end's nearest pixel.
+  const dotted = (x0, y0, x1, y1) => addPixelLine(c, x0, y0, x1, y1, 3);
   c.beginPath();
-  for (const [[x0, y0], [x1, y1]] of [box.farWall, box.midSection])
-    c.rect(snap(x0), snap(y0), snap(x1) - snap(x0), snap(y1) - snap(y0));
-  for (const [[x0, y0], [x1, y1]] of box.edges) {
-    c.moveTo(snap(x0), snap(y0));
-    c.lineTo(snap(x1), snap(y1));
+  for (const [[x0, y0], [x1, y1]] of [box.farWall, box.midSection]) {
+    dotted(x0, y0, x1, y0);
+    dotted(x1, y0, x1, y1);
+    dotted(x1, y1, x0, y1);
+    dotted(x0, y1, x0, y0);
   }
-  c.stroke();
-  c.restore();
+  for (const [[x0, y0], [x1, y1]] of box.edges)
+    dotted(x0, y0, x1, y1);
+  c.fillStyle = box.lineColour;
+  c.fill();
 
   // A pixel coordinate stands for that pixel's centre, as on the desktop.
   c.lineWidth = 1;

@@ -1,7 +1,7 @@
 // The collision-situation view: the scene the module captured at a collision, drawn as the
 // desktop draws it (white, sharp lines, the groups in its order), turned with the mouse or
 // a finger and moved, zoomed and turned with the keypad's keys, the arrows, Home and Page Up.
-import {clearedCanvas} from './canvas.js';
+import {addPixelLine, clearedCanvas} from './canvas.js';
 import {tr} from './texts.js';
 
 const $ = (id) => document.getElementById(id);
@@ -16,18 +16,26 @@ const arrows = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3};
 function draw() {
   const view = animation.view();
   const canvas = $('picDraw');
-  const ratio = window.devicePixelRatio || 1;
   const c = clearedCanvas(canvas, view.size, '#ffffff');
   for (const group of view.groups) {
-    // A 1-pixel line on pixel centres lights whole pixels, as the desktop's aliased lines do.
-    const shift = group.width % 2 ? 0.5 : 0;
+    const lines = group.lines;
+    c.beginPath();
+    if (group.width === 1) {
+      // Sharp, from the pixel that holds each end (column floor(u)), as the desktop's.
+      for (let i = 0; i + 3 < lines.length; i += 4)
+        addPixelLine(c, Math.floor(lines[i]), Math.floor(lines[i + 1]), Math.floor(lines[i + 2]),
+                     Math.floor(lines[i + 3]));
+      c.fillStyle = group.colour;
+      c.fill();
+      continue;
+    }
+    // The paths, smoothed.
+    for (let i = 0; i + 3 < lines.length; i += 4) {
+      c.moveTo(lines[i], lines[i + 1]);
+      c.lineTo(lines[i + 2], lines[i + 3]);
+    }
     c.strokeStyle = group.colour;
     c.lineWidth = group.width;
-    c.beginPath();
-    for (let i = 0; i + 3 < group.lines.length; i += 4) {
-      c.moveTo(group.lines[i] + shift, group.lines[i + 1] + shift);
-      c.lineTo(group.lines[i + 2] + shift, group.lines[i + 3] + shift);
-    }
     c.stroke();
   }
   for (const [id, text] of Object.entries(view.speeds))
