@@ -36,8 +36,8 @@ function triangle(c, x, y, size) {
   c.fill();
 }
 
-// Draws `data` (a plot of the module's graphs) with `spec`: title, axis title (lines split
-// at <br>), time title and the lines' names, colours, widths and styles, then the legend.
+// Draws `data` (a plot of the module's graphs) with `spec`: title (and under it the note of
+// an inelastic run, if any), axis title (lines split at <br>), time title and the lines' names, colours, widths and styles, then the legend.
 export function drawPlot(canvas, spec, data) {
   const ratio = window.devicePixelRatio || 1;
   const width = Math.round(plotWidth * ratio);
@@ -55,7 +55,8 @@ export function drawPlot(canvas, spec, data) {
   // Room on the left for the value axis's title and its widest label.
   const titleLines = spec.valueTitle.split('<br>');
   const labelWidth = Math.max(0, ...data.value.labels.map((l) => c.measureText(l).width));
-  const left = Math.ceil(6 + 14 * titleLines.length + labelWidth + 6), top = margin.top;
+  const left = Math.ceil(6 + 14 * titleLines.length + labelWidth + 6);
+  const top = margin.top + (spec.note ? 14 : 0);
   const right = plotWidth - margin.right, bottom = plotHeight - margin.bottom;
   const {time, value} = data;
   // The plot's area in device pixels, for whoever reads the picture back.
@@ -70,6 +71,8 @@ export function drawPlot(canvas, spec, data) {
   c.font = 'bold ' + font;
   c.fillText(spec.title, (left + right) / 2, 4);
   c.font = font;
+  if (spec.note)
+    c.fillText(spec.note, (left + right) / 2, 18);
 
   // The grid and the ticks' labels.
   c.lineWidth = 1;

@@ -130,8 +130,17 @@ export function refreshGraphs() {
   if (!graphsOpen() || !source)
     return;
   const last = source();
+  // An inelastic run says so on the heading and on every plot, so that no picture of it
+  // passes for an elastic one.
+  const e = last.restitution;
+  const note = last.readouts.elastic ? ''
+    : tr('RestitutionNote', 'inelastic: e = %1, walls e = %2', String(e.spheres), String(e.walls));
+  const heading = tr(win, 'Spherion Graphs');
+  $('graphsTitle').textContent = note ? tr('RestitutionNote', '%1 – %2', heading, note) : heading;
   plots.forEach((plot, k) => {
-    const spec = {title: tr(win, plot.title), valueTitle: tr(win, plot.valueTitle),
+    $('picGraph' + k).setAttribute('aria-label', note ? tr('GraphPlot', '%1, %2', tr(win, plot.title), note)
+                                                      : tr(win, plot.title));
+    const spec = {title: tr(win, plot.title), note, valueTitle: tr(win, plot.valueTitle),
                   timeTitle: tr('GraphPlot', 'time / s'),
                   collisionsName: tr('GraphPlot', 'collisions'),
                   reboundsName: plot.rebounds ? tr('GraphPlot', 'wall rebounds') : '',

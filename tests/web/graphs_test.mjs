@@ -177,6 +177,11 @@ test('the simulation button\'s run is graphed with the tool\'s figures, an inela
                       txtMomentumChange: shown.txtMomentumChange},
                      expectedReadouts(collisions), label);
     assert.equal(await page.isVisible('#txtEnergyLostTotal'), Boolean(c.inelastic), label);
+    // The heading and every picture say when the run was not elastic, and only then.
+    const note = c.inelastic ? ' – inelastic: e = 0.5, walls e = 1' : '';
+    assert.equal(await page.textContent('#graphsTitle'), 'Spherion Graphs' + note, label);
+    assert.equal(await page.getAttribute('#picGraph1', 'aria-label'),
+                 'Total kinetic energy' + note.replace(' –', ','), label);
     if (c.inelastic) {
       const lost = collisions.map((k) => k.energyBefore - k.energyAfter);
       // The log's own figure, from the closing speed: the totals' difference to rounding.

@@ -53,6 +53,7 @@ nlohmann::ordered_json graphsJson(const RunHistory& history, const EventLog& log
             {"elastic", r.elastic},
             {"lostLatest", r.lostLatest},
             {"lostTotal", r.lostTotal}}},
+          {"restitution", {{"spheres", log.restitution().spheres}, {"walls", log.restitution().walls}}},
           {"descriptions", describePlots(samples, log)},
           {"samples", samples.size()}};
 }
