@@ -45,17 +45,18 @@ nlohmann::ordered_json graphsJson(const RunHistory& history, const EventLog& log
                      {"rebounds", plot.rebounds}});
   }
   const GraphReadouts r = graphReadouts(samples, log);
-  return {{"plots", plots},
-          {"readouts",
-           {{"energyChange", r.energyChange},
-            {"momentumChange", r.momentumChange},
-            {"energyDrift", r.energyDrift},
-            {"elastic", r.elastic},
-            {"lostLatest", r.lostLatest},
-            {"lostTotal", r.lostTotal}}},
-          {"restitution", {{"spheres", log.restitution().spheres}, {"walls", log.restitution().walls}}},
-          {"descriptions", describePlots(samples, log)},
-          {"samples", samples.size()}};
+  return {
+      {"plots", plots},
+      {"readouts",
+       {{"energyChange", r.energyChange},
+        {"momentumChange", r.momentumChange},
+        {"energyDrift", r.energyDrift},
+        {"elastic", r.elastic},
+        {"lostLatest", r.lostLatest},
+        {"lostTotal", r.lostTotal}}},
+      {"restitution", {{"spheres", log.restitution().spheres}, {"walls", log.restitution().walls}}},
+      {"descriptions", describePlots(samples, log)},
+      {"samples", samples.size()}};
 }
 
 } // namespace spherion
