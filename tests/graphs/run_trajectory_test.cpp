@@ -1,5 +1,6 @@
 #include "run_trajectory.h"
 
+#include "physics_test_support.h"
 #include "run_csv.h"
 #include "sim_state.h"
 
@@ -12,27 +13,13 @@
 namespace spherion {
 namespace {
 
-// A state at step n whose positions and speed tell the step apart.
-SimState atStep(std::int64_t n)
-{
-  SimState s;
-  s.stepCount = n;
-  s.a().mass = 2;
-  s.b().mass = 1;
-  s.a().speed = 3;
-  s.a().velocity = {3, 0, 0};
-  s.b().speed = static_cast<double>(n);
-  s.b().velocity = {0, 0, 0};
-  s.a().position = {static_cast<double>(n), 1, 2};
-  s.b().position = {-static_cast<double>(n), 3, 4};
-  return s;
-}
+using test::stateTellingStep;
 
 TEST(RunTrajectory, KeepsTheLatestStepsOldestFirstInTheBatchToolsFormat)
 {
   RunTrajectory t(4);
   for (std::int64_t n = 1; n <= 6; ++n)
-    t.record(atStep(n));
+    t.record(stateTellingStep(n));
   EXPECT_EQ(t.size(), 4u);
   EXPECT_EQ(t.dropped(), 2);
   std::istringstream lines(t.csv());

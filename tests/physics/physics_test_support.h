@@ -123,4 +123,20 @@ inline void randomise(SimState& s, std::mt19937_64& rng)
   }
 }
 
+// A state at step n whose positions and speed tell the step apart, for the records of a run.
+inline SimState stateTellingStep(std::int64_t n)
+{
+  SimState s;
+  s.stepCount = n;
+  s.a().mass = 2;
+  s.b().mass = 1;
+  s.a().speed = 3;
+  s.a().velocity = {3, 0, 0};
+  s.b().speed = static_cast<double>(n);
+  s.b().velocity = {0, 0, 0};
+  s.a().position = {static_cast<double>(n), 1, 2};
+  s.b().position = {-static_cast<double>(n), 3, 4};
+  return s;
+}
+
 } // namespace spherion::test

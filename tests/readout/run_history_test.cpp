@@ -1,5 +1,6 @@
 #include "run_history.h"
 
+#include "physics_test_support.h"
 #include "sim_state.h"
 
 #include <gtest/gtest.h>
@@ -7,28 +8,14 @@
 namespace spherion {
 namespace {
 
-// A state at step n whose positions and speed tell the step apart.
-SimState atStep(std::int64_t n)
-{
-  SimState s;
-  s.stepCount = n;
-  s.a().mass = 2;
-  s.b().mass = 1;
-  s.a().speed = 3;
-  s.a().velocity = {3, 0, 0};
-  s.b().speed = static_cast<double>(n);
-  s.b().velocity = {0, 0, 0};
-  s.a().position = {static_cast<double>(n), 1, 2};
-  s.b().position = {-static_cast<double>(n), 3, 4};
-  return s;
-}
+using test::stateTellingStep;
 
 TEST(RunHistory, HalvesItsResolutionWhenFullAndStaysEvenlySpread)
 {
   RunHistory h;
   const std::int64_t steps = 5 * RunHistory::kCapacity + 3;
   for (std::int64_t n = 0; n <= steps; ++n) {
-    h.record(atStep(n));
+    h.record(stateTellingStep(n));
     ASSERT_LE(h.samples().size(), RunHistory::kCapacity) << n;
   }
   EXPECT_EQ(h.stride(), 8);
@@ -44,7 +31,7 @@ TEST(RunHistory, HalvesItsResolutionWhenFullAndStaysEvenlySpread)
 
 TEST(RunHistory, TakesTheTotalsFromTheState)
 {
-  const RunSample s = sampleOf(atStep(4));
+  const RunSample s = sampleOf(stateTellingStep(4));
   EXPECT_DOUBLE_EQ(s.time, 0.4);
   EXPECT_DOUBLE_EQ(s.speedA, 3);
   EXPECT_DOUBLE_EQ(s.momentum.x, 6);
