@@ -1,16 +1,16 @@
-// A square canvas at the device's pixels, filled with one colour: its 2D context, drawing in
-// CSS pixels.
-export function clearedCanvas(canvas, size, colour) {
+// A canvas at the device's pixels, `width` by `height` CSS pixels (square unless told),
+// filled with one colour: its 2D context, drawing in CSS pixels.
+export function clearedCanvas(canvas, width, colour, height = width) {
   const ratio = window.devicePixelRatio || 1;
-  const side = Math.round(size * ratio);
-  if (canvas.width !== side) {
-    canvas.width = side;
-    canvas.height = side;
+  const [w, h] = [Math.round(width * ratio), Math.round(height * ratio)];
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
   }
   const c = canvas.getContext('2d');
   c.setTransform(ratio, 0, 0, ratio, 0, 0);
   c.fillStyle = colour;
-  c.fillRect(0, 0, size, size);
+  c.fillRect(0, 0, width, height);
   return c;
 }
 

@@ -2,6 +2,8 @@
 // module gives the axes (ends, ticks, labels), the lines as steps and the markers' times;
 // nothing here chooses a scale or rounds a value.
 
+import {clearedCanvas} from './canvas.js';
+
 export const plotWidth = 440;
 export const plotHeight = 300;
 const margin = {right: 14, top: 26, bottom: 64};
@@ -37,19 +39,11 @@ function triangle(c, x, y, size) {
 }
 
 // Draws `data` (a plot of the module's graphs) with `spec`: title (and under it the note of
-// an inelastic run, if any), axis title (lines split at <br>), time title and the lines' names, colours, widths and styles, then the legend.
+// an inelastic run, if any), axis title (lines split at <br>), time title and the lines'
+// names, colours, widths and styles, then the legend.
 export function drawPlot(canvas, spec, data) {
   const ratio = window.devicePixelRatio || 1;
-  const width = Math.round(plotWidth * ratio);
-  const height = Math.round(plotHeight * ratio);
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
-  }
-  const c = canvas.getContext('2d');
-  c.setTransform(ratio, 0, 0, ratio, 0, 0);
-  c.fillStyle = '#ffffff';
-  c.fillRect(0, 0, plotWidth, plotHeight);
+  const c = clearedCanvas(canvas, plotWidth, '#ffffff', plotHeight);
   const snap = snapper(ratio);
   c.font = font;
   // Room on the left for the value axis's title and its widest label.

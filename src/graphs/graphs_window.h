@@ -41,7 +41,7 @@ public:
   // Markers for the latest collisions and rebounds only; older ones are left off the plots.
   static constexpr int kMaxMarkers = static_cast<int>(kMaxPlotMarkers);
   // The plots: 0 speeds, 1 energy, 2 momentum.
-  static constexpr int kPlots = 3;
+  static constexpr int kPlots = kGraphPlots;
 
   GraphsWindow(const RunHistory& history, const EventLog& log, QWidget* parent = nullptr);
   ~GraphsWindow() override;
